@@ -1,0 +1,52 @@
+# Shared build helpers: one library per source folder, warnings as a rule, tests with a private home.
+
+set(MORROWICK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference
+    -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+
+function(morrowick_warnings target)
+  target_compile_options(${target} PRIVATE ${MORROWICK_WARNINGS})
+  if(MORROWICK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+                             QT_NO_URL_CAST_FROM_STRING)
+endfunction()
+
+# morrowick_library(<folder> DEPS <libs...>) builds src/<folder> as morrowick_<folder> from every
+# source file in that folder. The DEPS are the only folders it may include from.
+function(morrowick_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(target morrowick_${folder})
+  if(NOT sources)
+    # A folder with no code yet still stands in the dependency graph.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  morrowick_warnings(${target})
+endfunction()
+
+option(MORROWICK_WERROR "Treat warnings as errors" OFF)
+
+# morrowick_test(<name> SOURCES <files...> LIBS <libs...>) adds a Qt Test program run by CTest on the
+# offscreen platform, with its own config, cache and data homes so it never touches the user's files.
+function(morrowick_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} morrowick_test_support Qt6::Test)
+  morrowick_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data;HOME=${home};QT_LOGGING_RULES=qt.multimedia*=false")
+endfunction()

@@ -1,0 +1,12 @@
+#include "app/main_window.h"
+
+namespace morrowick {
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Morrowick"));
+    setMinimumSize(760, 640);
+    resize(980, 760);
+}
+
+} // namespace morrowick

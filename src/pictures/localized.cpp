@@ -1,0 +1,46 @@
+#include "pictures/localized.h"
+
+#include <QCoreApplication>
+
+namespace morrowick {
+
+QString localized(const char *text, const char *disambiguation) {
+    return QCoreApplication::translate("Morrowick", text, disambiguation);
+}
+
+QString localizedFormat(const char *text, const QVariantList &args, const char *disambiguation) {
+    return fillPlaceholders(localized(text, disambiguation), args);
+}
+
+QString fillPlaceholders(const QString &format, const QVariantList &args) {
+    static const QString kPlaceholders[] = {QStringLiteral("%@"), QStringLiteral("%lld"), QStringLiteral("%ld"),
+                                            QStringLiteral("%d")};
+    QString out;
+    out.reserve(format.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] != u'%') {
+            out += format[i];
+            continue;
+        }
+        if (format.mid(i, 2) == QStringLiteral("%%")) {
+            out += u'%';
+            ++i;
+            continue;
+        }
+        bool matched = false;
+        for (const QString &placeholder : kPlaceholders) {
+            if (QStringView(format).mid(i).startsWith(placeholder)) {
+                if (next < args.size()) out += args[next].toString();
+                ++next;
+                i += placeholder.size() - 1;
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) out += u'%';
+    }
+    return out;
+}
+
+} // namespace morrowick

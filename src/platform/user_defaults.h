@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+namespace morrowick {
+
+// Where UserDefaults keeps its values. The file backend is the game's; the memory one is for tests.
+class DefaultsBackend {
+public:
+    virtual ~DefaultsBackend() = default;
+    [[nodiscard]] virtual QVariant value(const QString &key) const = 0;
+    virtual void setValue(const QString &key, const QVariant &value) = 0;
+    virtual void remove(const QString &key) = 0;
+    [[nodiscard]] virtual QStringList keys() const = 0;
+    // Pushes pending writes to disk; a no-op in memory.
+    virtual void flush() = 0;
+};
+
+// The one store of settings and records. Every value is typed; a value that is missing or was stored
+// with another type reads as absent. Each write reaches the disk at once and is followed by changed().
+class UserDefaults : public QObject {
+    Q_OBJECT
+public:
+    explicit UserDefaults(std::unique_ptr<DefaultsBackend> backend, QObject *parent = nullptr);
+    ~UserDefaults() override;
+
+    // A store kept in the JSON file at path. A file that cannot be read is copied aside (its name plus
+    // ".damaged-<time>") before anything replaces it, and the store starts empty.
+    [[nodiscard]] static std::unique_ptr<UserDefaults> openFile(const QString &path, QObject *parent = nullptr);
+    [[nodiscard]] static std::unique_ptr<UserDefaults> inMemory(QObject *parent = nullptr);
+
+    // The game's store, made on first use at settingsFilePath() unless a test installed its own.
+    [[nodiscard]] static UserDefaults &shared();
+    static void setShared(UserDefaults *defaults); // not owned; nullptr goes back to the file store
+    [[nodiscard]] static QString settingsFilePath();
+
+    [[nodiscard]] std::optional<bool> boolValue(const QString &key) const;
+    [[nodiscard]] std::optional<qint64> integer(const QString &key) const;
+    [[nodiscard]] std::optional<double> doubleValue(const QString &key) const;
+    [[nodiscard]] std::optional<QString> text(const QString &key) const;
+    [[nodiscard]] std::optional<QStringList> texts(const QString &key) const;
+    [[nodiscard]] std::optional<QByteArray> data(const QString &key) const;
+
+    void setBool(const QString &key, bool value);
+    void setInteger(const QString &key, qint64 value);
+    void setDouble(const QString &key, double value); // a non-finite value is not written
+    void setText(const QString &key, const QString &value);
+    void setTexts(const QString &key, const QStringList &value);
+    void setData(const QString &key, const QByteArray &value);
+
+    [[nodiscard]] bool contains(const QString &key) const;
+    void remove(const QString &key);
+    [[nodiscard]] QStringList allKeys() const;
+
+    // The path a damaged file was copied to when this store was opened, or empty.
+    [[nodiscard]] QString damagedCopyPath() const { return m_damagedCopy; }
+
+    // Keys may hold any text; the backend sees them escaped so that '/' and '\' keep no meaning.
+    [[nodiscard]] static QString escapeKey(const QString &key);
+    [[nodiscard]] static QString unescapeKey(const QString &stored);
+
+signals:
+    void changed(const QString &key);
+
+private:
+    void write(const QString &key, const QVariant &value);
+    [[nodiscard]] QVariant read(const QString &key) const;
+
+    std::unique_ptr<DefaultsBackend> m_backend;
+    QString m_damagedCopy;
+};
+
+} // namespace morrowick
