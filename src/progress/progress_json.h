@@ -1,0 +1,24 @@
+#pragma once
+
+#include "progress/progress_records.h"
+#include "progress/rank_system.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <optional>
+
+namespace morrowick {
+
+// The stored JSON forms. Encoders give nothing when a number is not finite, so that such a value is
+// never written; decoders give nothing when a required member is missing or of the wrong type.
+[[nodiscard]] std::optional<QJsonObject> encodeSnapshot(const SessionSnapshot &snapshot);
+[[nodiscard]] std::optional<SessionSnapshot> decodeSnapshot(const QJsonValue &json);
+
+[[nodiscard]] std::optional<QJsonObject> encodeCompletion(const CompletionRecord &record);
+[[nodiscard]] std::optional<CompletionRecord> decodeCompletion(const QJsonValue &json);
+
+[[nodiscard]] std::optional<QJsonObject> encodeRankState(const RankSystem::State &state);
+[[nodiscard]] std::optional<RankSystem::State> decodeRankState(const QJsonValue &json);
+
+} // namespace morrowick
