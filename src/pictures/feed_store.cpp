@@ -1,0 +1,268 @@
+#include "pictures/feed_store.h"
+
+#include "pictures/day_key.h"
+#include "platform/build_config.h"
+#include "platform/folders.h"
+#include "platform/log.h"
+#include "platform/network.h"
+#include "platform/scheduler.h"
+#include "platform/text_order.h"
+#include "platform/user_defaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+#include <QSet>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace morrowick {
+
+namespace {
+// The request gives up after this long in all, and after a tenth of it without any data.
+constexpr int kRequestTimeoutMs = 60000;
+constexpr int kIdleTimeoutMs = 10000;
+
+// Text order after canonical normalisation.
+int compareTexts(const QString &a, const QString &b) {
+    return compareCodePoints(a.normalized(QString::NormalizationForm_C), b.normalized(QString::NormalizationForm_C));
+}
+} // namespace
+
+FeedStore::FeedStore(UserDefaults &defaults, const QString &folder, const QUrl &feedUrl, Clock &clock,
+                     QNetworkAccessManager *network, QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_clock(clock), m_network(network ? network : &sharedNetwork()),
+      m_feedUrl(feedUrl), m_cacheFile(QDir(folder).filePath(QStringLiteral("feed.json"))) {
+    QDir().mkpath(folder);
+    QFile file(m_cacheFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        const auto decoded = FeedManifest::decode(file.readAll());
+        if (const auto *manifest = std::get_if<FeedManifest>(&decoded)) apply(*manifest);
+    }
+}
+
+FeedStore::~FeedStore() {
+    if (QNetworkReply *reply = m_reply.data(); reply != nullptr) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+FeedStore &FeedStore::shared() {
+    static FeedStore *store =
+        new FeedStore(UserDefaults::shared(), Folders::support(), BuildConfig::feedUrl(), Clock::system());
+    return *store;
+}
+
+QString FeedStore::entityTagKey() const {
+    return QStringLiteral("feed.etag.") + m_feedUrl.toString(QUrl::FullyEncoded);
+}
+
+void FeedStore::apply(const FeedManifest &manifest) {
+    m_manifest = manifest;
+    m_pictures = FeedManifest::feedPictures(manifest, FeedManifest::feedBase(m_feedUrl));
+    m_categories = FeedManifest::feedCategories(manifest);
+    emit picturesChanged();
+    emit categoriesChanged();
+}
+
+void FeedStore::setStatus(const FeedStatus &status) {
+    if (m_status == status) return;
+    m_status = status;
+    emit statusChanged();
+}
+
+void FeedStore::refresh(bool force, QObject *owner) {
+    const QDateTime now = m_clock.now();
+    // A clock set back makes the difference negative, which counts as too soon.
+    if (!force && m_lastFetch && m_lastFetch->msecsTo(now) < refreshInterval * 1000) return;
+    if (!force && m_lastFailure && m_lastFailure->msecsTo(now) < retryInterval * 1000) return;
+    if (m_status.kind == FeedStatus::Case::loading) return;
+    setStatus(FeedStatus::loading());
+
+    QNetworkRequest request(m_feedUrl);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setTransferTimeout(kIdleTimeoutMs);
+    if (m_manifest) {
+        if (const auto tag = m_defaults.text(entityTagKey())) request.setRawHeader("If-None-Match", tag->toUtf8());
+    }
+    m_body.clear();
+    m_tooLarge = false;
+    QNetworkReply *reply = m_network->get(request);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maximumManifestBytes) {
+            m_tooLarge = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        m_body += reply->readAll();
+        if (m_body.size() > maximumManifestBytes) {
+            m_tooLarge = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply] { reply->abort(); });
+    deadline->start(kRequestTimeoutMs);
+    if (owner) connect(owner, &QObject::destroyed, reply, [this] { cancel(); });
+}
+
+void FeedStore::cancel() {
+    if (!m_reply) return;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    // Cancelled: neither a success nor a failure.
+    setStatus(FeedStatus::idle());
+    emit refreshFinished();
+}
+
+void FeedStore::finish(QNetworkReply *reply) {
+    reply->deleteLater();
+    if (reply != m_reply) return;
+    m_reply = nullptr;
+    m_body += reply->readAll();
+
+    const QVariant statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (m_tooLarge) {
+        qCWarning(lcMorrowick) << "The picture feed's manifest is larger than" << maximumManifestBytes << "bytes";
+        fail();
+        return;
+    }
+    if (!statusCode.isValid()) {
+        // No HTTP answer at all: no connection, a time-out, a refused address.
+        fail();
+        return;
+    }
+    const int code = statusCode.toInt();
+    if (code == 304 || code == 404) {
+        succeed();
+        return;
+    }
+    if (code < 200 || code > 299 || reply->error() != QNetworkReply::NoError) {
+        fail();
+        return;
+    }
+    const auto decoded = FeedManifest::decode(m_body);
+    const auto *manifest = std::get_if<FeedManifest>(&decoded);
+    if (!manifest) {
+        fail();
+        return;
+    }
+    QSaveFile file(m_cacheFile);
+    if (file.open(QIODevice::WriteOnly) && file.write(m_body) == m_body.size()) {
+        if (!file.commit()) qCWarning(lcMorrowick) << "Could not keep the feed's manifest in" << m_cacheFile;
+    } else {
+        file.cancelWriting();
+    }
+    if (reply->hasRawHeader("ETag")) m_defaults.setText(entityTagKey(), QString::fromUtf8(reply->rawHeader("ETag")));
+    apply(*manifest);
+    succeed();
+}
+
+void FeedStore::succeed() {
+    const QDateTime now = m_clock.now();
+    m_lastFetch = now;
+    m_lastFailure.reset();
+    m_body.clear();
+    setStatus(FeedStatus::ready(now));
+    emit refreshFinished();
+}
+
+void FeedStore::fail() {
+    m_lastFailure = m_clock.now();
+    m_body.clear();
+    setStatus(FeedStatus::failed());
+    emit refreshFinished();
+}
+
+bool FeedStore::isWindowOpen(const FeedTheme::Window &window, const QString &dayKey) {
+    if (window.start.size() == 10 || window.end.size() == 10)
+        return compareTexts(window.start, dayKey) <= 0 && compareTexts(dayKey, window.end) <= 0;
+    if (dayKey.size() == 10 && window.start.size() == 5 && window.end.size() == 5) {
+        const QString monthDay = dayKey.right(5);
+        if (compareTexts(window.start, window.end) > 0) // across the new year
+            return compareTexts(monthDay, window.start) >= 0 || compareTexts(monthDay, window.end) <= 0;
+        return compareTexts(monthDay, window.start) >= 0 && compareTexts(monthDay, window.end) <= 0;
+    }
+    return false;
+}
+
+QList<FeedStore::Shelf> FeedStore::activeShelves(const QDate &date, const QString &language) const {
+    if (!m_manifest) return {};
+    QHash<QString, const PuzzlePicture *> byId;
+    for (const PuzzlePicture &picture : m_pictures)
+        if (!byId.contains(picture.id)) byId.insert(picture.id, &picture);
+    const QString day = dayKey(date);
+
+    QList<const FeedTheme *> dated;
+    QList<const FeedTheme *> evergreen;
+    static const QList<FeedTheme> noThemes;
+    // Pointers into the manifest's own list: a copy here would leave them dangling.
+    const QList<FeedTheme> &themes = m_manifest->themes ? *m_manifest->themes : noThemes;
+    for (const FeedTheme &theme : themes) {
+        if (theme.pictures.isEmpty()) continue;
+        const QList<FeedTheme::Window> windows = theme.windows.value_or(QList<FeedTheme::Window>());
+        if (windows.isEmpty()) {
+            evergreen.append(&theme);
+            continue;
+        }
+        if (std::any_of(windows.begin(), windows.end(), [&](const FeedTheme::Window &w) { return isWindowOpen(w, day); }))
+            dated.append(&theme);
+    }
+    QList<const FeedTheme *> ordered = dated + evergreen;
+    // The first four are chosen before thin themes fall out: a thin one leaves its place empty.
+    ordered = ordered.mid(0, 4);
+
+    QList<Shelf> shelves;
+    for (const FeedTheme *theme : ordered) {
+        Shelf shelf;
+        for (const QString &entry : theme->pictures)
+            if (const PuzzlePicture *picture = byId.value(QStringLiteral("r-") + entry)) shelf.pictures.append(*picture);
+        if (shelf.pictures.size() < 2) continue;
+        shelf.id = theme->id;
+        const auto titles = theme->titles.value_or(QMap<QString, QString>());
+        shelf.title = titles.contains(language) ? titles.value(language) : theme->title;
+        const auto blurbs = theme->blurbs.value_or(QMap<QString, QString>());
+        shelf.blurb = blurbs.contains(language) ? std::optional<QString>(blurbs.value(language)) : theme->blurb;
+        shelves.append(std::move(shelf));
+    }
+    return shelves;
+}
+
+std::optional<PuzzlePicture> FeedStore::pictureOfDay(const QDate &date) const {
+    if (!m_manifest || m_pictures.isEmpty()) return std::nullopt;
+    const qint64 ordinal = dayOrdinal(date);
+    const QString day = dayKey(date);
+    if (m_manifest->daily && m_manifest->daily->contains(day)) {
+        const QString id = QStringLiteral("r-") + m_manifest->daily->value(day);
+        for (const PuzzlePicture &picture : m_pictures)
+            if (picture.id == id) return picture;
+    }
+    QSet<QString> marked;
+    for (const FeedManifest::Item &item : m_manifest->pictures)
+        if (item.daily.value_or(false)) marked.insert(QStringLiteral("r-") + item.id);
+    QList<PuzzlePicture> pool;
+    for (const PuzzlePicture &picture : m_pictures)
+        if (marked.isEmpty() || marked.contains(picture.id)) pool.append(picture);
+    if (pool.isEmpty()) return std::nullopt;
+    std::stable_sort(pool.begin(), pool.end(),
+                     [](const PuzzlePicture &a, const PuzzlePicture &b) { return compareTexts(a.id, b.id) < 0; });
+    const qint64 n = pool.size();
+    return pool.at(qsizetype(((ordinal % n) + n) % n));
+}
+
+} // namespace morrowick
