@@ -1,0 +1,174 @@
+#include "pictures/network_fetch.h"
+
+#include "platform/build_config.h"
+#include "platform/network.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace morrowick {
+
+namespace {
+
+bool isSuccess(int status) { return status >= 200 && status <= 299; }
+
+// One request on its way: collects the body within the cap and ends exactly once.
+class Transfer : public QObject {
+public:
+    Transfer(QNetworkReply *reply, const FetchOptions &options, QObject *context, NetworkFetch::DoneCallback done,
+             NetworkFetch::DataCallback onData, QObject *parent)
+        : QObject(parent), m_reply(reply), m_maxBytes(options.maxBytes), m_context(context),
+          m_hasContext(context != nullptr), m_done(std::move(done)), m_onData(std::move(onData)) {
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { readHead(); });
+        connect(reply, &QNetworkReply::readyRead, this, [this] { readBody(); });
+        connect(reply, &QNetworkReply::finished, this, [this] { finishReply(); });
+    }
+
+private:
+    // The status and length are known: refuse a bad status or a declared length past the cap at once.
+    void readHead() {
+        if (m_ended || m_headRead) return;
+        const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid()) return;
+        m_response.status = status.toInt();
+        // A redirect the manager is about to follow is not the answer.
+        if (m_response.status >= 300 && m_response.status <= 399 &&
+            m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid())
+            return;
+        m_headRead = true;
+        m_response.headers = m_reply->rawHeaderPairs();
+        if (!isSuccess(m_response.status)) {
+            end({});
+            return;
+        }
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        m_expected = length.isValid() ? length.toLongLong() : -1;
+        if (m_expected > m_maxBytes) {
+            end(FetchError{FetchError::Case::tooLarge,
+                           QStringLiteral("declared length %1 over the cap of %2").arg(m_expected).arg(m_maxBytes)});
+            return;
+        }
+        if (m_expected > 0) m_response.body.reserve(m_expected);
+    }
+
+    void readBody() {
+        readHead();
+        if (m_ended) return;
+        m_response.body.append(m_reply->readAll());
+        if (m_response.body.size() > m_maxBytes) {
+            end(FetchError{FetchError::Case::tooLarge, QStringLiteral("body past the cap of %1").arg(m_maxBytes)});
+            return;
+        }
+        if (m_onData) m_onData(m_response.body.size(), m_expected);
+    }
+
+    void finishReply() {
+        if (m_ended) return;
+        readHead();
+        if (m_ended) return;
+        const QNetworkReply::NetworkError error = m_reply->error();
+        if (error == QNetworkReply::NoError) {
+            readBody();
+            if (!m_ended) end({});
+            return;
+        }
+        // The manager aborts a transfer that stalls past its timeout; nothing else here aborts
+        // one that has not ended.
+        const bool timedOut = error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError;
+        end(FetchError{timedOut ? FetchError::Case::timedOut : FetchError::Case::network, m_reply->errorString()});
+    }
+
+    void end(std::optional<FetchError> error) {
+        m_ended = true;
+        FetchResult result;
+        result.error = std::move(error);
+        if (result.ok()) result.response = std::move(m_response);
+        m_response = {};
+        // Aborting inside the reply's own signal upsets it; from the event loop it is clean.
+        if (!m_reply->isFinished()) QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        m_reply->deleteLater();
+        // Delivered from the event loop, so that a caller never sees its callback run inside get().
+        QTimer::singleShot(0, this, [this, result = std::move(result)]() mutable {
+            if (!m_hasContext || m_context) m_done(std::move(result));
+            deleteLater();
+        });
+    }
+
+    QNetworkReply *m_reply;
+    qint64 m_maxBytes;
+    QPointer<QObject> m_context;
+    bool m_hasContext;
+    NetworkFetch::DoneCallback m_done;
+    NetworkFetch::DataCallback m_onData;
+    FetchResponse m_response;
+    qint64 m_expected = -1;
+    bool m_headRead = false;
+    bool m_ended = false;
+};
+
+} // namespace
+
+QByteArray FetchResponse::header(const QByteArray &name) const {
+    const auto found = std::find_if(headers.begin(), headers.end(), [&](const auto &pair) {
+        return pair.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return found == headers.end() ? QByteArray() : found->second;
+}
+
+NetworkFetch::NetworkFetch() = default;
+
+NetworkFetch &NetworkFetch::shared() {
+    static NetworkFetch *instance = [] {
+        auto *fetch = new NetworkFetch;
+        if (QCoreApplication::instance() && fetch->thread() != QCoreApplication::instance()->thread())
+            fetch->moveToThread(QCoreApplication::instance()->thread());
+        return fetch;
+    }();
+    return *instance;
+}
+
+void NetworkFetch::get(const QUrl &url, const FetchOptions &options, QObject *context, DoneCallback done,
+                       DataCallback onData) {
+    if (QThread::currentThread() == thread()) {
+        start(url, options, context, std::move(done), std::move(onData));
+        return;
+    }
+    QPointer<QObject> guard(context);
+    const bool hasContext = context != nullptr;
+    QMetaObject::invokeMethod(
+        this,
+        [=, this, done = std::move(done), onData = std::move(onData)]() mutable {
+            if (hasContext && !guard) return;
+            start(url, options, guard.data(), std::move(done), std::move(onData));
+        },
+        Qt::QueuedConnection);
+}
+
+void NetworkFetch::start(const QUrl &url, const FetchOptions &options, QObject *context, DoneCallback done,
+                         DataCallback onData) {
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"https" && scheme != u"http")) {
+        QPointer<QObject> guard(context);
+        const bool hasContext = context != nullptr;
+        QTimer::singleShot(0, this, [=, done = std::move(done)] {
+            if (hasContext && !guard) return;
+            done({{}, FetchError{FetchError::Case::badAddress, url.toDisplayString()}});
+        });
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(options.timeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Morrowick/") + BuildConfig::version());
+    for (const auto &[name, value] : options.headers) request.setRawHeader(name, value);
+    QNetworkReply *reply = sharedNetwork().get(request);
+    new Transfer(reply, options, context, std::move(done), std::move(onData), this);
+}
+
+} // namespace morrowick
