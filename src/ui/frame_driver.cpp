@@ -1,0 +1,64 @@
+#include "ui/frame_driver.h"
+
+#include <QElapsedTimer>
+
+#include <vector>
+
+namespace morrowick {
+
+FrameDriver::FrameDriver(std::function<double()> clock, QObject *parent)
+    : QObject(parent), m_clock(std::move(clock)) {
+    if (!m_clock) {
+        m_clock = [started = [] {
+            QElapsedTimer timer;
+            timer.start();
+            return timer;
+        }()] { return static_cast<double>(started.nsecsElapsed()) / 1e9; };
+    }
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(frameIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &FrameDriver::tick);
+}
+
+FrameDriver &FrameDriver::shared() {
+    static auto *driver = new FrameDriver; // lives as long as the process, past every widget
+    return *driver;
+}
+
+double FrameDriver::now() const { return m_clock(); }
+
+FrameDriver::Id FrameDriver::add(Tick tick) {
+    const Id id = m_nextId++;
+    m_ticks.emplace(id, std::move(tick));
+    updateTimer();
+    return id;
+}
+
+void FrameDriver::remove(Id id) {
+    m_ticks.erase(id);
+    updateTimer();
+}
+
+void FrameDriver::tick() {
+    const double time = now();
+    // A tick may add or remove subscribers (its own included): walk a snapshot of the ids.
+    std::vector<Id> ids;
+    ids.reserve(m_ticks.size());
+    for (const auto &[id, fn] : m_ticks) ids.push_back(id);
+    for (Id id : ids) {
+        auto it = m_ticks.find(id);
+        if (it == m_ticks.end()) continue;
+        Tick fn = it->second; // a copy: the tick may remove itself while running
+        if (!fn(time)) m_ticks.erase(id);
+    }
+    updateTimer();
+}
+
+void FrameDriver::updateTimer() {
+    if (m_ticks.empty())
+        m_timer.stop();
+    else if (!m_timer.isActive())
+        m_timer.start();
+}
+
+} // namespace morrowick
