@@ -1,12 +1,6 @@
 #include "pictures/picture_cache.h"
-#include "loopback_http_server.h"
+#include "download_fixture.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -14,41 +8,19 @@
 using namespace morrowick;
 using namespace Qt::Literals::StringLiterals;
 using test::HttpResponse;
-using test::LoopbackHttpServer;
 
 Q_DECLARE_METATYPE(morrowick::test::HttpResponse)
 Q_DECLARE_METATYPE(morrowick::DownloadError)
 
 namespace {
 
-QByteArray pngBytes(int width = 8, int height = 6) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray pngBytes(int width = 8, int height = 6) { return test::encodedImage(width, height, "PNG"); }
 
 // A real image padded to size bytes: decoders stop at the image's end, so the tail does no harm.
 QByteArray imageOfSize(qsizetype size) {
     QByteArray bytes = pngBytes();
     bytes.append(QByteArray(size - bytes.size(), '\0'));
     return bytes;
-}
-
-QByteArray readAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified = {}) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    if (modified.isValid()) QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
 QStringList filesIn(const QString &folder) {
@@ -104,38 +76,30 @@ private slots:
     void twoDownloadsOfOnePictureBothSucceed();
 
 private:
-    [[nodiscard]] RemotePicture remote(const QString &id) const {
-        return {id, m_server->url(u"/p/"_s + id + u".jpg"_s),
-                m_server->url(u"/t/"_s + id + u".jpg"_s), {}, {}, {}, {}};
-    }
-    [[nodiscard]] QString fullPath(const QString &id) const { return m_dir->filePath(u"full/"_s + id + u".jpg"_s); }
+    [[nodiscard]] RemotePicture remote(const QString &id) const { return m_files.remote(id); }
+    [[nodiscard]] QString fullPath(const QString &id) const { return m_files.path(u"full/"_s + id + u".jpg"_s); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<LoopbackHttpServer> m_server;
+    test::DownloadFixture m_files;
 };
 
-void TestPictureCache::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_server = std::make_unique<LoopbackHttpServer>();
-}
+void TestPictureCache::init() { m_files.reset(); }
 
 void TestPictureCache::cacheHitNeitherDownloadsNorPrunes() {
     const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
-    writeFile(fullPath(u"a"_s), "cached bytes", old);
-    writeFile(fullPath(u"older"_s), "another picture", old.addDays(-1));
+    test::writeFile(fullPath(u"a"_s), "cached bytes", old);
+    test::writeFile(fullPath(u"older"_s), "another picture", old.addDays(-1));
     // Any pruning at this limit would delete the older file.
-    const PictureCache cache(m_dir->path(), {.fullFolderBytes = 1});
+    const PictureCache cache(m_files.dir->path(), {.fullFolderBytes = 1});
 
     const auto outcome = fetchFull(cache, remote(u"a"_s));
     QTRY_VERIFY(outcome->result);
     QVERIFY(outcome->result->ok());
     QCOMPARE(outcome->result->file, fullPath(u"a"_s));
     QVERIFY(outcome->reports.isEmpty());
-    QCOMPARE(m_server->requests().size(), 0);
+    QCOMPARE(m_files.server->requests().size(), 0);
     QVERIFY(QFileInfo::exists(fullPath(u"older"_s)));
-    QCOMPARE(readAll(fullPath(u"a"_s)), QByteArray("cached bytes"));
-    QVERIFY(QFileInfo(fullPath(u"a"_s)).lastModified().secsTo(QDateTime::currentDateTimeUtc()) < 60);
+    QCOMPARE(test::readFile(fullPath(u"a"_s)), QByteArray("cached bytes"));
+    QVERIFY(test::modifiedRecently(fullPath(u"a"_s)));
 }
 
 void TestPictureCache::progress_data() {
@@ -162,13 +126,13 @@ void TestPictureCache::progress() {
     QFETCH(HttpResponse, response);
     QFETCH(int, reportCount);
     QFETCH(double, lastBeforeEnd);
-    m_server->route(u"/p/a.jpg"_s, response);
-    const PictureCache cache(m_dir->path());
+    m_files.server->route(u"/p/a.jpg"_s, response);
+    const PictureCache cache(m_files.dir->path());
 
     const auto outcome = fetchFull(cache, remote(u"a"_s));
     QTRY_VERIFY_WITH_TIMEOUT(outcome->result, 10000);
     QVERIFY(outcome->result->ok());
-    QCOMPARE(readAll(fullPath(u"a"_s)), response.body);
+    QCOMPARE(test::readFile(fullPath(u"a"_s)), response.body);
     QCOMPARE(outcome->reports.size(), reportCount);
     QCOMPARE(outcome->reports.last(), 1.0);
     QVERIFY(outcome->inPlace.last()); // the final 1.0 comes once the file is there
@@ -213,10 +177,10 @@ void TestPictureCache::refusedAnswerKeepsTheOldFile() {
     QFETCH(HttpResponse, response);
     QFETCH(qint64, cap);
     QFETCH(DownloadError, error);
-    m_server->route(u"/p/a.jpg"_s, response);
+    m_files.server->route(u"/p/a.jpg"_s, response);
     const QByteArray old = pngBytes(3, 3);
-    writeFile(fullPath(u"a"_s), old);
-    const PictureCache cache(m_dir->path(), {.fullBytes = cap});
+    test::writeFile(fullPath(u"a"_s), old);
+    const PictureCache cache(m_files.dir->path(), {.fullBytes = cap});
 
     // The old file stands in the way of a cache hit only through its name: download straight to it.
     auto outcome = std::make_shared<Outcome>();
@@ -229,8 +193,8 @@ void TestPictureCache::refusedAnswerKeepsTheOldFile() {
     QCOMPARE(outcome->result->error->kind, error.kind);
     QCOMPARE(outcome->result->error->feedError, error.feedError);
     QVERIFY(!outcome->reports.contains(1.0));
-    QCOMPARE(readAll(fullPath(u"a"_s)), old);
-    QCOMPARE(filesIn(m_dir->filePath(u"full"_s)), QStringList{u"a.jpg"_s});
+    QCOMPARE(test::readFile(fullPath(u"a"_s)), old);
+    QCOMPARE(filesIn(m_files.path(u"full"_s)), QStringList{u"a.jpg"_s});
 }
 
 void TestPictureCache::addressesOutsideTheWebAreRefused_data() {
@@ -245,7 +209,7 @@ void TestPictureCache::addressesOutsideTheWebAreRefused() {
     QFETCH(QUrl, address);
     RemotePicture picture = remote(u"a"_s);
     picture.fullURL = address;
-    const auto outcome = fetchFull(PictureCache(m_dir->path()), picture);
+    const auto outcome = fetchFull(PictureCache(m_files.dir->path()), picture);
     QTRY_VERIFY(outcome->result);
     QCOMPARE(outcome->result->error->kind, DownloadError::Case::badAddress);
     QVERIFY(!QFileInfo::exists(fullPath(u"a"_s)));
@@ -254,8 +218,8 @@ void TestPictureCache::addressesOutsideTheWebAreRefused() {
 void TestPictureCache::stalledServerTimesOut() {
     HttpResponse stalled = HttpResponse::ok(pngBytes());
     stalled.delayMs = 5000;
-    m_server->route(u"/p/a.jpg"_s, stalled);
-    const auto outcome = fetchFull(PictureCache(m_dir->path(), {.timeoutMs = 300}), remote(u"a"_s));
+    m_files.server->route(u"/p/a.jpg"_s, stalled);
+    const auto outcome = fetchFull(PictureCache(m_files.dir->path(), {.timeoutMs = 300}), remote(u"a"_s));
     QTRY_VERIFY_WITH_TIMEOUT(outcome->result, 4000);
     QCOMPARE(outcome->result->error->kind, DownloadError::Case::timedOut);
     QVERIFY(!QFileInfo::exists(fullPath(u"a"_s)));
@@ -268,17 +232,17 @@ void TestPictureCache::prune_data() {
     QTest::addColumn<QStringList>("keep");
     QTest::addColumn<QStringList>("left");
 
-    const QStringList three{u"a.jpg:40"_s, u"b.jpg:30"_s, u"c.jpg:30"_s};
+    const QStringList three{u"c.jpg:40"_s, u"a.jpg:30"_s, u"b.jpg:30"_s};
     QTest::newRow("exactly at the limit") << three << qint64(100) << QStringList() << QStringList{u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s};
-    QTest::newRow("one byte over: the oldest goes") << three << qint64(99) << QStringList() << QStringList{u"b.jpg"_s, u"c.jpg"_s};
-    QTest::newRow("oldest first until under") << three << qint64(30) << QStringList() << QStringList{u"c.jpg"_s};
-    QTest::newRow("the kept file is spared") << three << qint64(99) << QStringList{u"a.jpg"_s} << QStringList{u"a.jpg"_s, u"c.jpg"_s};
+    QTest::newRow("one byte over: the oldest goes") << three << qint64(99) << QStringList() << QStringList{u"a.jpg"_s, u"b.jpg"_s};
+    QTest::newRow("oldest first until under") << three << qint64(30) << QStringList() << QStringList{u"b.jpg"_s};
+    QTest::newRow("the kept file is spared") << three << qint64(99) << QStringList{u"c.jpg"_s} << QStringList{u"b.jpg"_s, u"c.jpg"_s};
     QTest::newRow("a new file over the limit by itself")
         << QStringList{u"a.jpg:10"_s, u"b.jpg:10"_s, u"new.jpg:500"_s} << qint64(100) << QStringList{u"new.jpg"_s}
         << QStringList{u"new.jpg"_s};
     QTest::newRow("other names are neither counted nor deleted")
-        << QStringList{u"x.JPG:500"_s, u".5F1C.part:500"_s, u"y.png:500"_s, u"a.jpg:40"_s, u"b.jpg:40"_s} << qint64(50)
-        << QStringList() << QStringList{u".5F1C.part"_s, u"b.jpg"_s, u"x.JPG"_s, u"y.png"_s};
+        << QStringList{u"x.JPG:500"_s, u".5F1C.part:500"_s, u"y.png:500"_s, u"b.jpg:40"_s, u"a.jpg:40"_s} << qint64(50)
+        << QStringList() << QStringList{u".5F1C.part"_s, u"a.jpg"_s, u"x.JPG"_s, u"y.png"_s};
 }
 
 void TestPictureCache::prune() {
@@ -289,47 +253,45 @@ void TestPictureCache::prune() {
     QDateTime date = QDateTime::currentDateTimeUtc().addDays(-10);
     for (const QString &file : files) {
         const QStringList parts = file.split(u':');
-        writeFile(m_dir->filePath(u"full/"_s + parts[0]), QByteArray(parts[1].toInt(), 'x'), date);
+        test::writeFile(m_files.path(u"full/"_s + parts[0]), QByteArray(parts[1].toInt(), 'x'), date);
         date = date.addSecs(60);
     }
-    PictureCache(m_dir->path()).prune(limit, QSet<QString>(keep.begin(), keep.end()));
-    QCOMPARE(filesIn(m_dir->filePath(u"full"_s)), left);
+    PictureCache(m_files.dir->path()).prune(limit, QSet<QString>(keep.begin(), keep.end()));
+    QCOMPARE(filesIn(m_files.path(u"full"_s)), left);
 }
 
 void TestPictureCache::downloadPrunesSparingTheNewFile() {
     const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-1);
-    writeFile(fullPath(u"old"_s), QByteArray(3000, 'x'), old);
-    writeFile(m_dir->filePath(u"thumb/old.jpg"_s), QByteArray(3000, 'x'), old);
+    test::writeFile(fullPath(u"old"_s), QByteArray(3000, 'x'), old);
+    test::writeFile(m_files.path(u"thumb/old.jpg"_s), QByteArray(3000, 'x'), old);
     const QByteArray body = imageOfSize(5000);
-    m_server->route(u"/p/new.jpg"_s, HttpResponse::ok(body));
+    m_files.server->route(u"/p/new.jpg"_s, HttpResponse::ok(body));
 
-    const auto outcome = fetchFull(PictureCache(m_dir->path(), {.fullFolderBytes = 4000}), remote(u"new"_s));
+    const auto outcome = fetchFull(PictureCache(m_files.dir->path(), {.fullFolderBytes = 4000}), remote(u"new"_s));
     QTRY_VERIFY(outcome->result);
     QVERIFY(outcome->result->ok());
-    QCOMPARE(filesIn(m_dir->filePath(u"full"_s)), QStringList{u"new.jpg"_s});
-    QCOMPARE(readAll(fullPath(u"new"_s)), body);
-    QVERIFY(QFileInfo::exists(m_dir->filePath(u"thumb/old.jpg"_s)));
+    QCOMPARE(filesIn(m_files.path(u"full"_s)), QStringList{u"new.jpg"_s});
+    QCOMPARE(test::readFile(fullPath(u"new"_s)), body);
+    QVERIFY(QFileInfo::exists(m_files.path(u"thumb/old.jpg"_s)));
 }
 
 void TestPictureCache::thumbnailIsDownloadedOnceAndKept() {
     const QByteArray body = pngBytes();
-    m_server->route(u"/t/a.jpg"_s, HttpResponse::ok(body));
-    const PictureCache cache(m_dir->path(), {.thumbBytes = 100000, .fullFolderBytes = 1});
-    const QString thumb = m_dir->filePath(u"thumb/a.jpg"_s);
+    m_files.server->route(u"/t/a.jpg"_s, HttpResponse::ok(body));
+    const PictureCache cache(m_files.dir->path(), {.thumbBytes = 100000, .fullFolderBytes = 1});
+    const QString thumb = m_files.path(u"thumb/a.jpg"_s);
 
     auto first = fetchThumb(cache, remote(u"a"_s));
     QTRY_VERIFY(first->result);
     QCOMPARE(first->result->file, thumb);
-    QCOMPARE(readAll(thumb), body);
+    QCOMPARE(test::readFile(thumb), body);
 
     const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-2);
-    QFile file(thumb);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    test::setModified(thumb, old);
     auto second = fetchThumb(cache, remote(u"a"_s));
     QTRY_VERIFY(second->result);
     QCOMPARE(second->result->file, thumb);
-    QCOMPARE(m_server->requestCount(u"/t/a.jpg"_s), 1);
+    QCOMPARE(m_files.server->requestCount(u"/t/a.jpg"_s), 1);
     QCOMPARE(QFileInfo(thumb).lastModified(), old);
 }
 
@@ -337,27 +299,27 @@ void TestPictureCache::downloadGoesOnWhenTheCallerIsGone() {
     HttpResponse slow = HttpResponse::ok(imageOfSize(300000));
     slow.chunkSize = 50000;
     slow.chunkDelayMs = 20;
-    m_server->route(u"/p/a.jpg"_s, slow);
+    m_files.server->route(u"/p/a.jpg"_s, slow);
     auto caller = std::make_unique<QObject>();
-    const auto outcome = fetchFull(PictureCache(m_dir->path()), remote(u"a"_s), caller.get());
+    const auto outcome = fetchFull(PictureCache(m_files.dir->path()), remote(u"a"_s), caller.get());
     QTRY_VERIFY(!outcome->reports.isEmpty());
     caller.reset();
-    QTRY_COMPARE(readAll(fullPath(u"a"_s)), slow.body);
+    QTRY_COMPARE(test::readFile(fullPath(u"a"_s)), slow.body);
     QTest::qWait(100);
     QVERIFY(!outcome->result);
 }
 
 void TestPictureCache::twoDownloadsOfOnePictureBothSucceed() {
     const QByteArray body = imageOfSize(200000);
-    m_server->route(u"/p/a.jpg"_s, HttpResponse::ok(body));
-    const PictureCache cache(m_dir->path());
+    m_files.server->route(u"/p/a.jpg"_s, HttpResponse::ok(body));
+    const PictureCache cache(m_files.dir->path());
     const auto first = fetchFull(cache, remote(u"a"_s));
     const auto second = fetchFull(cache, remote(u"a"_s));
     QTRY_VERIFY(first->result && second->result);
     QVERIFY(first->result->ok());
     QVERIFY(second->result->ok());
-    QCOMPARE(readAll(fullPath(u"a"_s)), body);
-    QCOMPARE(filesIn(m_dir->filePath(u"full"_s)), QStringList{u"a.jpg"_s});
+    QCOMPARE(test::readFile(fullPath(u"a"_s)), body);
+    QCOMPARE(filesIn(m_files.path(u"full"_s)), QStringList{u"a.jpg"_s});
 }
 
 QTEST_GUILESS_MAIN(TestPictureCache)

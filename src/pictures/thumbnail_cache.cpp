@@ -1,0 +1,77 @@
+#include "pictures/thumbnail_cache.h"
+
+#include "pictures/downsampled_image.h"
+
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <algorithm>
+
+namespace morrowick {
+
+ThumbnailCache::ThumbnailCache(PictureCache pictures, qsizetype memoryLimit, QObject *parent)
+    : QObject(parent), m_pictures(std::move(pictures)), m_cache(memoryLimit) {
+    m_decoders.setThreadPriority(QThread::LowPriority);
+    m_decoders.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+}
+
+ThumbnailCache::~ThumbnailCache() { m_decoders.waitForDone(); }
+
+ThumbnailCache &ThumbnailCache::shared() {
+    static ThumbnailCache *instance = new ThumbnailCache(PictureCache::shared());
+    return *instance;
+}
+
+std::optional<QImage> ThumbnailCache::cached(const QString &pictureId) const {
+    if (const QImage *image = m_cache.object(pictureId)) return *image;
+    return std::nullopt;
+}
+
+void ThumbnailCache::thumbnail(const PuzzlePicture &picture, QObject *context, Callback done) {
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (const auto image = cached(picture.id)) {
+        done(image);
+        return;
+    }
+    const bool started = !m_inFlight.contains(picture.id);
+    m_inFlight[picture.id].append({context, context != nullptr, std::move(done)});
+    if (started) load(picture);
+}
+
+void ThumbnailCache::load(const PuzzlePicture &picture) {
+    if (picture.remote) {
+        // Showing a feed picture counts as using its full picture, which keeps it from being pruned.
+        (void)m_pictures.cachedFullFile(*picture.remote);
+        m_pictures.thumbFile(*picture.remote, this, [this, id = picture.id](const DownloadResult &result) {
+            if (result.ok())
+                decode(id, result.file);
+            else
+                finish(id, std::nullopt);
+        });
+        return;
+    }
+    if (const auto file = picture.imageURL()) {
+        decode(picture.id, *file);
+        return;
+    }
+    // Answered from the event loop like every other load.
+    QTimer::singleShot(0, this, [this, id = picture.id] { finish(id, std::nullopt); });
+}
+
+void ThumbnailCache::decode(const QString &pictureId, const QString &file) {
+    QtConcurrent::run(&m_decoders, [file] { return downsampledImage(file, maxPixelSize); })
+        .then(this, [this, pictureId](std::optional<QImage> image) { finish(pictureId, std::move(image)); });
+}
+
+void ThumbnailCache::finish(const QString &pictureId, std::optional<QImage> image) {
+    const QList<Waiter> waiters = m_inFlight.take(pictureId);
+    if (image && !image->isNull())
+        m_cache.insert(pictureId, new QImage(*image), std::max<qsizetype>(1, image->sizeInBytes()));
+    else
+        image.reset();
+    for (const Waiter &waiter : waiters)
+        if (!waiter.hasContext || waiter.context) waiter.done(image);
+}
+
+} // namespace morrowick

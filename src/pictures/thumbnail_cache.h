@@ -1,0 +1,69 @@
+#pragma once
+
+#include "pictures/picture_cache.h"
+#include "pictures/picture_records.h"
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QThreadPool>
+
+#include <functional>
+#include <optional>
+
+namespace morrowick {
+
+// The small decoded pictures the gallery shows, kept in memory by picture id. One picture is never
+// loaded twice at once however many views ask; a failed load is not remembered, so the next request
+// tries again. Lives on the main thread; decoding runs on a low-priority pool of its own so that it
+// never slows a puzzle build.
+class ThumbnailCache : public QObject {
+    Q_OBJECT
+public:
+    using Callback = std::function<void(std::optional<QImage>)>;
+
+    // The longer side of a thumbnail, in pixels.
+    static constexpr int maxPixelSize = 560;
+    // Decoded thumbnails kept in memory: about 200 landscape thumbnails of 560 x 420. Nothing else
+    // evicts them, so the bound is ours.
+    static constexpr qsizetype defaultMemoryLimit = qsizetype(192) * 1024 * 1024;
+
+    explicit ThumbnailCache(PictureCache pictures, qsizetype memoryLimit = defaultMemoryLimit,
+                            QObject *parent = nullptr);
+    ~ThumbnailCache() override;
+
+    // The game's one instance, over PictureCache::shared(), made on first use on the main thread.
+    [[nodiscard]] static ThumbnailCache &shared();
+
+    // The thumbnail in memory, or none; never loads.
+    [[nodiscard]] std::optional<QImage> cached(const QString &pictureId) const;
+
+    // Hands done the picture's thumbnail (longer side at most maxPixelSize, upright), or none when it
+    // cannot be had: at once, inside this call, when it is in memory; otherwise on the main thread
+    // when its load ends, unless context (when given) is gone by then. The load itself goes on and
+    // its result is kept for the next request. A feed picture's thumbnail comes only from its
+    // thumbnail file (downloaded when missing), never from its full picture. Main thread only.
+    void thumbnail(const PuzzlePicture &picture, QObject *context, Callback done);
+
+private:
+    struct Waiter {
+        QPointer<QObject> context;
+        bool hasContext = false;
+        Callback done;
+    };
+
+    void load(const PuzzlePicture &picture);
+    void decode(const QString &pictureId, const QString &file);
+    void finish(const QString &pictureId, std::optional<QImage> image);
+
+    PictureCache m_pictures;
+    QCache<QString, QImage> m_cache;
+    QHash<QString, QList<Waiter>> m_inFlight;
+    QThreadPool m_decoders;
+};
+
+} // namespace morrowick
