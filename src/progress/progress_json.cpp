@@ -6,17 +6,14 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace morrowick {
 
 namespace {
-
-QJsonArray integerArray(const QList<int> &values) {
-    QJsonArray array;
-    for (const int v : values) array.append(v);
-    return array;
-}
 
 QList<int> toInts(const QList<qint64> &values) {
     QList<int> out;
@@ -37,15 +34,6 @@ QJsonArray sortedTexts(const QSet<QString> &texts) {
     return QJsonArray::fromStringList(list);
 }
 
-std::optional<QJsonObject> encodeGroup(const SavedGroup &group) {
-    JsonWriter writer;
-    writer.set(QStringLiteral("pieces"), integerArray(group.pieces))
-        .set(QStringLiteral("dx"), group.dx)
-        .set(QStringLiteral("dy"), group.dy);
-    if (!writer.ok()) return std::nullopt;
-    return writer.object();
-}
-
 std::optional<SavedGroup> decodeGroup(const QJsonValue &json) {
     JsonReader reader(json);
     SavedGroup group;
@@ -58,30 +46,162 @@ std::optional<SavedGroup> decodeGroup(const QJsonValue &json) {
 
 } // namespace
 
-std::optional<QJsonObject> encodeSnapshot(const SessionSnapshot &s) {
-    JsonWriter writer;
-    writer.set(QStringLiteral("placed"), integerArray(s.placed))
-        .set(QStringLiteral("tray"), integerArray(s.tray))
-        .set(QStringLiteral("elapsed"), s.elapsed)
-        .set(QStringLiteral("hints"), s.hints)
-        .set(QStringLiteral("mistakes"), s.mistakes)
-        .setOptional(QStringLiteral("assisted"), s.assisted)
-        .setOptional(QStringLiteral("rotate"), s.rotate)
-        .setOptional(QStringLiteral("table"), s.table)
-        .setOptional(QStringLiteral("saved"), s.saved);
-    if (s.turns) writer.set(QStringLiteral("turns"), integerArray(*s.turns));
-    if (s.tableInset) writer.set(QStringLiteral("tableInset"), integerArray(*s.tableInset));
-    if (s.groups) {
-        QJsonArray groups;
-        for (const SavedGroup &group : *s.groups) {
-            const auto encoded = encodeGroup(group);
-            if (!encoded) return std::nullopt;
-            groups.append(*encoded);
-        }
-        writer.set(QStringLiteral("groups"), groups);
+namespace {
+
+// Saved puzzles are written after every move, and a 1000-piece table makes tens of thousands of
+// numbers: they are written straight into compact JSON text rather than through a JSON tree.
+class JsonText {
+public:
+    [[nodiscard]] bool ok() const { return m_ok; }
+    [[nodiscard]] QByteArray take() const { return QByteArray(m_out.data(), qsizetype(m_out.size())); }
+
+    void member(const char *name) {
+        separate();
+        m_out.append(1, '"').append(name).append("\":");
+        m_first = true; // no comma before the value
     }
-    if (!writer.ok()) return std::nullopt;
-    return writer.object();
+    void member(QStringView name) {
+        separate();
+        string(name);
+        m_out += ':';
+        m_first = true;
+    }
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+    void integer(qint64 n) {
+        separate();
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+        m_out.append(buffer, std::size_t(end - buffer));
+    }
+    // The shortest text that reads back as the same double. A number that is not finite fails the
+    // whole text.
+    void number(double d) {
+        separate();
+        if (!std::isfinite(d)) {
+            m_ok = false;
+            return;
+        }
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, d).ptr;
+        m_out.append(buffer, std::size_t(end - buffer));
+    }
+    void boolean(bool b) {
+        separate();
+        m_out.append(b ? "true" : "false");
+    }
+    void integers(const QList<int> &list) {
+        beginArray();
+        for (const int n : list) integer(n);
+        endArray();
+    }
+
+private:
+    void string(QStringView text) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        m_out += '"';
+        qsizetype run = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t u = text[i].unicode();
+            if (u != u'"' && u != u'\\' && u >= 0x20) continue;
+            appendUtf8(text.mid(run, i - run));
+            run = i + 1;
+            if (u < 0x20)
+                m_out.append("\\u00").append(1, kHex[u >> 4]).append(1, kHex[u & 15]);
+            else
+                m_out.append(1, '\\').append(1, char(u));
+        }
+        appendUtf8(text.mid(run));
+        m_out += '"';
+    }
+    void appendUtf8(QStringView text) {
+        const QByteArray utf8 = text.toUtf8();
+        m_out.append(utf8.constData(), std::size_t(utf8.size()));
+    }
+    void separate() {
+        if (!m_first) m_out += ',';
+        m_first = false;
+    }
+    void open(char c) {
+        separate();
+        m_out += c;
+        m_first = true;
+    }
+    void close(char c) {
+        m_out += c;
+        m_first = false;
+    }
+
+    std::string m_out; // grows faster than a QByteArray one character at a time
+    bool m_first = true;
+    bool m_ok = true;
+};
+
+void writeSnapshot(JsonText &t, const SessionSnapshot &s) {
+    t.beginObject();
+    t.member("placed");
+    t.integers(s.placed);
+    t.member("tray");
+    t.integers(s.tray);
+    t.member("elapsed");
+    t.number(s.elapsed);
+    t.member("hints");
+    t.integer(s.hints);
+    t.member("mistakes");
+    t.integer(s.mistakes);
+    auto optionalBool = [&t](const char *name, const std::optional<bool> &value) {
+        if (!value) return;
+        t.member(name);
+        t.boolean(*value);
+    };
+    optionalBool("assisted", s.assisted);
+    optionalBool("rotate", s.rotate);
+    if (s.turns) {
+        t.member("turns");
+        t.integers(*s.turns);
+    }
+    optionalBool("table", s.table);
+    if (s.groups) {
+        t.member("groups");
+        t.beginArray();
+        for (const SavedGroup &group : *s.groups) {
+            t.beginObject();
+            t.member("pieces");
+            t.integers(group.pieces);
+            t.member("dx");
+            t.number(group.dx);
+            t.member("dy");
+            t.number(group.dy);
+            t.endObject();
+        }
+        t.endArray();
+    }
+    if (s.tableInset) {
+        t.member("tableInset");
+        t.integers(*s.tableInset);
+    }
+    if (s.saved) {
+        t.member("saved");
+        // An invalid date has no number and fails the text, as any value that cannot be encoded.
+        t.number(s.saved->isValid() ? toReferenceSeconds(*s.saved) : std::numeric_limits<double>::quiet_NaN());
+    }
+    t.endObject();
+}
+
+} // namespace
+
+std::optional<QByteArray> encodeSnapshots(const SnapshotMap &snapshots) {
+    JsonText t;
+    t.beginObject();
+    for (auto it = snapshots.begin(); it != snapshots.end(); ++it) {
+        t.member(it.key());
+        writeSnapshot(t, it.value());
+    }
+    t.endObject();
+    if (!t.ok()) return std::nullopt;
+    return t.take();
 }
 
 std::optional<SessionSnapshot> decodeSnapshot(const QJsonValue &json) {

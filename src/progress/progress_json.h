@@ -3,6 +3,7 @@
 #include "progress/progress_records.h"
 #include "progress/rank_system.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -12,7 +13,8 @@ namespace morrowick {
 
 // The stored JSON forms. Encoders give nothing when a number is not finite, so that such a value is
 // never written; decoders give nothing when a required member is missing or of the wrong type.
-[[nodiscard]] std::optional<QJsonObject> encodeSnapshot(const SessionSnapshot &snapshot);
+// The whole map of saved puzzles as compact JSON text.
+[[nodiscard]] std::optional<QByteArray> encodeSnapshots(const SnapshotMap &snapshots);
 [[nodiscard]] std::optional<SessionSnapshot> decodeSnapshot(const QJsonValue &json);
 
 [[nodiscard]] std::optional<QJsonObject> encodeCompletion(const CompletionRecord &record);

@@ -143,7 +143,7 @@ void ProgressStore::changed() {
 }
 
 void ProgressStore::writeSnapshots() {
-    saveJSON(encodeMap(m_snapshots, encodeSnapshot), ProgressKeys::snapshots);
+    saveJSON(encodeSnapshots(m_snapshots), ProgressKeys::snapshots);
     changed();
 }
 

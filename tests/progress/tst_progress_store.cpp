@@ -126,6 +126,20 @@ private slots:
         QVERIFY(!again.rank().awards.isEmpty());
     }
 
+    void snapshotKeysHoldAnyText() {
+        auto defaults = UserDefaults::inMemory();
+        const QString id = QString::fromUtf8("mine-\"quoted\" back\\slash\ttab \x01 Öl 🧩");
+        ProgressStore store(*defaults);
+        SessionSnapshot s = fullSnapshot();
+        s.elapsed = 0.1 + 0.2; // needs all its digits
+        store.saveSnapshot(s, id, 96);
+        QVERIFY(parseJsonObject(*defaults->data(ProgressKeys::snapshots)));
+        const SnapshotMap reread = ProgressStore(*defaults).snapshots();
+        QCOMPARE(reread.keys(), QStringList{id + QStringLiteral("|96")});
+        QCOMPARE(reread.first().elapsed, 0.1 + 0.2);
+        QCOMPARE(reread, store.snapshots());
+    }
+
     void firstLaunchWritesNothing() {
         auto defaults = UserDefaults::inMemory();
         WriteLog log(*defaults);
@@ -346,10 +360,8 @@ private slots:
         auto defaults = UserDefaults::inMemory();
         QJsonObject completions;
         completions.insert(storedKey, *encodeCompletion(CompletionRecord{10, 1, 1, std::nullopt}));
-        QJsonObject snapshots;
-        snapshots.insert(storedKey, *encodeSnapshot(progressOf(1, 2)));
         defaults->setData(ProgressKeys::completions, toJsonBytes(completions));
-        defaults->setData(ProgressKeys::snapshots, toJsonBytes(snapshots));
+        defaults->setData(ProgressKeys::snapshots, *encodeSnapshots({{storedKey, progressOf(1, 2)}}));
         const ProgressStore store(*defaults);
 
         const QList<FinishedPicture> finished = store.finishedPictures();

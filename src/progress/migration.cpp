@@ -1,0 +1,186 @@
+#include "progress/migration.h"
+
+#include "platform/folders.h"
+#include "platform/log.h"
+#include "platform/update_keys.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <plist/plist.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace morrowick {
+
+namespace {
+
+// Far above any preferences file, and within what the parser takes.
+constexpr qint64 kMaxPreferencesBytes = 64 * 1024 * 1024;
+
+using PlistPtr = std::unique_ptr<std::remove_pointer_t<plist_t>, decltype(&plist_free)>;
+
+// Keys of the desktop itself and of the update checker belong to one installation.
+bool neverCarried(const QString &key) {
+    return key.startsWith(QLatin1String("NS")) || key.startsWith(QLatin1String("Apple"))
+           || key.startsWith(QLatin1String("com.apple.")) || key.startsWith(kUpdateDefaultsPrefix);
+}
+
+QString takeText(char *text) {
+    const QString out = QString::fromUtf8(text);
+    free(text); // NOLINT: allocated by libplist
+    return out;
+}
+
+std::optional<QStringList> textsOf(plist_t array) {
+    QStringList texts;
+    const uint32_t size = plist_array_get_size(array);
+    for (uint32_t i = 0; i < size; ++i) {
+        plist_t item = plist_array_get_item(array, i);
+        if (plist_get_node_type(item) != PLIST_STRING) return std::nullopt;
+        char *text = nullptr;
+        plist_get_string_val(item, &text);
+        texts.append(takeText(text));
+    }
+    return texts;
+}
+
+// Writes one value as it was read. Kinds the settings store has no form for (dates, dictionaries,
+// lists of anything but texts) are not carried; the game keeps none of them.
+bool carry(UserDefaults &defaults, const QString &key, plist_t value) {
+    switch (plist_get_node_type(value)) {
+    case PLIST_BOOLEAN: {
+        uint8_t on = 0;
+        plist_get_bool_val(value, &on);
+        defaults.setBool(key, on != 0);
+        return true;
+    }
+    case PLIST_UINT: {
+        // Signed integers come back in two's complement.
+        uint64_t n = 0;
+        plist_get_uint_val(value, &n);
+        defaults.setInteger(key, static_cast<qint64>(n));
+        return true;
+    }
+    case PLIST_REAL: {
+        double d = 0;
+        plist_get_real_val(value, &d);
+        if (!std::isfinite(d)) return false;
+        defaults.setDouble(key, d);
+        return true;
+    }
+    case PLIST_STRING: {
+        char *text = nullptr;
+        plist_get_string_val(value, &text);
+        defaults.setText(key, takeText(text));
+        return true;
+    }
+    case PLIST_DATA: {
+        char *bytes = nullptr;
+        uint64_t length = 0;
+        plist_get_data_val(value, &bytes, &length);
+        const QByteArray data(bytes, qsizetype(length));
+        free(bytes); // NOLINT: allocated by libplist
+        defaults.setData(key, data);
+        return true;
+    }
+    case PLIST_ARRAY:
+        if (const auto texts = textsOf(value)) {
+            defaults.setTexts(key, *texts);
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+PlistPtr readPropertyList(const QString &path) {
+    PlistPtr none(nullptr, &plist_free);
+    QFile file(path);
+    if (file.size() > kMaxPreferencesBytes || !file.open(QIODevice::ReadOnly)) return none;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty()) return none;
+    plist_t root = nullptr;
+    plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
+    return PlistPtr(root, &plist_free);
+}
+
+void carryPreferences(UserDefaults &defaults, const QString &path) {
+    const PlistPtr root = readPropertyList(path);
+    if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return;
+    int count = 0;
+    plist_dict_iter iter = nullptr;
+    plist_dict_new_iter(root.get(), &iter);
+    for (;;) {
+        char *rawKey = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(root.get(), iter, &rawKey, &value);
+        if (!rawKey) break;
+        const QString key = takeText(rawKey);
+        if (!value || neverCarried(key) || defaults.contains(key)) continue;
+        if (carry(defaults, key, value)) ++count;
+    }
+    free(iter); // NOLINT: allocated by libplist
+    if (count > 0)
+        qCInfo(lcMorrowick, "[migration] carried %d preference(s) out of the sandbox container", count);
+}
+
+// Copies a folder's files and subfolders; links are not followed, so nothing outside it is read.
+bool copyTree(const QString &from, const QString &to) {
+    bool ok = QDir().mkpath(to);
+    const QDir source(from);
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString target = to + u'/' + source.relativeFilePath(info.filePath());
+        if (info.isSymLink()) continue;
+        if (info.isDir())
+            ok = QDir().mkpath(target) && ok;
+        else if (info.isFile())
+            ok = QFile::copy(info.filePath(), target) && ok;
+    }
+    return ok;
+}
+
+void carryPhotos(const QString &oldPhotos, const QString &supportFolder) {
+    const QString newPhotos = supportFolder + QStringLiteral("/Photos");
+    if (!QFileInfo(oldPhotos).isDir() || QFileInfo::exists(newPhotos)) return;
+    QDir().mkpath(supportFolder);
+    // Copied under a passing name and then renamed: a copy cut short never stands where the photos
+    // folder belongs, so the next start tries again.
+    const QString passing = supportFolder + QStringLiteral("/Photos.migrating");
+    QDir(passing).removeRecursively();
+    if (!copyTree(oldPhotos, passing))
+        qCWarning(lcMorrowick) << "[migration] some own photos could not be copied from" << oldPhotos;
+    // On failure the copy stays where it is rather than being lost.
+    if (!QDir().rename(passing, newPhotos))
+        qCWarning(lcMorrowick) << "[migration] could not move the copied photos from" << passing << "to" << newPhotos;
+}
+
+} // namespace
+
+void migrateOutOfSandbox(UserDefaults &defaults, const MigrationPlaces &places) {
+    if (defaults.boolValue(kMigrationGuardKey).value_or(false)) return;
+    if (places.bundleIdentifier && !places.bundleIdentifier->isEmpty()) {
+        const QString container =
+            places.home + QStringLiteral("/Library/Containers/") + *places.bundleIdentifier + QStringLiteral("/Data");
+        carryPreferences(defaults, container + QStringLiteral("/Library/Preferences/") + *places.bundleIdentifier
+                                       + QStringLiteral(".plist"));
+        if (places.supportFolder)
+            carryPhotos(container + QStringLiteral("/Library/Application Support/Morrowick/Photos"),
+                        *places.supportFolder);
+    }
+    defaults.setBool(kMigrationGuardKey, true);
+}
+
+void migrateOutOfSandbox() {
+    migrateOutOfSandbox(UserDefaults::shared(), {QDir::homePath(), kBundleIdentifier, Folders::support()});
+}
+
+} // namespace morrowick

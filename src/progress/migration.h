@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/user_defaults.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace morrowick {
+
+// Set to true once the migration has run; it never runs again for this user.
+inline const QString kMigrationGuardKey = QStringLiteral("migration.fromSandboxContainer.v1");
+
+// The identifier the earlier, sandboxed build ran under: its container is named after it.
+inline const QString kBundleIdentifier = QStringLiteral("app.morrowick.Morrowick");
+
+// Where the migration looks and writes.
+struct MigrationPlaces {
+    QString home;                            // holds "Library/Containers/<bundle id>/Data"
+    std::optional<QString> bundleIdentifier; // absent: nothing to migrate from
+    std::optional<QString> supportFolder;    // the game's own support folder; absent: photos stay
+};
+
+// Carries the game's own preferences and own photos out of the earlier build's sandbox container
+// once: no existing key is overwritten and an existing photos folder is left alone. Run first of
+// all at start-up, before any store reads the settings or the photos folder.
+void migrateOutOfSandbox();
+void migrateOutOfSandbox(UserDefaults &defaults, const MigrationPlaces &places);
+
+} // namespace morrowick
