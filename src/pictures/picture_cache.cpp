@@ -1,14 +1,13 @@
 #include "pictures/picture_cache.h"
 
+#include "pictures/picture_files.h"
 #include "platform/folders.h"
 #include "platform/log.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPointer>
 #include <QSaveFile>
 #include <QtConcurrent>
@@ -22,11 +21,6 @@ namespace morrowick {
 namespace {
 
 constexpr qint64 progressStep = 32768;
-
-bool isPlainFileName(const QString &name) {
-    return !name.isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(u'\\') &&
-           !name.contains(QChar(0));
-}
 
 // The caller's context, so that a callback is skipped once the object that asked is gone.
 class Receiver {
@@ -56,18 +50,9 @@ DownloadError fromFetch(const FetchError &error) {
     return {DownloadError::Case::network, {}, error.detail};
 }
 
-// Whether the bytes open as an image Qt can decode (the header is enough; nothing is decoded).
-bool isImage(const QByteArray &bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return false;
-    QImageReader reader(&buffer);
-    return reader.canRead();
-}
-
 // Checks the body and puts it at destination in one atomic replace. Runs on the thread pool.
 DownloadResult storeBody(const QByteArray &body, const QString &destination) {
-    if (!isImage(body)) return {{}, DownloadError::fromFeed(FeedError::notAnImage())};
+    if (!isReadableImage(body)) return {{}, DownloadError::fromFeed(FeedError::notAnImage())};
     const QString folder = QFileInfo(destination).absolutePath();
     if (!QDir().mkpath(folder)) return failure(DownloadError::Case::file, QStringLiteral("cannot make ") + folder);
     QSaveFile file(destination);
