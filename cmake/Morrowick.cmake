@@ -37,6 +37,7 @@ option(MORROWICK_WERROR "Treat warnings as errors" OFF)
 
 # morrowick_test(<name> SOURCES <files...> LIBS <libs...>) adds a Qt Test program run by CTest on the
 # offscreen platform, with its own config, cache and data homes so it never touches the user's files.
+# The locale is fixed to C as well, so that "the system's language" is English in every test.
 function(morrowick_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -48,5 +49,5 @@ function(morrowick_test name)
     set(ARG_TIMEOUT 120)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data;HOME=${home};QT_LOGGING_RULES=qt.multimedia*=false")
+    "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data;HOME=${home};LC_ALL=C.UTF-8;LANGUAGE=;QT_LOGGING_RULES=qt.multimedia*=false")
 endfunction()

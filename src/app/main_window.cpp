@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "pictures/follows_app_language.h"
+
 namespace morrowick {
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
@@ -7,6 +9,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Morrowick"));
     setMinimumSize(760, 640);
     resize(980, 760);
+    new LocalizedRoot(this);
 }
 
 } // namespace morrowick

@@ -1,11 +1,18 @@
 #include "pictures/localized.h"
 
+#include "pictures/language_manager.h"
+
 #include <QCoreApplication>
 
 namespace morrowick {
 
 QString localized(const char *text, const char *disambiguation) {
-    return QCoreApplication::translate("Morrowick", text, disambiguation);
+    LanguageManager::ensureStarted();
+    return QCoreApplication::translate(kTextContext, text, disambiguation);
+}
+
+QString localized(const QString &text, const char *disambiguation) {
+    return localized(text.toUtf8().constData(), disambiguation);
 }
 
 QString localizedFormat(const char *text, const QVariantList &args, const char *disambiguation) {

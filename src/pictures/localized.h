@@ -7,15 +7,23 @@ namespace morrowick {
 
 // The English interface text, translated into the language chosen inside the game. The English
 // texts are the keys of the text tables; a text with no translation comes back as it is.
+// lupdate finds literal texts given to localized() and localizedFormat(); a text held in data (a
+// name in a table, a facet value) is listed once with QT_TRANSLATE_NOOP("Morrowick", ...). A text
+// with two roles carries a literal disambiguation: localized("Easy", "level"). See
+// docs/engineering.md, "Interface texts".
 [[nodiscard]] QString localized(const char *text, const char *disambiguation = nullptr);
+[[nodiscard]] QString localized(const QString &text, const char *disambiguation = nullptr);
 
 // The same for a text with placeholders ("%@" a text, "%lld" or "%d" an integer), filled in order
-// after translation.
+// after translation. lupdate does not see the disambiguation here; a table entry without one serves.
 [[nodiscard]] QString localizedFormat(const char *text, const QVariantList &args,
                                       const char *disambiguation = nullptr);
 
 // Fills "%@", "%lld", "%ld" and "%d" in order; "%%" is a percent sign. Missing values leave the
 // placeholder empty, extra ones are ignored.
 [[nodiscard]] QString fillPlaceholders(const QString &format, const QVariantList &args);
+
+// The context of every text built in code; tr() in a widget uses its class instead.
+inline constexpr char kTextContext[] = "Morrowick";
 
 } // namespace morrowick

@@ -1,0 +1,99 @@
+#include "pictures/language_manager.h"
+
+#include "platform/log.h"
+#include "platform/resources.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QThread>
+
+#include <atomic>
+
+namespace morrowick {
+
+namespace {
+std::atomic<LanguageManager *> g_active{nullptr};
+QString g_tablesOverride;
+
+// Qt names its Chinese tables by region.
+QString qtTableName(AppLanguage language) {
+    switch (language) {
+    case AppLanguage::system:
+    case AppLanguage::en: return {};
+    case AppLanguage::zhHans: return QStringLiteral("qtbase_zh_CN");
+    case AppLanguage::zhHant: return QStringLiteral("qtbase_zh_TW");
+    default: return QStringLiteral("qtbase_") + toRaw(language);
+    }
+}
+
+// "zh-Hant" is "zh_Hant" in file names.
+QString tableSuffix(AppLanguage language) { return toRaw(language).replace(u'-', u'_'); }
+} // namespace
+
+LanguageManager::LanguageManager(AppLanguageStore &store, QObject *parent) : QObject(parent), m_store(store) {
+    g_active = this;
+    connect(&store, &AppLanguageStore::selectedChanged, this, &LanguageManager::apply);
+    apply(store.selected());
+}
+
+LanguageManager::~LanguageManager() {
+    LanguageManager *self = this;
+    g_active.compare_exchange_strong(self, nullptr);
+}
+
+void LanguageManager::ensureStarted() {
+    if (g_active.load() != nullptr) return;
+    auto *application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() != application->thread()) return;
+    // Owned by the application, so its tables go when the application goes.
+    new LanguageManager(AppLanguageStore::shared(), application);
+}
+
+QString LanguageManager::tablesFolder() {
+    if (!g_tablesOverride.isEmpty()) return g_tablesOverride;
+    const QString data = Resources::dataDir();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/translations");
+}
+
+void LanguageManager::overrideTablesFolder(const QString &folder) { g_tablesOverride = folder; }
+
+QStringList LanguageManager::loadedFiles() const {
+    QStringList files;
+    for (const auto &translator : m_translators) files << translator->filePath();
+    return files;
+}
+
+void LanguageManager::apply(AppLanguage chosen) {
+    QLocale::setDefault(localeFor(chosen));
+    const AppLanguage shown = shownLanguage(chosen);
+    if (m_applied && shown == m_language) return;
+    m_applied = true;
+    m_language = shown;
+    m_translators.clear();
+
+    const QString qtName = qtTableName(shown);
+    if (!qtName.isEmpty()) {
+        install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' + qtName + QStringLiteral(".qm"));
+    }
+    // Installed last, so ours are asked first.
+    const QString folder = tablesFolder();
+    if (!folder.isEmpty()) {
+        const QDir dir(folder);
+        const QStringList pattern{QStringLiteral("*_") + tableSuffix(shown) + QStringLiteral(".qm")};
+        for (const QString &name : dir.entryList(pattern, QDir::Files, QDir::Name)) install(dir.filePath(name));
+    }
+    emit languageChanged(shown);
+}
+
+void LanguageManager::install(const QString &file) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file)) {
+        qCWarning(lcMorrowick) << "Could not load the text table" << file;
+        return;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    m_translators.push_back(std::move(translator));
+}
+
+} // namespace morrowick

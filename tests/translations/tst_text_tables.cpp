@@ -1,0 +1,229 @@
+#include "text_tables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace morrowick::texts;
+
+namespace {
+
+const QString kProject = QStringLiteral(MORROWICK_SOURCE_DIR);
+const QString kLupdate = QStringLiteral(MORROWICK_LUPDATE);
+
+struct Entry {
+    const char *context;
+    const char *source;
+    const char *translation;
+    const char *type; // "", "unfinished" or "vanished"
+};
+
+void writeTable(const QString &path, const QList<Entry> &entries) {
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n");
+    for (const Entry &entry : entries) {
+        xml += QStringLiteral("<context><name>%1</name><message><source>%2</source><translation%3>%4</translation>"
+                              "</message></context>\n")
+                   .arg(QString::fromUtf8(entry.context).toHtmlEscaped(), QString::fromUtf8(entry.source).toHtmlEscaped(),
+                        *entry.type ? QStringLiteral(" type=\"%1\"").arg(QLatin1String(entry.type)) : QString(),
+                        QString::fromUtf8(entry.translation).toHtmlEscaped());
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((xml + QStringLiteral("</TS>\n")).toUtf8());
+}
+
+// The facet values of the built-in pictures reach the menus through localized().
+QList<Message> facetTexts(const QString &path) {
+    QList<Message> texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return texts;
+    const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+    QSet<QString> values;
+    for (const QJsonValue &entry : table) {
+        const QJsonObject facets = entry.toObject();
+        for (const char *key : {"category", "style", "mood", "orientation"}) values.insert(facets.value(QLatin1String(key)).toString());
+        for (const QJsonValue &colour : facets.value(QLatin1String("colors")).toArray()) values.insert(colour.toString());
+    }
+    values.remove(QString());
+    for (const QString &value : std::as_const(values)) {
+        texts << Message{QString::fromLatin1(kCodeContext), value, {}, {}, false, {path}};
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestTextTables : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextInUseIsTranslated();
+    void checkerFindsFaults_data();
+    void checkerFindsFaults();
+    void placeholders_data();
+    void placeholders();
+    void tableNames_data();
+    void tableNames();
+};
+
+void TestTextTables::everyTextInUseIsTranslated() {
+    const Extraction extraction = extractTexts(kLupdate, {kProject + QStringLiteral("/src")});
+    QVERIFY2(extraction.error.isEmpty(), qPrintable(extraction.error));
+    QStringList errors;
+    const QList<Table> tables = readTables(kProject + QStringLiteral("/resources/translations"), &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+
+    QList<Message> used = extraction.messages;
+    used << facetTexts(kProject + QStringLiteral("/resources/bundled_facets.json"));
+    QStringList problems = tableProblems(used, tables);
+
+    // Each area that has tables has all seven, so its texts have a home in every language.
+    QHash<QString, QSet<QString>> languagesOfArea;
+    for (const Table &table : tables) languagesOfArea[table.area].insert(table.language);
+    for (auto it = languagesOfArea.cbegin(); it != languagesOfArea.cend(); ++it) {
+        for (const QString &language : tableLanguages()) {
+            if (!it.value().contains(language)) problems << it.key() + u'_' + language + QStringLiteral(".ts is missing");
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n") + problems.join(u'\n') +
+                                            QStringLiteral("\nRefresh with scripts/build --target texts_<area>, then "
+                                                           "translate in resources/translations.")));
+}
+
+void TestTextTables::checkerFindsFaults_data() {
+    QTest::addColumn<QList<Entry>>("changes"); // replace or add entries in the German table
+    QTest::addColumn<QString>("problem");      // empty: none expected
+
+    QTest::newRow("all translated") << QList<Entry>{} << QString();
+    QTest::newRow("a text built in code lacks its translation")
+        << QList<Entry>{{"Morrowick", "Only English", "", "unfinished"}}
+        << "de: no translation of \"Only English\" in Morrowick";
+    QTest::newRow("unfinished counts as missing")
+        << QList<Entry>{{"Morrowick", "Only English", "Nur Englisch", "unfinished"}}
+        << "de: no translation of \"Only English\" in Morrowick";
+    QTest::newRow("a vanished translation counts as missing")
+        << QList<Entry>{{"Morrowick", "Only English", "Nur Englisch", "vanished"}}
+        << "de: no translation of \"Only English\" in Morrowick";
+    QTest::newRow("translated in the caller's class, where it is never looked up")
+        << QList<Entry>{{"Morrowick", "Only English", "", "unfinished"},
+                        {"morrowick::Card", "Only English", "Nur Englisch", ""}}
+        << "de: no translation of \"Only English\" in Morrowick";
+    QTest::newRow("a widget's own text lacks its translation")
+        << QList<Entry>{{"morrowick::Card", "Play", "", ""}} << "de: no translation of \"Play\" in morrowick::Card";
+    QTest::newRow("a placeholder lost")
+        << QList<Entry>{{"Morrowick", "%lld pieces", "Teile", ""}}
+        << "pictures_de.ts: the placeholders of \"Teile\" differ from \"%lld pieces\" in Morrowick";
+    QTest::newRow("a placeholder changed")
+        << QList<Entry>{{"Morrowick", "%lld pieces", "%@ Teile", ""}}
+        << "pictures_de.ts: the placeholders of \"%@ Teile\" differ";
+    QTest::newRow("an extra text in a table is harmless")
+        << QList<Entry>{{"Morrowick", "Gone from the code", "Weg", ""}} << QString();
+}
+
+void TestTextTables::checkerFindsFaults() {
+    QFETCH(QList<Entry>, changes);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("src/pictures")));
+    QFile source(dir.filePath(QStringLiteral("src/pictures/card.cpp")));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write(R"(namespace morrowick {
+class Card : public QWidget {
+    Q_OBJECT
+    void setTexts() {
+        m_play->setText(tr("Play"));
+        m_note->setText(localized("Only English"));
+        m_count->setText(localizedFormat("%lld pieces", {count}));
+    }
+};
+}
+)");
+    source.close();
+
+    const Extraction extraction = extractTexts(kLupdate, {dir.filePath(QStringLiteral("src"))});
+    QVERIFY2(extraction.error.isEmpty(), qPrintable(extraction.error));
+    QCOMPARE(extraction.messages.size(), 3);
+
+    const QList<Entry> complete{{"morrowick::Card", "Play", "Spielen", ""},
+                                {"Morrowick", "Only English", "Nur Englisch", ""},
+                                {"Morrowick", "%lld pieces", "%lld Teile", ""}};
+    for (const QString &language : tableLanguages()) {
+        QList<Entry> entries = complete;
+        if (language == u"de") {
+            for (const Entry &change : changes) {
+                const auto same = [&](const Entry &e) {
+                    return qstrcmp(e.context, change.context) == 0 && qstrcmp(e.source, change.source) == 0;
+                };
+                const auto found = std::find_if(entries.begin(), entries.end(), same);
+                if (found != entries.end()) *found = change;
+                else entries << change;
+            }
+        }
+        writeTable(dir.filePath(QStringLiteral("pictures_%1.ts").arg(language)), entries);
+    }
+    QStringList errors;
+    const QStringList problems = tableProblems(extraction.messages, readTables(dir.path(), &errors));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    if (problem.isEmpty()) {
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    } else {
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.front().startsWith(problem), qPrintable(problems.front()));
+    }
+}
+
+void TestTextTables::placeholders_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("kept") << "%lld pieces" << "%lld pièces" << true;
+    QTest::newRow("two texts") << "%@ of %@" << "%@ de %@" << true;
+    QTest::newRow("percent sign is no placeholder") << "%d%% done" << "%d %% fait" << true;
+    QTest::newRow("lost") << "%lld pieces" << "pièces" << false;
+    QTest::newRow("added") << "Realm" << "Reich %@" << false;
+    QTest::newRow("other kind") << "%d stars" << "%lld Sterne" << false;
+    QTest::newRow("filled in order, so never reordered") << "%@: %lld" << "%lld: %@" << false;
+    QTest::newRow("Qt's numbered ones may move") << "%1 of %2" << "%2 中的 %1" << true;
+    QTest::newRow("Qt's numbered one lost") << "%1 of %2" << "%1" << false;
+}
+
+void TestTextTables::placeholders() {
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    QFETCH(bool, same);
+    QCOMPARE(samePlaceholders(source, translation), same);
+}
+
+void TestTextTables::tableNames_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << "pictures_de.ts" << "pictures" << "de";
+    QTest::newRow("zh_Hant") << "progress_zh_Hant.ts" << "progress" << "zh_Hant";
+    QTest::newRow("not one of the seven") << "pictures_pt.ts" << "" << "";
+    QTest::newRow("English is the source") << "pictures_en.ts" << "" << "";
+    QTest::newRow("no area") << "_de.ts" << "" << "";
+    QTest::newRow("no language") << "pictures.ts" << "" << "";
+    QTest::newRow("area with underscore") << "x_zh_Hans.ts" << "x" << "zh_Hans";
+    QTest::newRow("not a table") << "pictures_de.qm" << "" << "";
+}
+
+void TestTextTables::tableNames() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, area);
+    QFETCH(QString, language);
+    const auto parsed = parseTableName(fileName);
+    QCOMPARE(parsed.has_value(), !area.isEmpty());
+    if (parsed) {
+        QCOMPARE(parsed->area, area);
+        QCOMPARE(parsed->language, language);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTextTables)
+#include "tst_text_tables.moc"

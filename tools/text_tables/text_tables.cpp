@@ -1,0 +1,305 @@
+#include "text_tables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace morrowick::texts {
+
+namespace {
+
+QString textOf(QXmlStreamReader &xml) { return xml.readElementText(QXmlStreamReader::IncludeChildElements); }
+
+// One <message>; the reader stands on its start element.
+Message readMessage(QXmlStreamReader &xml, const QString &context, bool *vanished) {
+    Message message;
+    message.context = context;
+    *vanished = false;
+    const bool numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
+    while (xml.readNextStartElement()) {
+        const auto name = xml.name();
+        if (name == u"source") {
+            message.source = textOf(xml);
+        } else if (name == u"comment") {
+            message.comment = textOf(xml);
+        } else if (name == u"location") {
+            const auto attributes = xml.attributes();
+            message.locations << attributes.value(QLatin1String("filename")).toString() + u':' +
+                                     attributes.value(QLatin1String("line")).toString();
+            xml.skipCurrentElement();
+        } else if (name == u"translation") {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            *vanished = type == u"vanished" || type == u"obsolete";
+            bool empty = false;
+            if (numerus) {
+                QStringList forms;
+                while (xml.readNextStartElement()) forms << textOf(xml);
+                empty = forms.isEmpty() || forms.contains(QString());
+                message.translation = forms.join(u'\n');
+            } else {
+                message.translation = textOf(xml);
+                empty = message.translation.isEmpty();
+            }
+            message.finished = type != u"unfinished" && !empty;
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return message;
+}
+
+struct Run {
+    bool ok = false;
+    QString error;
+};
+
+Run runLupdate(const QString &lupdate, const QStringList &arguments) {
+    QProcess process;
+    process.start(lupdate, arguments);
+    Run run;
+    if (!process.waitForStarted(30000)) {
+        run.error = QStringLiteral("could not start %1: %2").arg(lupdate, process.errorString());
+        return run;
+    }
+    process.waitForFinished(300000);
+    // Outside a Q_OBJECT class lupdate complains about every localized(); that is expected.
+    QStringList complaints;
+    const QString stderrText = QString::fromUtf8(process.readAllStandardError());
+    for (const QString &line : stderrText.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.contains(QStringLiteral("lacks Q_OBJECT macro"))) complaints << line;
+    }
+    run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!run.ok) run.error = QStringLiteral("lupdate failed: ") + complaints.join(u'\n');
+    else if (!complaints.isEmpty()) qWarning("%s", qPrintable(complaints.join(u'\n')));
+    return run;
+}
+
+QString cppLiteral(const QString &text) {
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '"': out += QStringLiteral("\\\""); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        default:
+            if (c.unicode() < 0x20) out += QStringLiteral("\\%1").arg(c.unicode(), 3, 8, QLatin1Char('0'));
+            else out += c;
+        }
+    }
+    return out + u'"';
+}
+
+const QRegularExpression &placeholderPattern() {
+    static const QRegularExpression pattern(QStringLiteral("%(?:@|lld|ld|d|L?[0-9]{1,2}|n|%)"));
+    return pattern;
+}
+
+} // namespace
+
+const QStringList &tableLanguages() {
+    static const QStringList languages{QStringLiteral("zh_Hans"), QStringLiteral("zh_Hant"), QStringLiteral("ja"),
+                                       QStringLiteral("fr"),      QStringLiteral("es"),      QStringLiteral("ko"),
+                                       QStringLiteral("de")};
+    return languages;
+}
+
+QString Message::describe() const {
+    QString text = u'"' + source + u'"';
+    if (!comment.isEmpty()) text += QStringLiteral(" (") + comment + u')';
+    return text + QStringLiteral(" in ") + context;
+}
+
+std::optional<TableName> parseTableName(const QString &fileName) {
+    if (!fileName.endsWith(QStringLiteral(".ts"))) return std::nullopt;
+    const QString stem = fileName.chopped(3);
+    for (const QString &language : tableLanguages()) {
+        const QString suffix = u'_' + language;
+        if (stem.endsWith(suffix) && stem.size() > suffix.size()) {
+            const QString area = stem.chopped(suffix.size());
+            // "x_zh_Hans" must not read as area "x_zh" in a language "Hans".
+            if (!area.contains(u'_')) return TableName{area, language};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Table> readTable(const QString &path, QString *error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = path + QStringLiteral(": ") + file.errorString();
+        return std::nullopt;
+    }
+    Table table;
+    table.path = path;
+    if (const auto name = parseTableName(QFileInfo(path).fileName())) {
+        table.area = name->area;
+        table.language = name->language;
+    }
+    QXmlStreamReader xml(&file);
+    if (!xml.readNextStartElement() || xml.name() != u"TS") {
+        *error = path + QStringLiteral(": not a Qt Linguist file");
+        return std::nullopt;
+    }
+    while (xml.readNextStartElement()) {
+        if (xml.name() != u"context") {
+            xml.skipCurrentElement();
+            continue;
+        }
+        QString context;
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"name") {
+                context = textOf(xml);
+            } else if (xml.name() == u"message") {
+                bool vanished = false;
+                Message message = readMessage(xml, context, &vanished);
+                if (!vanished) table.messages << message;
+            } else {
+                xml.skipCurrentElement();
+            }
+        }
+    }
+    if (xml.hasError()) {
+        *error = QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+        return std::nullopt;
+    }
+    return table;
+}
+
+QList<Table> readTables(const QString &folder, QStringList *errors) {
+    QList<Table> tables;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name)) {
+        if (!parseTableName(name)) {
+            *errors << name + QStringLiteral(": not named <area>_<language>.ts with one of ") +
+                           tableLanguages().join(QStringLiteral(", "));
+            continue;
+        }
+        QString error;
+        if (auto table = readTable(dir.filePath(name), &error)) tables << *table;
+        else *errors << error;
+    }
+    return tables;
+}
+
+Extraction extractTexts(const QString &lupdate, const QStringList &sources) {
+    Extraction extraction;
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        extraction.error = QStringLiteral("no temporary folder");
+        return extraction;
+    }
+    const QString withCalls = work.filePath(QStringLiteral("with_calls.ts"));
+    const QString plain = work.filePath(QStringLiteral("plain.ts"));
+    const QStringList common{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("absolute")};
+    const Run first = runLupdate(lupdate, common + QStringList{QStringLiteral("-tr-function-alias"),
+                                                               QStringLiteral("tr+=localized,tr+=localizedFormat")} +
+                                              sources + QStringList{QStringLiteral("-ts"), withCalls});
+    const Run second = first.ok ? runLupdate(lupdate, common + sources + QStringList{QStringLiteral("-ts"), plain}) : Run{};
+    if (!first.ok || !second.ok) {
+        extraction.error = first.ok ? second.error : first.error;
+        return extraction;
+    }
+    QString error;
+    const auto all = readTable(withCalls, &error);
+    const auto native = all ? readTable(plain, &error) : std::nullopt;
+    if (!all || !native) {
+        extraction.error = error;
+        return extraction;
+    }
+
+    QHash<QString, QSet<QString>> nativeLocations;
+    for (const Message &message : native->messages) {
+        extraction.messages << message;
+        for (const QString &location : message.locations) nativeLocations[message.key()].insert(location);
+    }
+    QHash<QString, qsizetype> codeIndex;
+    for (Message message : all->messages) {
+        const QSet<QString> known = nativeLocations.value(message.key());
+        QStringList calls;
+        for (const QString &location : std::as_const(message.locations)) {
+            if (!known.contains(location)) calls << location;
+        }
+        if (calls.isEmpty()) continue;
+        message.context = QString::fromLatin1(kCodeContext);
+        message.locations = calls;
+        if (const auto found = codeIndex.constFind(message.key()); found != codeIndex.cend()) {
+            extraction.builtInCode[*found].locations << calls;
+            continue;
+        }
+        codeIndex.insert(message.key(), extraction.builtInCode.size());
+        extraction.builtInCode << message;
+    }
+    // A text both listed natively in kCodeContext and built in code is one text.
+    QSet<QString> seen;
+    for (const Message &message : std::as_const(extraction.messages)) seen.insert(message.key());
+    for (const Message &message : std::as_const(extraction.builtInCode)) {
+        if (!seen.contains(message.key())) extraction.messages << message;
+    }
+    return extraction;
+}
+
+QString markerSource(const QList<Message> &messages) {
+    QString out = QStringLiteral("// Texts given to localized() and localizedFormat(), as lupdate sees them.\n");
+    const QString context = cppLiteral(QString::fromLatin1(kCodeContext));
+    for (const Message &message : messages) {
+        if (message.comment.isEmpty()) {
+            out += QStringLiteral("QT_TRANSLATE_NOOP(%1, %2)\n").arg(context, cppLiteral(message.source));
+        } else {
+            out += QStringLiteral("QT_TRANSLATE_NOOP3(%1, %2, %3)\n")
+                       .arg(context, cppLiteral(message.source), cppLiteral(message.comment));
+        }
+    }
+    return out;
+}
+
+bool samePlaceholders(const QString &source, const QString &translation) {
+    const auto split = [](const QString &text, QStringList *ordered, QStringList *numbered) {
+        auto matches = placeholderPattern().globalMatch(text);
+        while (matches.hasNext()) {
+            const QString token = matches.next().captured();
+            if (token == u"%%") continue;
+            const bool qtStyle = token == u"%n" || token[1].isDigit() || token[1] == u'L';
+            (qtStyle ? numbered : ordered)->append(token);
+        }
+        numbered->sort();
+    };
+    QStringList sourceOrdered, sourceNumbered, translationOrdered, translationNumbered;
+    split(source, &sourceOrdered, &sourceNumbered);
+    split(translation, &translationOrdered, &translationNumbered);
+    return sourceOrdered == translationOrdered && sourceNumbered == translationNumbered;
+}
+
+QStringList tableProblems(const QList<Message> &used, const QList<Table> &tables) {
+    QStringList problems;
+    for (const QString &language : tableLanguages()) {
+        QHash<QString, bool> finished;
+        for (const Table &table : tables) {
+            if (table.language != language) continue;
+            for (const Message &message : table.messages) finished[message.key()] |= message.finished;
+        }
+        for (const Message &message : used) {
+            if (!finished.value(message.key())) {
+                problems << language + QStringLiteral(": no translation of ") + message.describe();
+            }
+        }
+    }
+    for (const Table &table : tables) {
+        for (const Message &message : table.messages) {
+            if (message.finished && !samePlaceholders(message.source, message.translation)) {
+                problems << QFileInfo(table.path).fileName() + QStringLiteral(": the placeholders of \"") +
+                                message.translation + QStringLiteral("\" differ from ") + message.describe();
+            }
+        }
+    }
+    return problems;
+}
+
+} // namespace morrowick::texts
