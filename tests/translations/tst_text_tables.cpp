@@ -1,5 +1,7 @@
 #include "text_tables.h"
 
+#include "platform/resources.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -79,7 +81,8 @@ void TestTextTables::everyTextInUseIsTranslated() {
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
 
     QList<Message> used = extraction.messages;
-    used << facetTexts(kProject + QStringLiteral("/resources/bundled_facets.json"));
+    // The facet table as the game ships it, once the build has it.
+    used << facetTexts(morrowick::Resources::path({}, QStringLiteral("bundled_facets"), QStringLiteral("json")));
     QStringList problems = tableProblems(used, tables);
 
     // Each area that has tables has all seven, so its texts have a home in every language.
@@ -90,9 +93,11 @@ void TestTextTables::everyTextInUseIsTranslated() {
             if (!it.value().contains(language)) problems << it.key() + u'_' + language + QStringLiteral(".ts is missing");
         }
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n") + problems.join(u'\n') +
-                                            QStringLiteral("\nRefresh with scripts/build --target texts_<area>, then "
-                                                           "translate in resources/translations.")));
+    for (const QString &problem : std::as_const(problems)) qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems in the text tables (listed above). Refresh "
+                                                           "with scripts/build --target texts_<area>, then "
+                                                           "translate in resources/translations.")
+                                                .arg(problems.size())));
 }
 
 void TestTextTables::checkerFindsFaults_data() {

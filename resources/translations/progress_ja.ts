@@ -1,0 +1,175 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>Morrowick</name>
+    <message>
+        <source>Tarrow Guest</source>
+        <translation>Tarrowの客人</translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation>開いた扉</translation>
+    </message>
+    <message>
+        <source>Piece Picker</source>
+        <translation>ピース拾い</translation>
+    </message>
+    <message>
+        <source>Teacup</source>
+        <translation>ティーカップ</translation>
+    </message>
+    <message>
+        <source>Edge Finder</source>
+        <translation>ふち探し</translation>
+    </message>
+    <message>
+        <source>Lantern</source>
+        <translation>ランタン</translation>
+    </message>
+    <message>
+        <source>Corner Keeper</source>
+        <translation>角の番人</translation>
+    </message>
+    <message>
+        <source>Rocking Chair</source>
+        <translation>ロッキングチェア</translation>
+    </message>
+    <message>
+        <source>Frame Builder</source>
+        <translation>外枠職人</translation>
+    </message>
+    <message>
+        <source>Picture Frame</source>
+        <translation>額縁</translation>
+    </message>
+    <message>
+        <source>Patient Puzzler</source>
+        <translation>根気のパズラー</translation>
+    </message>
+    <message>
+        <source>Cozy Blanket</source>
+        <translation>ふんわり毛布</translation>
+    </message>
+    <message>
+        <source>Picture Maker</source>
+        <translation>絵づくり名人</translation>
+    </message>
+    <message>
+        <source>Paint Palette</source>
+        <translation>絵の具パレット</translation>
+    </message>
+    <message>
+        <source>Puzzle Artisan</source>
+        <translation>パズル職人</translation>
+    </message>
+    <message>
+        <source>Silver Key</source>
+        <translation>銀の鍵</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>名人</translation>
+    </message>
+    <message>
+        <source>Gold Medal</source>
+        <translation>金メダル</translation>
+    </message>
+    <message>
+        <source>Super Master</source>
+        <translation>大名人</translation>
+    </message>
+    <message>
+        <source>Tarrow Light</source>
+        <translation>Tarrowの灯</translation>
+    </message>
+    <message>
+        <source>First Puzzle</source>
+        <translation>はじめてのパズル</translation>
+    </message>
+    <message>
+        <source>Finish your first puzzle.</source>
+        <translation>初めてのパズルを完成させよう。</translation>
+    </message>
+    <message>
+        <source>Turn Around</source>
+        <translation>ぐるっと回転</translation>
+    </message>
+    <message>
+        <source>Finish a puzzle with Turn pieces on.</source>
+        <translation>「ピースを回転」をオンにしてパズルを完成させよう。</translation>
+    </message>
+    <message>
+        <source>Table Top</source>
+        <translation>テーブルの上で</translation>
+    </message>
+    <message>
+        <source>Finish a puzzle with the pieces on the table.</source>
+        <translation>ピースをテーブルに広げてパズルを完成させよう。</translation>
+    </message>
+    <message>
+        <source>Marathon Runner</source>
+        <translation>マラソンランナー</translation>
+    </message>
+    <message>
+        <source>Finish a 500-piece puzzle.</source>
+        <translation>500ピースのパズルを完成させよう。</translation>
+    </message>
+    <message>
+        <source>Epic Builder</source>
+        <translation>エピックビルダー</translation>
+    </message>
+    <message>
+        <source>Finish a 1,000-piece puzzle.</source>
+        <translation>1,000ピースのパズルを完成させよう。</translation>
+    </message>
+    <message>
+        <source>One Week</source>
+        <translation>1週間</translation>
+    </message>
+    <message>
+        <source>Keep a 7-day daily streak.</source>
+        <translation>デイリーパズルを7日連続で続けよう。</translation>
+    </message>
+    <message>
+        <source>One Month</source>
+        <translation>1か月</translation>
+    </message>
+    <message>
+        <source>Keep a 30-day daily streak.</source>
+        <translation>デイリーパズルを30日連続で続けよう。</translation>
+    </message>
+    <message>
+        <source>My Own Picture</source>
+        <translation>自分だけの絵</translation>
+    </message>
+    <message>
+        <source>Finish a puzzle made from your own photo.</source>
+        <translation>自分の写真でパズルを完成させよう。</translation>
+    </message>
+    <message>
+        <source>Ten Puzzles</source>
+        <translation>パズル10個</translation>
+    </message>
+    <message>
+        <source>Finish 10 puzzles.</source>
+        <translation>パズルを10個完成させよう。</translation>
+    </message>
+    <message>
+        <source>Fifty Puzzles</source>
+        <translation>パズル50個</translation>
+    </message>
+    <message>
+        <source>Finish 50 puzzles.</source>
+        <translation>パズルを50個完成させよう。</translation>
+    </message>
+    <message>
+        <source>One Hundred Puzzles</source>
+        <translation>パズル100個</translation>
+    </message>
+    <message>
+        <source>Finish 100 puzzles.</source>
+        <translation>パズルを100個完成させよう。</translation>
+    </message>
+</context>
+</TS>
