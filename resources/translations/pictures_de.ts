@@ -111,5 +111,9 @@
         <source>square</source>
         <translation>quadratisch</translation>
     </message>
+    <message>
+        <source>My Photo %lld</source>
+        <translation>Mein Foto %lld</translation>
+    </message>
 </context>
 </TS>

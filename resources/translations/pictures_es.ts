@@ -111,5 +111,9 @@
         <source>square</source>
         <translation>cuadrado</translation>
     </message>
+    <message>
+        <source>My Photo %lld</source>
+        <translation>Mi foto %lld</translation>
+    </message>
 </context>
 </TS>

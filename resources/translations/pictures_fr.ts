@@ -111,5 +111,9 @@
         <source>square</source>
         <translation>carré</translation>
     </message>
+    <message>
+        <source>My Photo %lld</source>
+        <translation>Ma photo %lld</translation>
+    </message>
 </context>
 </TS>

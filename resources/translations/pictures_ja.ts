@@ -111,5 +111,9 @@
         <source>square</source>
         <translation>正方形</translation>
     </message>
+    <message>
+        <source>My Photo %lld</source>
+        <translation>マイフォト %lld</translation>
+    </message>
 </context>
 </TS>

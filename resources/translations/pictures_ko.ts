@@ -111,5 +111,9 @@
         <source>square</source>
         <translation>정사각형</translation>
     </message>
+    <message>
+        <source>My Photo %lld</source>
+        <translation>내 사진 %lld</translation>
+    </message>
 </context>
 </TS>

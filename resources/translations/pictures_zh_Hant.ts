@@ -111,5 +111,9 @@
         <source>square</source>
         <translation>方形</translation>
     </message>
+    <message>
+        <source>My Photo %lld</source>
+        <translation>我的照片 %lld</translation>
+    </message>
 </context>
 </TS>

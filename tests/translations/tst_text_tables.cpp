@@ -43,7 +43,7 @@ void writeTable(const QString &path, const QList<Entry> &entries) {
 QList<Message> facetTexts(const QString &path) {
     QList<Message> texts;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return texts;
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return texts;
     const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
     QSet<QString> values;
     for (const QJsonValue &entry : table) {
