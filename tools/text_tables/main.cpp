@@ -1,7 +1,8 @@
 // Refreshes the text tables of one source area from its code:
 //   morrowick_texts <lupdate> <project folder> <tables folder> <area>
-// Texts new in the code are added as unfinished in all seven languages, texts gone from the code
-// are dropped, translations already made are kept. Run it as: scripts/build --target texts_<area>
+// Texts new in the code are added as unfinished in all seven languages; texts gone from the code
+// stay as vanished (the game never loads them) so that their translations are not lost; translations
+// already made are kept. Run it as: scripts/build --target texts_<area>
 
 #include "text_tables.h"
 
@@ -58,8 +59,7 @@ int main(int argc, char *argv[]) {
     }
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(lupdate, QStringList{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
-                                       QStringLiteral("-locations"), QStringLiteral("none"),
+    process.start(lupdate, QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                                        QStringLiteral("-source-language"), QStringLiteral("en"), sources,
                                        marker.fileName(), QStringLiteral("-ts")} +
                            files);
