@@ -38,9 +38,11 @@ private:
         const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid()) return;
         m_response.status = status.toInt();
-        // A redirect the manager is about to follow is not the answer.
-        if (m_response.status >= 300 && m_response.status <= 399 &&
-            m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid())
+        // A redirect the manager is about to follow is not the answer; one it refused ends as the
+        // reply's error.
+        if (m_response.status >= 300 && m_response.status <= 399 && !m_reply->isFinished() &&
+            (m_reply->hasRawHeader("Location") ||
+             m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()))
             return;
         m_headRead = true;
         m_response.headers = m_reply->rawHeaderPairs();

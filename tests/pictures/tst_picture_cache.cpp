@@ -65,6 +65,8 @@ private slots:
     void progress();
     void refusedAnswerKeepsTheOldFile_data();
     void refusedAnswerKeepsTheOldFile();
+    void redirectIsFollowedOnTheWebOnly_data();
+    void redirectIsFollowedOnTheWebOnly();
     void addressesOutsideTheWebAreRefused_data();
     void addressesOutsideTheWebAreRefused();
     void stalledServerTimesOut();
@@ -195,6 +197,28 @@ void TestPictureCache::refusedAnswerKeepsTheOldFile() {
     QVERIFY(!outcome->reports.contains(1.0));
     QCOMPARE(test::readFile(fullPath(u"a"_s)), old);
     QCOMPARE(filesIn(m_files.path(u"full"_s)), QStringList{u"a.jpg"_s});
+}
+
+void TestPictureCache::redirectIsFollowedOnTheWebOnly_data() {
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("to another path") << QByteArray("/p/moved.jpg") << true;
+    QTest::newRow("to a local file") << QByteArray("file:///etc/hostname") << false;
+}
+
+void TestPictureCache::redirectIsFollowedOnTheWebOnly() {
+    QFETCH(QByteArray, location);
+    QFETCH(bool, followed);
+    HttpResponse redirect = HttpResponse::withStatus(302);
+    redirect.headers = {{"Location", location}};
+    m_files.server->route(u"/p/a.jpg"_s, redirect);
+    const QByteArray body = pngBytes();
+    m_files.server->route(u"/p/moved.jpg"_s, HttpResponse::ok(body));
+
+    const auto outcome = fetchFull(PictureCache(m_files.dir->path()), remote(u"a"_s));
+    QTRY_VERIFY(outcome->result);
+    QCOMPARE(outcome->result->ok(), followed);
+    QCOMPARE(test::readFile(fullPath(u"a"_s)), followed ? body : QByteArray());
 }
 
 void TestPictureCache::addressesOutsideTheWebAreRefused_data() {
