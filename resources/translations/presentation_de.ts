@@ -59,5 +59,21 @@
         <source>Lovely</source>
         <translation>Wunderbar</translation>
     </message>
+    <message>
+        <source>Misty Peak at Dawn</source>
+        <translation>Nebelgipfel im Morgengrauen</translation>
+    </message>
+    <message>
+        <source>Lantern Hours</source>
+        <translation>Laternenstunden</translation>
+    </message>
+    <message>
+        <source>Floating Lanterns</source>
+        <translation>Schwebende Laternen</translation>
+    </message>
+    <message>
+        <source>Moss Stone</source>
+        <translation>Moosstein</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,21 @@
         <source>Lovely</source>
         <translation>¡Genial!</translation>
     </message>
+    <message>
+        <source>Misty Peak at Dawn</source>
+        <translation>Pico brumoso al amanecer</translation>
+    </message>
+    <message>
+        <source>Lantern Hours</source>
+        <translation>La hora de los farolillos</translation>
+    </message>
+    <message>
+        <source>Floating Lanterns</source>
+        <translation>Farolillos flotantes</translation>
+    </message>
+    <message>
+        <source>Moss Stone</source>
+        <translation>Piedra de musgo</translation>
+    </message>
 </context>
 </TS>

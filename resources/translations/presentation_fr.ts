@@ -59,5 +59,21 @@
         <source>Lovely</source>
         <translation>Super</translation>
     </message>
+    <message>
+        <source>Misty Peak at Dawn</source>
+        <translation>Pic brumeux à l’aube</translation>
+    </message>
+    <message>
+        <source>Lantern Hours</source>
+        <translation>L’heure des lanternes</translation>
+    </message>
+    <message>
+        <source>Floating Lanterns</source>
+        <translation>Lanternes flottantes</translation>
+    </message>
+    <message>
+        <source>Moss Stone</source>
+        <translation>Pierre moussue</translation>
+    </message>
 </context>
 </TS>

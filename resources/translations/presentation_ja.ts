@@ -59,5 +59,21 @@
         <source>Lovely</source>
         <translation>やったね!</translation>
     </message>
+    <message>
+        <source>Misty Peak at Dawn</source>
+        <translation>夜明けの霧の峰</translation>
+    </message>
+    <message>
+        <source>Lantern Hours</source>
+        <translation>灯籠のひととき</translation>
+    </message>
+    <message>
+        <source>Floating Lanterns</source>
+        <translation>流れゆく灯籠</translation>
+    </message>
+    <message>
+        <source>Moss Stone</source>
+        <translation>苔むす石</translation>
+    </message>
 </context>
 </TS>

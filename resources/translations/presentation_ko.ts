@@ -59,5 +59,21 @@
         <source>Lovely</source>
         <translation>좋아요</translation>
     </message>
+    <message>
+        <source>Misty Peak at Dawn</source>
+        <translation>새벽 안개 봉우리</translation>
+    </message>
+    <message>
+        <source>Lantern Hours</source>
+        <translation>등불의 시간</translation>
+    </message>
+    <message>
+        <source>Floating Lanterns</source>
+        <translation>떠다니는 등불</translation>
+    </message>
+    <message>
+        <source>Moss Stone</source>
+        <translation>이끼 낀 돌</translation>
+    </message>
 </context>
 </TS>

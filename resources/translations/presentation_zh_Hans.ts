@@ -59,5 +59,21 @@
         <source>Lovely</source>
         <translation>太棒了</translation>
     </message>
+    <message>
+        <source>Misty Peak at Dawn</source>
+        <translation>晨雾山巅</translation>
+    </message>
+    <message>
+        <source>Lantern Hours</source>
+        <translation>灯笼时光</translation>
+    </message>
+    <message>
+        <source>Floating Lanterns</source>
+        <translation>漂浮的灯笼</translation>
+    </message>
+    <message>
+        <source>Moss Stone</source>
+        <translation>苔石</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,21 @@
         <source>Lovely</source>
         <translation>太棒了</translation>
     </message>
+    <message>
+        <source>Misty Peak at Dawn</source>
+        <translation>晨霧山巔</translation>
+    </message>
+    <message>
+        <source>Lantern Hours</source>
+        <translation>燈籠時光</translation>
+    </message>
+    <message>
+        <source>Floating Lanterns</source>
+        <translation>漂浮的燈籠</translation>
+    </message>
+    <message>
+        <source>Moss Stone</source>
+        <translation>苔石</translation>
+    </message>
 </context>
 </TS>

@@ -43,11 +43,12 @@ std::optional<SoundPlayer::Effect> SoundPlayer::fromRaw(const QString &raw) {
 }
 
 const QList<SoundPlayer::Track> &SoundPlayer::tracks() {
+    // The titles are English texts; the settings view shows them through localized().
     static const QList<Track> table{
-        {QStringLiteral("bgm_east_04_misty_peak_at_dawn"), QStringLiteral("Misty Peak at Dawn")},
-        {QStringLiteral("bgm_east_06_lantern_hours"), QStringLiteral("Lantern Hours")},
-        {QStringLiteral("bgm_east_07_floating_lanterns"), QStringLiteral("Floating Lanterns")},
-        {QStringLiteral("bgm_east_08_moss_stone"), QStringLiteral("Moss Stone")},
+        {QStringLiteral("bgm_east_04_misty_peak_at_dawn"), QString::fromUtf8(QT_TRANSLATE_NOOP("Morrowick", "Misty Peak at Dawn"))},
+        {QStringLiteral("bgm_east_06_lantern_hours"), QString::fromUtf8(QT_TRANSLATE_NOOP("Morrowick", "Lantern Hours"))},
+        {QStringLiteral("bgm_east_07_floating_lanterns"), QString::fromUtf8(QT_TRANSLATE_NOOP("Morrowick", "Floating Lanterns"))},
+        {QStringLiteral("bgm_east_08_moss_stone"), QString::fromUtf8(QT_TRANSLATE_NOOP("Morrowick", "Moss Stone"))},
     };
     return table;
 }

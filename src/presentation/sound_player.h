@@ -34,7 +34,7 @@ public:
 
     struct Track {
         QString id; // the music file's name and the music choice that plays this track alone
-        QString title;
+        QString title; // English; shown through localized()
         bool operator==(const Track &) const = default;
     };
     [[nodiscard]] static const QList<Track> &tracks();
