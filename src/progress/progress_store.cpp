@@ -6,6 +6,7 @@
 #include "platform/text_order.h"
 #include "progress/progress_json.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -62,8 +63,13 @@ ProgressStore::ProgressStore(UserDefaults &defaults, const Clock &clock, QObject
 }
 
 ProgressStore &ProgressStore::shared() {
-    // Never destroyed: it must outlive every window and session that holds it.
-    static ProgressStore *const store = new ProgressStore(UserDefaults::shared());
+    // Never destroyed: it must outlive every window and session that holds it. Whichever thread
+    // reaches it first, it lives on the main thread with its observers.
+    static ProgressStore *const store = [] {
+        auto *made = new ProgressStore(UserDefaults::shared());
+        if (const auto *app = QCoreApplication::instance()) made->moveToThread(app->thread());
+        return made;
+    }();
     return *store;
 }
 
