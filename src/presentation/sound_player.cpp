@@ -78,8 +78,12 @@ SoundPlayer &SoundPlayer::shared() {
     return *player;
 }
 
+QString SoundPlayer::effectFile(Effect effect) { return Resources::path({}, toRaw(effect), QStringLiteral("wav")); }
+
+QString SoundPlayer::trackFile(const QString &id) { return Resources::path({}, id, QStringLiteral("m4a")); }
+
 std::unique_ptr<AudioEffect> SoundPlayer::makeEffect(Effect effect) {
-    const QString file = Resources::path(effectsFolder, toRaw(effect), QStringLiteral("wav"));
+    const QString file = effectFile(effect);
     if (file.isEmpty()) return nullptr;
     std::unique_ptr<AudioEffect> player = m_backend->makeEffect(file);
     if (player) player->setVolume(effect == Effect::win ? winVolume : effectVolume);
@@ -114,7 +118,7 @@ void SoundPlayer::startMusic() {
 
 void SoundPlayer::playCurrentTrack() {
     if (m_index < 0 || m_index >= m_playlist.size()) return;
-    const QString file = Resources::path(musicFolder, m_playlist.at(m_index), QStringLiteral("m4a"));
+    const QString file = trackFile(m_playlist.at(m_index));
     if (file.isEmpty()) return;
     std::unique_ptr<AudioTrack> track = m_backend->makeTrack(file);
     if (!track) return;

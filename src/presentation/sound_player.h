@@ -45,9 +45,10 @@ public:
     static inline const QString musicKey = QStringLiteral("audio.music");
     static inline const QString mutedKey = QStringLiteral("audio.muted");
 
-    // Where the sound files live in the game's data folder.
-    static inline const QString effectsFolder = QStringLiteral("Sounds");
-    static inline const QString musicFolder = QStringLiteral("Music");
+    // The sound files, "<effect>.wav" and "<track id>.m4a" at the top of the game's data folder;
+    // empty when the file is not there.
+    [[nodiscard]] static QString effectFile(Effect effect);
+    [[nodiscard]] static QString trackFile(const QString &id);
 
     static constexpr double effectVolume = 0.7;
     static constexpr double winVolume = 0.9;

@@ -86,18 +86,20 @@ private:
 };
 
 void TestQtAudio::installedSoundsLoad() {
-    const QDir data(Resources::dataDir());
-    if (!data.exists(SoundPlayer::effectsFolder) && !data.exists(SoundPlayer::musicFolder))
-        QSKIP("This build has no sound files installed yet");
+    if (SoundPlayer::effectFile(SoundPlayer::Effect::click).isEmpty() &&
+        SoundPlayer::trackFile(SoundPlayer::tracks().first().id).isEmpty())
+        QSKIP("This build has no sound files yet");
+    QtAudioBackend backend;
     for (SoundPlayer::Effect effect : SoundPlayer::allEffects) {
         const QString name = SoundPlayer::toRaw(effect);
-        const QString file = Resources::path(SoundPlayer::effectsFolder, name, QStringLiteral("wav"));
+        const QString file = SoundPlayer::effectFile(effect);
         QVERIFY2(!file.isEmpty(), qPrintable(name + QStringLiteral(" is not installed")));
-        QtSoundEffect player(file);
-        expectReady(player, name);
+        const std::unique_ptr<AudioEffect> player = backend.makeEffect(file);
+        QVERIFY2(player, qPrintable(name + QStringLiteral(" is not a complete wave file")));
+        expectReady(static_cast<const QtSoundEffect &>(*player), name);
     }
     for (const SoundPlayer::Track &track : SoundPlayer::tracks()) {
-        const QString file = Resources::path(SoundPlayer::musicFolder, track.id, QStringLiteral("m4a"));
+        const QString file = SoundPlayer::trackFile(track.id);
         QVERIFY2(!file.isEmpty(), qPrintable(track.id + QStringLiteral(" is not installed")));
         QtMusicTrack player(file);
         expectLoaded(player, track.id);
@@ -161,17 +163,15 @@ void TestQtAudio::playingWithoutSoundDeviceEndsCleanly() {
     // content whatever the name says, so they stand in for the music too.
     const QString root = m_dir.filePath(QStringLiteral("data"));
     for (SoundPlayer::Effect effect : SoundPlayer::allEffects)
-        write(root + u'/' + SoundPlayer::effectsFolder + u'/' + SoundPlayer::toRaw(effect) + QStringLiteral(".wav"),
-              toneWav(120));
+        write(root + u'/' + SoundPlayer::toRaw(effect) + QStringLiteral(".wav"), toneWav(120));
     for (const SoundPlayer::Track &track : SoundPlayer::tracks())
-        write(root + u'/' + SoundPlayer::musicFolder + u'/' + track.id + QStringLiteral(".m4a"), toneWav(300));
+        write(root + u'/' + track.id + QStringLiteral(".m4a"), toneWav(300));
     Resources::overrideDataDir(root);
     auto restore = qScopeGuard([] { Resources::overrideDataDir({}); });
 
     {
         // A track plays to its end, which is reported once.
-        QtMusicTrack track(root + u'/' + SoundPlayer::musicFolder + u'/' + SoundPlayer::tracks().first().id +
-                           QStringLiteral(".m4a"));
+        QtMusicTrack track(SoundPlayer::trackFile(SoundPlayer::tracks().first().id));
         QSignalSpy finished(&track, &AudioTrack::finished);
         QSignalSpy failed(&track, &AudioTrack::failed);
         track.setVolume(0.22);

@@ -5,7 +5,6 @@
 
 #include "platform/resources.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,8 +25,6 @@ QStringList trackIds() {
 class SoundFiles {
 public:
     SoundFiles() {
-        QDir(m_dir.path()).mkpath(SoundPlayer::effectsFolder);
-        QDir(m_dir.path()).mkpath(SoundPlayer::musicFolder);
         for (SoundPlayer::Effect effect : SoundPlayer::allEffects) addEffect(SoundPlayer::toRaw(effect));
         for (const QString &id : trackIds()) addTrack(id);
         Resources::overrideDataDir(m_dir.path());
@@ -36,21 +33,15 @@ public:
     SoundFiles(const SoundFiles &) = delete;
     SoundFiles &operator=(const SoundFiles &) = delete;
 
-    void addEffect(const QString &name) { touch(SoundPlayer::effectsFolder, name, QStringLiteral("wav")); }
-    void addTrack(const QString &id) { touch(SoundPlayer::musicFolder, id, QStringLiteral("m4a")); }
-    void removeEffect(const QString &name) { remove(SoundPlayer::effectsFolder, name, QStringLiteral("wav")); }
-    void removeTrack(const QString &id) { remove(SoundPlayer::musicFolder, id, QStringLiteral("m4a")); }
+    void addEffect(const QString &name) { touch(name + QStringLiteral(".wav")); }
+    void addTrack(const QString &id) { touch(id + QStringLiteral(".m4a")); }
+    void removeEffect(const QString &name) { QVERIFY(QFile::remove(m_dir.filePath(name + QStringLiteral(".wav")))); }
+    void removeTrack(const QString &id) { QVERIFY(QFile::remove(m_dir.filePath(id + QStringLiteral(".m4a")))); }
 
 private:
-    QString file(const QString &folder, const QString &name, const QString &ext) const {
-        return m_dir.filePath(folder + u'/' + name + u'.' + ext);
-    }
-    void touch(const QString &folder, const QString &name, const QString &ext) {
-        QFile f(file(folder, name, ext));
+    void touch(const QString &name) {
+        QFile f(m_dir.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    void remove(const QString &folder, const QString &name, const QString &ext) {
-        QVERIFY(QFile::remove(file(folder, name, ext)));
     }
 
     QTemporaryDir m_dir;
