@@ -75,5 +75,25 @@
         <source>Moss Stone</source>
         <translation>Piedra de musgo</translation>
     </message>
+    <message>
+        <source>Oak</source>
+        <translation>Roble</translation>
+    </message>
+    <message>
+        <source>Maple</source>
+        <translation>Arce</translation>
+    </message>
+    <message>
+        <source>Linen</source>
+        <translation>Lino</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>Salvia</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Cielo</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,25 @@
         <source>Moss Stone</source>
         <translation>苔むす石</translation>
     </message>
+    <message>
+        <source>Oak</source>
+        <translation>オーク</translation>
+    </message>
+    <message>
+        <source>Maple</source>
+        <translation>メープル</translation>
+    </message>
+    <message>
+        <source>Linen</source>
+        <translation>リネン</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>セージ</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>スカイ</translation>
+    </message>
 </context>
 </TS>

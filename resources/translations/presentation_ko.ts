@@ -75,5 +75,25 @@
         <source>Moss Stone</source>
         <translation>이끼 낀 돌</translation>
     </message>
+    <message>
+        <source>Oak</source>
+        <translation>오크</translation>
+    </message>
+    <message>
+        <source>Maple</source>
+        <translation>메이플</translation>
+    </message>
+    <message>
+        <source>Linen</source>
+        <translation>리넨</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>세이지</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>하늘색</translation>
+    </message>
 </context>
 </TS>

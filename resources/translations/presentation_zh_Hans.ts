@@ -75,5 +75,25 @@
         <source>Moss Stone</source>
         <translation>苔石</translation>
     </message>
+    <message>
+        <source>Oak</source>
+        <translation>橡木</translation>
+    </message>
+    <message>
+        <source>Maple</source>
+        <translation>枫木</translation>
+    </message>
+    <message>
+        <source>Linen</source>
+        <translation>亚麻</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>灰绿</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>天蓝</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,25 @@
         <source>Moss Stone</source>
         <translation>苔石</translation>
     </message>
+    <message>
+        <source>Oak</source>
+        <translation>橡木</translation>
+    </message>
+    <message>
+        <source>Maple</source>
+        <translation>楓木</translation>
+    </message>
+    <message>
+        <source>Linen</source>
+        <translation>亞麻</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>灰綠</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>天藍</translation>
+    </message>
 </context>
 </TS>

@@ -13,14 +13,12 @@ double settleTolerance(double distance) { return std::max(1e-4, std::abs(distanc
 } // namespace
 
 AnimatedValue::AnimatedValue(double initial, FrameDriver *driver)
-    : m_driver(driver ? driver : &FrameDriver::shared()), m_target(initial), m_from(initial), m_shown(initial) {}
-
-AnimatedValue::~AnimatedValue() { stop(); }
+    : m_ticks(driver), m_target(initial), m_from(initial), m_shown(initial) {}
 
 double AnimatedValue::value() const { return m_shown; }
 
 void AnimatedValue::animateTo(double target, const Motion &motion) {
-    const double now = m_driver->now();
+    const double now = m_ticks.driver().now();
     const double velocity = isMoving() ? velocityAt(now) : 0;
     stop();
     m_target = target;
@@ -38,7 +36,8 @@ void AnimatedValue::animateTo(double target, const Motion &motion) {
     m_from = m_shown;
     m_startVelocity = motion.delay > 0 ? 0 : velocity;
     m_start = now + std::max(motion.delay, 0.0);
-    m_tickId = m_driver->add([this](double time) { return step(time); });
+    m_moving = true;
+    m_ticks.start([this](double time) { return step(time); });
 }
 
 double AnimatedValue::valueAt(double now) const {
@@ -85,15 +84,15 @@ bool AnimatedValue::step(double now) {
     if (done) shown = m_target;
     const bool changed = shown != m_shown;
     m_shown = shown;
-    if (done) m_tickId = 0; // the driver drops this tick when it returns false
+    if (done) m_moving = false; // the driver drops this tick when it returns false
     if (changed && m_onChange) m_onChange();
     if (done && m_onFinished) m_onFinished();
     return !done;
 }
 
 void AnimatedValue::stop() {
-    if (m_tickId != 0) m_driver->remove(m_tickId);
-    m_tickId = 0;
+    m_moving = false;
+    m_ticks.stop();
 }
 
 } // namespace morrowick

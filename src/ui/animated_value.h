@@ -13,7 +13,6 @@ namespace morrowick {
 class AnimatedValue {
 public:
     explicit AnimatedValue(double initial = 0, FrameDriver *driver = nullptr);
-    ~AnimatedValue();
     AnimatedValue(const AnimatedValue &) = delete;
     AnimatedValue &operator=(const AnimatedValue &) = delete;
 
@@ -28,7 +27,7 @@ public:
 
     [[nodiscard]] double target() const { return m_target; }
     [[nodiscard]] double value() const;
-    [[nodiscard]] bool isMoving() const { return m_tickId != 0; }
+    [[nodiscard]] bool isMoving() const { return m_moving; }
 
 private:
     bool step(double now);
@@ -36,7 +35,7 @@ private:
     [[nodiscard]] double velocityAt(double now) const;
     void stop();
 
-    FrameDriver *m_driver;
+    FrameSubscription m_ticks;
     std::function<void()> m_onChange;
     std::function<void()> m_onFinished;
     double m_target;
@@ -45,7 +44,7 @@ private:
     double m_start = 0; // driver time when the move began (after its delay)
     Motion m_motion;
     double m_shown;
-    FrameDriver::Id m_tickId = 0;
+    bool m_moving = false;
 };
 
 } // namespace morrowick

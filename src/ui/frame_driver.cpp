@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include <memory>
 #include <vector>
 
 namespace morrowick {
@@ -59,6 +60,22 @@ void FrameDriver::updateTimer() {
         m_timer.stop();
     else if (!m_timer.isActive())
         m_timer.start();
+}
+
+void FrameSubscription::start(FrameDriver::Tick tick) {
+    stop();
+    // The id is known only once added; the tick finds it through this shared cell.
+    auto id = std::make_shared<FrameDriver::Id>(0);
+    *id = m_id = m_driver->add([this, id, tick = std::move(tick)](double now) {
+        const bool more = tick(now);
+        if (!more && m_id == *id) m_id = 0;
+        return more;
+    });
+}
+
+void FrameSubscription::stop() {
+    if (m_id != 0) m_driver->remove(m_id);
+    m_id = 0;
 }
 
 } // namespace morrowick

@@ -45,4 +45,24 @@ private:
     QTimer m_timer;
 };
 
+// One tick on a frame driver, held by the object that moves: starting replaces the running tick,
+// and the tick leaves the driver when it returns false, is stopped, or its holder goes away.
+class FrameSubscription {
+public:
+    explicit FrameSubscription(FrameDriver *driver = nullptr)
+        : m_driver(driver ? driver : &FrameDriver::shared()) {}
+    ~FrameSubscription() { stop(); }
+    FrameSubscription(const FrameSubscription &) = delete;
+    FrameSubscription &operator=(const FrameSubscription &) = delete;
+
+    void start(FrameDriver::Tick tick);
+    void stop();
+    [[nodiscard]] bool isActive() const { return m_id != 0; }
+    [[nodiscard]] FrameDriver &driver() const { return *m_driver; }
+
+private:
+    FrameDriver *m_driver;
+    FrameDriver::Id m_id = 0;
+};
+
 } // namespace morrowick

@@ -114,7 +114,7 @@ void SegmentedControl::paintEvent(QPaintEvent *) {
         painter.drawText(cell, Qt::AlignCenter | Qt::TextSingleLine,
                          metrics.elidedText(m_labels[i], Qt::ElideRight, cell.width() - 8));
     }
-    if (hasFocus()) {
+    if (m_focusRing.isShown()) {
         painter.setPen(QPen(QColor(0x2F, 0x7D, 0xF6, 140), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(roundedRectPath(bounds.adjusted(0.5, 0.5, -0.5, -0.5), radius));
@@ -136,6 +136,16 @@ void SegmentedControl::keyPressEvent(QKeyEvent *event) {
 void SegmentedControl::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange) updateGeometry();
     QWidget::changeEvent(event);
+}
+
+void SegmentedControl::focusInEvent(QFocusEvent *event) {
+    if (m_focusRing.update(event)) update();
+    QWidget::focusInEvent(event);
+}
+
+void SegmentedControl::focusOutEvent(QFocusEvent *event) {
+    if (m_focusRing.update(event)) update();
+    QWidget::focusOutEvent(event);
 }
 
 void SegmentedControl::updateAccessibleText() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/animated_value.h"
+#include "ui/focus_ring.h"
 
 #include <QColor>
 #include <QStringList>
@@ -47,6 +48,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void choose(int index);
@@ -57,6 +60,7 @@ private:
     int m_current = 0;
     Colors m_colors;
     AnimatedValue m_highlight; // the highlight's position, in segments
+    FocusRingTracker m_focusRing;
 };
 
 } // namespace morrowick

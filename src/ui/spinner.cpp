@@ -19,8 +19,6 @@ Spinner::Spinner(Size size, QWidget *parent) : QWidget(parent), m_size(size) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-Spinner::~Spinner() { stop(); }
-
 void Spinner::setColor(const QColor &color) {
     m_color = color;
     update();
@@ -30,8 +28,8 @@ QSize Spinner::sizeHint() const { return m_size == Size::Small ? QSize(16, 16) :
 
 void Spinner::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (m_tickId != 0) return;
-    m_tickId = FrameDriver::shared().add([this](double now) {
+    if (m_ticks.isActive()) return;
+    m_ticks.start([this](double now) {
         // One turn a second, moving a spoke at a time: repaint only when the lead spoke changes.
         const int lead = static_cast<int>(std::fmod(now, 1.0) * spokes) % spokes;
         if (lead != m_lead) {
@@ -44,12 +42,7 @@ void Spinner::showEvent(QShowEvent *event) {
 
 void Spinner::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
-    stop();
-}
-
-void Spinner::stop() {
-    if (m_tickId != 0) FrameDriver::shared().remove(m_tickId);
-    m_tickId = 0;
+    m_ticks.stop();
 }
 
 void Spinner::paintEvent(QPaintEvent *) {

@@ -20,11 +20,10 @@ public:
     enum class Size { Small, Regular };
 
     explicit Spinner(Size size = Size::Small, QWidget *parent = nullptr);
-    ~Spinner() override;
 
     void setColor(const QColor &color);
     [[nodiscard]] QSize sizeHint() const override;
-    [[nodiscard]] bool isAnimating() const { return m_tickId != 0; }
+    [[nodiscard]] bool isAnimating() const { return m_ticks.isActive(); }
 
     static constexpr int spokes = 12;
 
@@ -34,12 +33,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void stop();
-
     Size m_size;
     QColor m_color{0x55, 0x55, 0x55};
     int m_lead = 0;
-    FrameDriver::Id m_tickId = 0;
+    FrameSubscription m_ticks;
 };
 
 } // namespace morrowick

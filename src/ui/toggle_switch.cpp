@@ -69,11 +69,21 @@ void Switch::paintEvent(QPaintEvent *) {
     painter.setBrush(Qt::white);
     painter.drawEllipse(knob);
 
-    if (hasFocus()) {
+    if (m_focusRing.isShown()) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(m_tint.red(), m_tint.green(), m_tint.blue(), 120), 2));
         painter.drawRoundedRect(track.adjusted(-1, -1, 1, 1), trackHeight / 2.0 + 1, trackHeight / 2.0 + 1);
     }
+}
+
+void Switch::focusInEvent(QFocusEvent *event) {
+    if (m_focusRing.update(event)) update();
+    QAbstractButton::focusInEvent(event);
+}
+
+void Switch::focusOutEvent(QFocusEvent *event) {
+    if (m_focusRing.update(event)) update();
+    QAbstractButton::focusOutEvent(event);
 }
 
 } // namespace morrowick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/animated_value.h"
+#include "ui/focus_ring.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -25,6 +26,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     [[nodiscard]] bool hitButton(const QPoint &pos) const override;
 
 private:
@@ -32,6 +35,7 @@ private:
 
     QColor m_tint{0x2F, 0x7D, 0xF6};
     AnimatedValue m_knob;
+    FocusRingTracker m_focusRing;
 };
 
 } // namespace morrowick

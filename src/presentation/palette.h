@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+
+namespace morrowick {
+
+// The seven colours of the wood look, made once on first use.
+namespace Palette {
+
+[[nodiscard]] const QColor &woodLight(); // top of the oak table
+[[nodiscard]] const QColor &woodMid();   // bottom of the oak table
+[[nodiscard]] const QColor &woodDark();  // outlines, oak grain
+[[nodiscard]] const QColor &cream();     // button and card faces
+[[nodiscard]] const QColor &brown();     // dark text and icons
+[[nodiscard]] const QColor &orange();    // accent, active buttons
+[[nodiscard]] const QColor &gold();      // stars and highlights
+
+// A colour at a fraction of its opacity.
+[[nodiscard]] QColor withOpacity(const QColor &color, double opacity);
+
+} // namespace Palette
+
+// An sRGB colour from channels in 0...1, opacity 1.
+[[nodiscard]] QColor rgbColor(double red, double green, double blue);
+
+} // namespace morrowick

@@ -1,0 +1,151 @@
+#include "presentation/wood_background.h"
+
+#include "engine/split_mix64.h"
+#include "platform/user_defaults.h"
+#include "presentation/palette.h"
+
+#include <QCache>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <cmath>
+
+namespace morrowick {
+
+void PainterSurfaceCanvas::fillGradient(QSizeF size, const QColor &top, const QColor &bottom) {
+    QLinearGradient gradient(QPointF(0, 0), QPointF(0, size.height()));
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    m_painter.fillRect(QRectF(QPointF(0, 0), size), gradient);
+}
+
+void PainterSurfaceCanvas::strokePath(const QPainterPath &path, const QColor &color, double opacity,
+                                      double lineWidth) {
+    QPen pen(Palette::withOpacity(color, opacity), lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    m_painter.strokePath(path, pen);
+}
+
+void PainterSurfaceCanvas::fillEllipse(const QRectF &rect, const QColor &color, double opacity) {
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(Palette::withOpacity(color, opacity));
+    m_painter.drawEllipse(rect);
+}
+
+namespace {
+
+void drawGrain(SurfaceCanvas &canvas, double width, double height, const QColor &colour, SplitMix64 &random) {
+    const auto lines = static_cast<long long>(std::floor(height / 5));
+    for (long long line = 0; line < lines; ++line) {
+        const double y = random.nextDouble(0, height);
+        const double amplitude = random.nextDouble(1, 5);
+        const double frequency = random.nextDouble(0.004, 0.012);
+        const double phase = random.nextDouble(0, 6);
+        QPainterPath path(QPointF(0, y));
+        for (double x = 0; x <= width + 12; x += 12) path.lineTo(x, y + amplitude * std::sin(frequency * x + phase));
+        const double opacity = random.nextDouble(0.04, 0.13);
+        const double lineWidth = random.nextDouble(0.6, 2.2);
+        canvas.strokePath(path, colour, opacity, lineWidth);
+    }
+}
+
+void drawWeave(SurfaceCanvas &canvas, double width, double height, SplitMix64 &random) {
+    const QColor thread = rgbColor(0.60, 0.52, 0.40);
+    if (height > 0) {
+        for (double y = 0; y < height; y += 3) {
+            QPainterPath path(QPointF(0, y));
+            path.lineTo(width, y);
+            const double opacity = random.nextDouble(0.03, 0.10);
+            const double lineWidth = random.nextDouble(0.5, 1.2);
+            canvas.strokePath(path, thread, opacity, lineWidth);
+        }
+    }
+    if (width > 0) {
+        for (double x = 0; x < width; x += 3) {
+            QPainterPath path(QPointF(x, 0));
+            path.lineTo(x, height);
+            const double opacity = random.nextDouble(0.03, 0.09);
+            const double lineWidth = random.nextDouble(0.5, 1.2);
+            canvas.strokePath(path, thread, opacity, lineWidth);
+        }
+    }
+}
+
+void drawSpeckles(SurfaceCanvas &canvas, double width, double height, const QColor &colour, SplitMix64 &random) {
+    const auto count = static_cast<long long>(std::floor(width * height / 140));
+    for (long long i = 0; i < count; ++i) {
+        const double x = random.nextDouble(0, width);
+        const double y = random.nextDouble(0, height);
+        const double diameter = random.nextDouble(0.5, 1.4);
+        const double opacity = random.nextDouble(0.03, 0.14);
+        canvas.fillEllipse(QRectF(x, y, diameter, diameter), colour, opacity);
+    }
+}
+
+QCache<QString, QPixmap> &surfaceCache() {
+    // Cost in kilobytes: a few window sizes at a high pixel ratio.
+    static QCache<QString, QPixmap> cache(96 * 1024);
+    return cache;
+}
+
+} // namespace
+
+void drawSurface(SurfaceCanvas &canvas, QSizeF size, TableLook look) {
+    const double width = std::max(size.width(), 0.0);
+    const double height = std::max(size.height(), 0.0);
+    canvas.fillGradient(QSizeF(width, height), tableLookTop(look), tableLookBottom(look));
+    SplitMix64 random(Seeds::woodTexture);
+    switch (tableLookTexture(look)) {
+    case TableTexture::woodGrain:
+        drawGrain(canvas, width, height, tableLookGrain(look), random);
+        break;
+    case TableTexture::weave:
+        drawWeave(canvas, width, height, random);
+        break;
+    case TableTexture::speckles:
+        drawSpeckles(canvas, width, height, tableLookGrain(look), random);
+        break;
+    }
+}
+
+QPixmap surfacePixmap(QSize size, TableLook look, double devicePixelRatio) {
+    const double dpr = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    if (size.isEmpty()) return {};
+    const QString key = QStringLiteral("%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(toRaw(look)).arg(dpr);
+    if (const QPixmap *cached = surfaceCache().object(key)) return *cached;
+    QPixmap pixmap(QSize(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr))));
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PainterSurfaceCanvas canvas(painter);
+        drawSurface(canvas, size, look);
+    }
+    const auto cost = std::max<qint64>(1, static_cast<qint64>(pixmap.width()) * pixmap.height() * 4 / 1024);
+    surfaceCache().insert(key, new QPixmap(pixmap), cost);
+    return pixmap;
+}
+
+WoodBackground::WoodBackground(QWidget *parent) : WoodBackground(UserDefaults::shared(), parent) {}
+
+WoodBackground::WoodBackground(UserDefaults &defaults, QWidget *parent) : QWidget(parent), m_defaults(defaults) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    readLook();
+    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(tableLookKey)) readLook();
+    });
+}
+
+void WoodBackground::readLook() {
+    const QString raw = m_defaults.text(QString::fromLatin1(tableLookKey)).value_or(QStringLiteral("oak"));
+    if (raw == m_lookRaw) return;
+    m_lookRaw = raw;
+    update();
+}
+
+void WoodBackground::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, surfacePixmap(size(), look(), devicePixelRatioF()));
+}
+
+} // namespace morrowick

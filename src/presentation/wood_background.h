@@ -1,0 +1,68 @@
+#pragma once
+
+#include "presentation/table_look.h"
+
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWidget>
+
+class QPainter;
+
+namespace morrowick {
+
+class UserDefaults;
+
+// What drawing a table surface needs of a painter; the game paints with QPainter, tests record.
+class SurfaceCanvas {
+public:
+    virtual ~SurfaceCanvas() = default;
+    // A vertical gradient over (0, 0)...size, `top` at y = 0 and `bottom` at y = height.
+    virtual void fillGradient(QSizeF size, const QColor &top, const QColor &bottom) = 0;
+    // Butt caps, mitred joins.
+    virtual void strokePath(const QPainterPath &path, const QColor &color, double opacity, double lineWidth) = 0;
+    virtual void fillEllipse(const QRectF &rect, const QColor &color, double opacity) = 0;
+};
+
+class PainterSurfaceCanvas final : public SurfaceCanvas {
+public:
+    explicit PainterSurfaceCanvas(QPainter &painter) : m_painter(painter) {}
+    void fillGradient(QSizeF size, const QColor &top, const QColor &bottom) override;
+    void strokePath(const QPainterPath &path, const QColor &color, double opacity, double lineWidth) override;
+    void fillEllipse(const QRectF &rect, const QColor &color, double opacity) override;
+
+private:
+    QPainter &m_painter;
+};
+
+// The table surface of a look over a canvas of this size: the look's gradient, then its texture drawn
+// from a generator seeded afresh with 42, so the same size and look always give the same picture.
+void drawSurface(SurfaceCanvas &canvas, QSizeF size, TableLook look);
+
+// The surface as a pixmap, made once per (size, look, device pixel ratio) and then served from a
+// cache: the texture is deterministic, so the cached picture is the one a fresh drawing would give.
+[[nodiscard]] QPixmap surfacePixmap(QSize size, TableLook look, double devicePixelRatio);
+
+// The table behind a screen's content. It shows the stored look ("look.table", oak when absent or
+// unknown) and follows every change of it, whoever makes it. Children may be laid out on it.
+class WoodBackground : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WoodBackground(QWidget *parent = nullptr);
+    // For tests: follow this store instead of the game's.
+    WoodBackground(UserDefaults &defaults, QWidget *parent);
+
+    [[nodiscard]] QString lookRaw() const { return m_lookRaw; }
+    [[nodiscard]] TableLook look() const { return tableLookOrOak(m_lookRaw); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void readLook();
+
+    UserDefaults &m_defaults;
+    QString m_lookRaw;
+};
+
+} // namespace morrowick

@@ -1,0 +1,189 @@
+#include "presentation/confetti_view.h"
+#include "presentation/palette.h"
+#include "presentation/primary_button_style.h"
+#include "presentation/wood_buttons.h"
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+using namespace morrowick;
+
+class TestButtonsConfetti : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Fonts::load(); }
+    void woodButtonIgnoresClicksWhileDisabled();
+    void miniButtonAlwaysRuns();
+    void onlyTheDiscTakesClicks();
+    void primaryButtonIsPaddedCapsule();
+    void confettiIsEmptyAtTheEdgesOfItsTime_data();
+    void confettiIsEmptyAtTheEdgesOfItsTime();
+    void confettiFramesArePure();
+    void confettiColoursGoByIndex();
+    void confettiOfZeroWidthSwaysAboutTheEdge();
+    void confettiViewStopsAndLetsClicksThrough();
+};
+
+void TestButtonsConfetti::woodButtonIgnoresClicksWhileDisabled() {
+    WoodButton button(QStringLiteral("lightbulb"), "Hint", false, false);
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    button.resize(button.sizeHint());
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.discRect().center().toPoint());
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(button.toolTip(), QStringLiteral("Hint"));
+    QCOMPARE(button.accessibleName(), QStringLiteral("Hint"));
+    // Dimmed to 0.4: the face's cream comes out paler against nothing.
+    auto faceAlone = [&button] {
+        QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const QImage dim = faceAlone();
+    button.setEnabled(true);
+    const QImage full = faceAlone();
+    const QPoint inside = button.discRect().center().toPoint() + QPoint(12, 0);
+    QVERIFY(std::abs(dim.pixelColor(inside).alphaF() - 0.4f * full.pixelColor(inside).alphaF()) < 0.05f);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.discRect().center().toPoint());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(button.sizeHint().width(), 40 + 2 * RoundFace::wood().margins().left());
+}
+
+void TestButtonsConfetti::miniButtonAlwaysRuns() {
+    MiniButton button(QStringLiteral("line.3.horizontal.decrease"), "Filter the pieces by shape", true);
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    button.resize(button.sizeHint());
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.discRect().center().toPoint());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(button.discRect().size(), QSizeF(28, 28));
+    // Active: an orange disc.
+    const QColor centreLeft = button.grab().toImage().pixelColor(button.discRect().center().toPoint() - QPoint(10, 0));
+    QVERIFY(std::abs(centreLeft.red() - Palette::orange().red()) < 10);
+    QVERIFY(std::abs(centreLeft.green() - Palette::orange().green()) < 10);
+}
+
+void TestButtonsConfetti::onlyTheDiscTakesClicks() {
+    WoodButton button(QStringLiteral("star"), "Star");
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    button.resize(button.sizeHint());
+    button.show();
+    const QRectF disc = button.discRect();
+    QTest::mouseClick(&button, Qt::LeftButton, {}, disc.topLeft().toPoint() + QPoint(2, 2)); // corner, off the disc
+    QCOMPARE(clicked.count(), 0);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(static_cast<int>(disc.center().x()), static_cast<int>(disc.top()) + 2));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestButtonsConfetti::primaryButtonIsPaddedCapsule() {
+    QPushButton button(QStringLiteral("Let's play"));
+    PrimaryButtonStyle::apply(&button);
+    QCOMPARE(button.font().pixelSize(), 18);
+    const QRectF capsule = PrimaryButtonStyle::capsuleRect(QRect(QPoint(0, 0), button.sizeHint()));
+    const QFontMetrics metrics(button.font());
+    QCOMPARE(capsule.width(), static_cast<double>(metrics.horizontalAdvance(button.text()) + 56));
+    QCOMPARE(capsule.height(), static_cast<double>(metrics.height() + 24));
+    button.resize(button.sizeHint());
+    const QImage image = button.grab().toImage();
+    // White text on orange; outside the capsule nothing but shadow.
+    const QColor fill = image.pixelColor(static_cast<int>(capsule.left() + 14), static_cast<int>(capsule.center().y()));
+    QVERIFY(fill.red() > 200 && fill.green() > 90 && fill.green() < 150 && fill.blue() < 60);
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestButtonsConfetti::confettiIsEmptyAtTheEdgesOfItsTime_data() {
+    QTest::addColumn<double>("t");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("start") << 0.0 << true;
+    QTest::newRow("falling") << 1.0 << false;
+    QTest::newRow("last frame") << 4.99 << false;
+    QTest::newRow("five seconds") << 5.0 << true;
+    QTest::newRow("after") << 5.3 << true;
+    QTest::newRow("before the start") << -1.0 << true;
+    QTest::newRow("not a number") << std::nan("") << true;
+}
+
+void TestButtonsConfetti::confettiIsEmptyAtTheEdgesOfItsTime() {
+    QFETCH(double, t);
+    QFETCH(bool, empty);
+    // A tall view keeps every piece that is still falling in view.
+    const std::vector<ConfettiPiece> pieces = confettiFrame(t, 980, 5000);
+    QCOMPARE(pieces.empty(), empty);
+    if (t > 1.2 && t < 5) QCOMPARE(pieces.size(), std::size_t(110));
+    // At the very start every piece is still above the top edge or not yet falling.
+    for (const auto &piece : confettiFrame(0.01, 980, 760)) QVERIFY(piece.centre.y() < 0);
+}
+
+void TestButtonsConfetti::confettiFramesArePure() {
+    QCOMPARE(confettiFrame(2.5, 980, 760), confettiFrame(2.5, 980, 760));
+    QVERIFY(confettiFrame(2.5, 980, 760) != confettiFrame(2.6, 980, 760));
+    // Pieces that fell out of a short view are gone; in a taller one they still show.
+    QVERIFY(confettiFrame(4, 980, 300).size() < confettiFrame(4, 980, 2000).size());
+    for (const auto &piece : confettiFrame(3, 980, 760)) {
+        QVERIFY(piece.centre.y() < 780);
+        QVERIFY(piece.size >= 6 && piece.size <= 12);
+    }
+}
+
+void TestButtonsConfetti::confettiColoursGoByIndex() {
+    const auto &colours = confettiColors();
+    QCOMPARE(colours[0], Palette::orange());
+    QCOMPARE(colours[1], Palette::gold());
+    for (const auto &piece : confettiFrame(2, 980, 5000)) QCOMPARE(piece.colorIndex, piece.index % 7);
+    const auto pieces = confettiFrame(2, 980, 5000);
+    QCOMPARE(pieces[14].colorIndex, 0); // 0, 7, 14 orange
+    QCOMPARE(pieces[8].colorIndex, 1);  // 1, 8, 15 gold
+    QCOMPARE(pieces[20].colorIndex, 6); // 6, 13, 20 pink
+}
+
+void TestButtonsConfetti::confettiOfZeroWidthSwaysAboutTheEdge() {
+    for (const auto &piece : confettiFrame(2, 0, 760)) QVERIFY(std::abs(piece.centre.x()) <= 60);
+}
+
+void TestButtonsConfetti::confettiViewStopsAndLetsClicksThrough() {
+    double now = 100;
+    FrameDriver driver([&] { return now; });
+    QWidget window;
+    window.resize(400, 300);
+    auto *under = new QPushButton(QStringLiteral("Next puzzle"), &window);
+    under->setGeometry(100, 100, 200, 40);
+    auto *confetti = new ConfettiView(&window, &driver);
+    confetti->setGeometry(window.rect());
+    QSignalSpy clicked(under, &QAbstractButton::clicked);
+    now = 150; // made earlier, shown now: the time counts from being shown
+    window.show();
+    QVERIFY(driver.isRunning());
+    QCOMPARE(confetti->elapsed(), 0.0);
+    QTest::mouseClick(window.childAt(150, 120), Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    now = 155.4;
+    driver.tick();
+    QVERIFY(!confetti->isDone());
+    now = 155.5;
+    driver.tick();
+    QVERIFY(confetti->isDone());
+    QVERIFY(!driver.isRunning());
+
+    // One that goes away early ends at once.
+    auto *early = new ConfettiView(&window, &driver);
+    early->show();
+    QVERIFY(driver.isRunning());
+    early->hide();
+    QVERIFY(early->isDone());
+    QVERIFY(!driver.isRunning());
+}
+
+QTEST_MAIN(TestButtonsConfetti)
+#include "tst_buttons_confetti.moc"

@@ -1,0 +1,276 @@
+#include "engine/split_mix64.h"
+#include "platform/user_defaults.h"
+#include "presentation/clock_text.h"
+#include "presentation/palette.h"
+#include "presentation/table_look.h"
+#include "presentation/wood_background.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace morrowick;
+
+namespace {
+
+// Writes down every drawing call, so textures can be compared and counted without pixels.
+class RecordingCanvas final : public SurfaceCanvas {
+public:
+    struct Stroke {
+        QList<QPointF> points;
+        QColor color;
+        double opacity;
+        double width;
+        bool operator==(const Stroke &) const = default;
+    };
+    struct Dot {
+        QRectF rect;
+        QColor color;
+        double opacity;
+        bool operator==(const Dot &) const = default;
+    };
+
+    void fillGradient(QSizeF size, const QColor &top, const QColor &bottom) override {
+        gradients.append({size, top, bottom});
+    }
+    void strokePath(const QPainterPath &path, const QColor &color, double opacity, double width) override {
+        Stroke stroke{{}, color, opacity, width};
+        for (int i = 0; i < path.elementCount(); ++i) stroke.points.append(path.elementAt(i));
+        strokes.append(stroke);
+    }
+    void fillEllipse(const QRectF &rect, const QColor &color, double opacity) override {
+        dots.append({rect, color, opacity});
+    }
+
+    struct Gradient {
+        QSizeF size;
+        QColor top, bottom;
+        bool operator==(const Gradient &) const = default;
+    };
+    QList<Gradient> gradients;
+    QList<Stroke> strokes;
+    QList<Dot> dots;
+    bool operator==(const RecordingCanvas &other) const {
+        return gradients == other.gradients && strokes == other.strokes && dots == other.dots;
+    }
+};
+
+RecordingCanvas record(TableLook look, QSizeF size) {
+    RecordingCanvas canvas;
+    drawSurface(canvas, size, look);
+    return canvas;
+}
+
+} // namespace
+
+class TestWoodLook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clockText_data();
+    void clockText();
+    void looksFromRawValues_data();
+    void looksFromRawValues();
+    void looksInOrderWithTheirColours();
+    void oakGrain();
+    void speckles_data();
+    void speckles();
+    void linenThreads();
+    void linenWithNoHeight();
+    void texturesRepeatExactly();
+    void backgroundFollowsTheStoredLook();
+};
+
+void TestWoodLook::clockText_data() {
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0 << QStringLiteral("0:00");
+    QTest::newRow("just under a minute") << 59.9 << QStringLiteral("0:59");
+    QTest::newRow("a minute and one") << 61.0 << QStringLiteral("1:01");
+    QTest::newRow("an hour has no hour field") << 3600.0 << QStringLiteral("60:00");
+    QTest::newRow("long game") << 5999.99 << QStringLiteral("99:59");
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << QStringLiteral("0:00");
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << QStringLiteral("0:00");
+    QTest::newRow("negative") << -61.0 << QStringLiteral("0:00");
+    QTest::newRow("small negative") << -0.5 << QStringLiteral("0:00");
+    QTest::newRow("too large to count") << 1e300 << QStringLiteral("35791394:07");
+}
+
+void TestWoodLook::clockText() {
+    QFETCH(double, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(morrowick::clockText(seconds), text);
+}
+
+void TestWoodLook::looksFromRawValues_data() {
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<TableLook>("used");
+    QTest::newRow("oak") << QStringLiteral("oak") << true << TableLook::oak;
+    QTest::newRow("sky") << QStringLiteral("sky") << true << TableLook::sky;
+    QTest::newRow("linen") << QStringLiteral("linen") << true << TableLook::linen;
+    QTest::newRow("letter case counts") << QStringLiteral("Oak") << false << TableLook::oak;
+    QTest::newRow("capital sage") << QStringLiteral("SAGE") << false << TableLook::oak;
+    QTest::newRow("empty") << QString() << false << TableLook::oak;
+    QTest::newRow("another wood") << QStringLiteral("pine") << false << TableLook::oak;
+    QTest::newRow("spaces") << QStringLiteral(" maple") << false << TableLook::oak;
+}
+
+void TestWoodLook::looksFromRawValues() {
+    QFETCH(QString, raw);
+    QFETCH(bool, known);
+    QFETCH(TableLook, used);
+    QCOMPARE(tableLookFromRaw(raw).has_value(), known);
+    QCOMPARE(tableLookOrOak(raw), used);
+    const auto defaults = UserDefaults::inMemory();
+    defaults->setText(QString::fromLatin1(tableLookKey), raw);
+    QCOMPARE(storedTableLook(*defaults), used);
+    // Reading never rewrites what is stored.
+    QCOMPARE(defaults->text(QString::fromLatin1(tableLookKey)), std::optional<QString>(raw));
+}
+
+void TestWoodLook::looksInOrderWithTheirColours() {
+    QStringList raws;
+    for (TableLook look : allTableLooks()) {
+        raws << toRaw(look);
+        QCOMPARE(tableLookFromRaw(toRaw(look)), std::optional<TableLook>(look));
+    }
+    QCOMPARE(raws, (QStringList{QStringLiteral("oak"), QStringLiteral("maple"), QStringLiteral("linen"),
+                                QStringLiteral("sage"), QStringLiteral("sky")}));
+    QCOMPARE(tableLookTop(TableLook::oak), Palette::woodLight());
+    QCOMPARE(tableLookBottom(TableLook::oak), Palette::woodMid());
+    QCOMPARE(tableLookGrain(TableLook::oak), Palette::woodDark());
+    QCOMPARE(tableLookTop(TableLook::sky), rgbColor(0.72, 0.80, 0.88));
+    QCOMPARE(tableLookGrain(TableLook::sage), rgbColor(0.28, 0.42, 0.30));
+    QCOMPARE(tableLookTexture(TableLook::maple), TableTexture::woodGrain);
+    QCOMPARE(tableLookTexture(TableLook::linen), TableTexture::weave);
+    QCOMPARE(tableLookTexture(TableLook::sky), TableTexture::speckles);
+    QCOMPARE(QString::fromLatin1(tableLookLabelKey(TableLook::sage)), QStringLiteral("Sage"));
+    QCOMPARE(Palette::orange(), rgbColor(0.93, 0.45, 0.10));
+    QCOMPARE(Palette::orange().alphaF(), 1.0f);
+}
+
+void TestWoodLook::oakGrain() {
+    const RecordingCanvas canvas = record(TableLook::oak, QSizeF(980, 760));
+    QCOMPARE(canvas.gradients.size(), 1);
+    QCOMPARE(canvas.gradients[0].top, Palette::woodLight());
+    QCOMPARE(canvas.strokes.size(), 152);
+    QVERIFY(canvas.dots.isEmpty());
+    // The first line takes the generator's first four draws for where it runs and how it waves.
+    SplitMix64 random(Seeds::woodTexture);
+    const double y = random.nextDouble(0, 760);
+    const double amplitude = random.nextDouble(1, 5);
+    const double frequency = random.nextDouble(0.004, 0.012);
+    const double phase = random.nextDouble(0, 6);
+    const RecordingCanvas::Stroke &first = canvas.strokes[0];
+    QCOMPARE(first.points.first(), QPointF(0, y));
+    // From x = 0 to the last step within width + 12 (984): 83 points after the start.
+    QCOMPARE(first.points.size(), 1 + 83);
+    QCOMPARE(first.points[2], QPointF(12, y + amplitude * std::sin(frequency * 12 + phase)));
+    QCOMPARE(first.opacity, random.nextDouble(0.04, 0.13));
+    QCOMPARE(first.width, random.nextDouble(0.6, 2.2));
+    QCOMPARE(first.color, Palette::woodDark());
+    for (const auto &stroke : canvas.strokes) {
+        QVERIFY(stroke.opacity >= 0.04 && stroke.opacity <= 0.13);
+        QVERIFY(stroke.width >= 0.6 && stroke.width <= 2.2);
+    }
+    // Under five points high there is no grain, only the gradient.
+    const RecordingCanvas low = record(TableLook::maple, QSizeF(980, 4.9));
+    QCOMPARE(low.gradients.size(), 1);
+    QVERIFY(low.strokes.isEmpty());
+}
+
+void TestWoodLook::speckles_data() {
+    QTest::addColumn<TableLook>("look");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<int>("count");
+    QTest::newRow("sage window") << TableLook::sage << QSizeF(980, 760) << 5320;
+    QTest::newRow("sky window") << TableLook::sky << QSizeF(980, 760) << 5320;
+    QTest::newRow("tiny") << TableLook::sky << QSizeF(10, 13) << 0;
+    QTest::newRow("empty") << TableLook::sage << QSizeF(0, 500) << 0;
+}
+
+void TestWoodLook::speckles() {
+    QFETCH(TableLook, look);
+    QFETCH(QSizeF, size);
+    QFETCH(int, count);
+    const RecordingCanvas canvas = record(look, size);
+    QCOMPARE(canvas.dots.size(), count);
+    QVERIFY(canvas.strokes.isEmpty());
+    for (const auto &dot : canvas.dots) {
+        QCOMPARE(dot.rect.width(), dot.rect.height());
+        QVERIFY(dot.rect.width() >= 0.5 && dot.rect.width() <= 1.4);
+        QVERIFY(dot.opacity >= 0.03 && dot.opacity <= 0.14);
+        QVERIFY(dot.rect.left() >= 0 && dot.rect.left() <= size.width());
+        QCOMPARE(dot.color, tableLookGrain(look));
+    }
+}
+
+void TestWoodLook::linenThreads() {
+    const RecordingCanvas canvas = record(TableLook::linen, QSizeF(980, 760));
+    // Horizontal threads at y = 0, 3, ... 759 (254 of them), then vertical ones at x = 0, 3, ... 978 (327).
+    QCOMPARE(canvas.strokes.size(), 254 + 327);
+    QCOMPARE(canvas.strokes[253].points, (QList<QPointF>{QPointF(0, 759), QPointF(980, 759)}));
+    QCOMPARE(canvas.strokes[254].points, (QList<QPointF>{QPointF(0, 0), QPointF(0, 760)}));
+    QCOMPARE(canvas.strokes.last().points.first(), QPointF(978, 0));
+    for (qsizetype i = 0; i < canvas.strokes.size(); ++i) {
+        const auto &thread = canvas.strokes[i];
+        QVERIFY(thread.opacity >= 0.03 && thread.opacity <= (i < 254 ? 0.10 : 0.09));
+        QVERIFY(thread.width >= 0.5 && thread.width <= 1.2);
+        QCOMPARE(thread.color, rgbColor(0.60, 0.52, 0.40));
+    }
+}
+
+void TestWoodLook::linenWithNoHeight() {
+    // No horizontal threads, so the vertical ones start from the generator's first draw.
+    const RecordingCanvas canvas = record(TableLook::linen, QSizeF(9, 0));
+    QCOMPARE(canvas.strokes.size(), 3);
+    SplitMix64 fresh(Seeds::woodTexture);
+    QCOMPARE(canvas.strokes[0].opacity, fresh.nextDouble(0.03, 0.09));
+    QCOMPARE(canvas.strokes[0].width, fresh.nextDouble(0.5, 1.2));
+    QCOMPARE(record(TableLook::linen, QSizeF(0, 0)).strokes.size(), 0);
+}
+
+void TestWoodLook::texturesRepeatExactly() {
+    for (TableLook look : allTableLooks()) {
+        const RecordingCanvas first = record(look, QSizeF(980, 760));
+        record(TableLook::sage, QSizeF(980, 760)); // another look in between changes nothing
+        QVERIFY(first == record(look, QSizeF(980, 760)));
+    }
+    // The cached picture is the one a fresh drawing gives, and is served again from the cache.
+    const QPixmap cached = surfacePixmap(QSize(300, 200), TableLook::maple, 1);
+    QCOMPARE(surfacePixmap(QSize(300, 200), TableLook::maple, 1).cacheKey(), cached.cacheKey());
+    QImage fresh(300, 200, QImage::Format_ARGB32_Premultiplied);
+    fresh.fill(Qt::transparent);
+    {
+        QPainter painter(&fresh);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PainterSurfaceCanvas canvas(painter);
+        drawSurface(canvas, QSizeF(300, 200), TableLook::maple);
+    }
+    QCOMPARE(cached.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), fresh);
+    QVERIFY(surfacePixmap(QSize(300, 200), TableLook::maple, 2).cacheKey() != cached.cacheKey());
+    QCOMPARE(surfacePixmap(QSize(300, 200), TableLook::maple, 2).size(), QSize(600, 400));
+}
+
+void TestWoodLook::backgroundFollowsTheStoredLook() {
+    const auto defaults = UserDefaults::inMemory();
+    WoodBackground background(*defaults, nullptr);
+    background.resize(200, 120);
+    QCOMPARE(background.lookRaw(), QStringLiteral("oak"));
+    auto topColour = [&background] { return background.grab().toImage().pixelColor(100, 0); };
+    const QColor oakTop = topColour();
+    QVERIFY(std::abs(oakTop.red() - Palette::woodLight().red()) < 12);
+    defaults->setText(QString::fromLatin1(tableLookKey), QStringLiteral("sky"));
+    QCOMPARE(background.look(), TableLook::sky);
+    QVERIFY(std::abs(topColour().blue() - tableLookTop(TableLook::sky).blue()) < 12);
+    defaults->setText(QString::fromLatin1(tableLookKey), QStringLiteral("Sky"));
+    QCOMPARE(background.lookRaw(), QStringLiteral("Sky"));
+    QCOMPARE(background.look(), TableLook::oak);
+    QCOMPARE(topColour(), oakTop);
+}
+
+QTEST_MAIN(TestWoodLook)
+#include "tst_wood_look.moc"
