@@ -3,8 +3,10 @@
 
 #include "platform/resources.h"
 
+#include <QAudioDevice>
 #include <QDir>
 #include <QFile>
+#include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,22 +70,40 @@ void expectReady(const QtSoundEffect &effect, const QString &what) {
     QCOMPARE(effect.effect().status(), QSoundEffect::Ready);
 }
 
+int g_noDeviceNotes = 0;
+QtMessageHandler g_previousHandler = nullptr;
+
+void countNoDeviceNotes(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (message.contains(QStringLiteral("No sound output device"))) ++g_noDeviceNotes;
+    g_previousHandler(type, context, message);
+}
+
 } // namespace
 
 class TestQtAudio : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void installedSoundsLoad();
     void effectsAreMadeOnlyFromCompleteWaveFiles_data();
     void effectsAreMadeOnlyFromCompleteWaveFiles();
     void unplayableTracksFailWithoutEnding_data();
     void unplayableTracksFailWithoutEnding();
     void playingWithoutSoundDeviceEndsCleanly();
+    void cleanupTestCase();
 
 private:
     QTemporaryDir m_dir;
 };
+
+void TestQtAudio::initTestCase() { g_previousHandler = qInstallMessageHandler(countNoDeviceNotes); }
+
+void TestQtAudio::cleanupTestCase() {
+    qInstallMessageHandler(g_previousHandler);
+    // Every test here made a backend of its own; the missing device was told once.
+    QCOMPARE(g_noDeviceNotes, QMediaDevices::audioOutputs().isEmpty() ? 1 : 0);
+}
 
 void TestQtAudio::installedSoundsLoad() {
     if (SoundPlayer::effectFile(SoundPlayer::Effect::click).isEmpty() &&
