@@ -53,7 +53,8 @@ struct FeedFixture {
         store->refresh(force);
         if (store->status().kind != FeedStatus::Case::loading) return false;
         if (!finished.wait(10000)) qFatal("the feed refresh never finished");
-        return server.requestCount(kPath) == before + 1;
+        // The client may send a request again when the server drops the connection mid-answer.
+        return server.requestCount(kPath) > before;
     }
     QStringList pictureIds() const {
         QStringList ids;
