@@ -1,0 +1,160 @@
+#include "presentation/picture_thumb.h"
+
+#include "pictures/thumbnail_cache.h"
+#include "presentation/palette.h"
+#include "ui/rounded_rect.h"
+#include "ui/spinner.h"
+#include "ui/symbols.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace morrowick {
+
+QRectF aspectFitRect(const QRectF &bounds, double aspectRatio) {
+    if (!(aspectRatio > 0) || bounds.isEmpty()) return bounds;
+    QSizeF size(bounds.width(), bounds.width() / aspectRatio);
+    if (size.height() > bounds.height()) size = QSizeF(bounds.height() * aspectRatio, bounds.height());
+    return {bounds.center() - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+QRectF aspectFillSource(QSizeF imageSize, QSizeF target) {
+    if (imageSize.isEmpty() || target.isEmpty()) return {QPointF(0, 0), imageSize};
+    const double scale = std::max(target.width() / imageSize.width(), target.height() / imageSize.height());
+    const QSizeF used(target.width() / scale, target.height() / scale);
+    return {QPointF((imageSize.width() - used.width()) / 2, (imageSize.height() - used.height()) / 2), used};
+}
+
+PictureThumb::PictureThumb(const PuzzlePicture &picture, QWidget *parent)
+    : PictureThumb(picture,
+                   [](const PuzzlePicture &p, QObject *context, Answer answer) {
+                       ThumbnailCache::shared().thumbnail(p, context, std::move(answer));
+                   },
+                   parent) {}
+
+PictureThumb::PictureThumb(const PuzzlePicture &picture, Source source, QWidget *parent)
+    : QWidget(parent), m_picture(picture), m_source(std::move(source)), m_spinner(new Spinner(Spinner::Size::Small, this)) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_fade.setOnChange([this] { update(); });
+    m_fade.setOnFinished([this] {
+        m_previousImage.reset();
+        m_previousScaled = {};
+    });
+}
+
+void PictureThumb::setPicture(const PuzzlePicture &picture) {
+    const bool sameId = picture.id == m_picture.id;
+    m_picture = picture;
+    if (!sameId && isVisible()) request();
+}
+
+void PictureThumb::setAspectRatio(double ratio) {
+    m_aspectRatio = ratio;
+    updateGeometry();
+    update();
+}
+
+void PictureThumb::setCornerRadius(double radius) {
+    m_cornerRadius = radius;
+    update();
+}
+
+int PictureThumb::heightForWidth(int width) const {
+    return m_aspectRatio > 0 ? static_cast<int>(std::lround(width / m_aspectRatio)) : QWidget::heightForWidth(width);
+}
+
+QSize PictureThumb::sizeHint() const {
+    constexpr int width = 160;
+    return {width, m_aspectRatio > 0 ? heightForWidth(width) : 120};
+}
+
+QRectF PictureThumb::frameRect() const { return aspectFitRect(QRectF(rect()), m_aspectRatio); }
+
+void PictureThumb::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    request();
+}
+
+void PictureThumb::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    // Off screen it waits for nothing; the cache goes on loading and keeps the result.
+    m_gate.cancel();
+}
+
+void PictureThumb::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    m_scaled = {};
+    m_previousScaled = {};
+    placeSpinner();
+}
+
+void PictureThumb::request() {
+    const ThumbRequestGate::Token token = m_gate.begin();
+    // What is shown stays until the answer: a new picture keeps the old thumbnail meanwhile.
+    m_source(m_picture, this, [this, token](std::optional<QImage> answer) {
+        if (m_gate.accepts(token)) receive(std::move(answer));
+    });
+}
+
+void PictureThumb::receive(std::optional<QImage> answer) {
+    m_previousImage = m_image;
+    m_previousFailed = m_failed;
+    m_previousScaled = m_scaled;
+    m_image = std::move(answer);
+    if (m_image && m_image->isNull()) m_image.reset();
+    m_failed = !m_image;
+    m_scaled = {};
+    m_spinner->hide();
+    m_fade.jumpTo(0);
+    m_fade.animateTo(1, isVisible() ? Motion::easeOut(0.2) : Motion::instant());
+}
+
+void PictureThumb::placeSpinner() {
+    const QRectF frame = frameRect();
+    m_spinner->resize(m_spinner->sizeHint());
+    m_spinner->move((frame.center() - QPointF(m_spinner->width() / 2.0, m_spinner->height() / 2.0)).toPoint());
+}
+
+QPixmap PictureThumb::scaledFor(const QImage &image, const QRectF &frame) const {
+    // Scaled once per size, then blitted: a gallery full of thumbnails scrolls on cached pixmaps.
+    const double dpr = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::ceil(frame.width() * dpr)), static_cast<int>(std::ceil(frame.height() * dpr)));
+    if (pixels.isEmpty()) return {};
+    const QRectF source = aspectFillSource(image.size(), frame.size());
+    QPixmap scaled = QPixmap::fromImage(image.copy(source.toAlignedRect())
+                                            .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaled.setDevicePixelRatio(dpr);
+    return scaled;
+}
+
+void PictureThumb::paintContent(QPainter &painter, const QRectF &frame, const std::optional<QImage> &image, bool failed,
+                                const QPixmap &scaled) {
+    if (image) {
+        painter.drawPixmap(frame.topLeft(), scaled);
+    } else if (failed) {
+        Symbols::draw(painter, frame, QStringLiteral("photo"), 28, QFont::Normal,
+                      Palette::withOpacity(Palette::cream(), 0.7));
+    }
+}
+
+void PictureThumb::paintEvent(QPaintEvent *) {
+    const QRectF frame = frameRect();
+    if (frame.isEmpty()) return;
+    if (m_image && m_scaled.isNull()) m_scaled = scaledFor(*m_image, frame);
+    if (m_previousImage && m_previousScaled.isNull()) m_previousScaled = scaledFor(*m_previousImage, frame);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipPath(roundedRectPath(frame, m_cornerRadius));
+    painter.fillRect(frame, Palette::withOpacity(Palette::woodDark(), 0.25));
+    const double fade = std::clamp(m_fade.value(), 0.0, 1.0);
+    if (fade < 1) {
+        painter.setOpacity(1 - fade);
+        paintContent(painter, frame, m_previousImage, m_previousFailed, m_previousScaled);
+    }
+    painter.setOpacity(fade);
+    paintContent(painter, frame, m_image, m_failed, m_scaled);
+}
+
+} // namespace morrowick

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "pictures/picture_records.h"
+#include "ui/animated_value.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace morrowick {
+
+class Spinner;
+
+// Which answer a thumbnail view takes: only the one to its latest request, and none after it went
+// off screen. A late answer for an earlier picture is dropped.
+class ThumbRequestGate {
+public:
+    using Token = quint64;
+    // A new request; every earlier one is stale from now on.
+    Token begin() { return ++m_current; }
+    // The view no longer waits for anything.
+    void cancel() { ++m_current; }
+    [[nodiscard]] bool accepts(Token token) const { return token == m_current; }
+
+private:
+    Token m_current = 0;
+};
+
+// The largest rectangle of this width-to-height ratio inside `bounds`, centred; bounds itself for a
+// ratio that is not positive.
+[[nodiscard]] QRectF aspectFitRect(const QRectF &bounds, double aspectRatio);
+
+// The part of an image of `imageSize` that fills `target` with its proportions kept: what overflows
+// is cropped equally on both sides.
+[[nodiscard]] QRectF aspectFillSource(QSizeF imageSize, QSizeF target);
+
+// A picture's thumbnail wherever pictures are listed: a small spinner while it loads, then the picture
+// filling the frame (cropped, never spilling over) fading in, or the "photo" symbol when it cannot be
+// had. It asks for the thumbnail when it comes on screen and when its picture changes, and keeps
+// showing what it had until the new answer arrives.
+class PictureThumb : public QWidget {
+    Q_OBJECT
+
+public:
+    using Answer = std::function<void(std::optional<QImage>)>;
+    // Asks for a picture's thumbnail; the answer may come at once or later, on the main thread, and
+    // never after `context` is gone.
+    using Source = std::function<void(const PuzzlePicture &picture, QObject *context, Answer answer)>;
+
+    explicit PictureThumb(const PuzzlePicture &picture, QWidget *parent = nullptr);
+    // For tests: thumbnails from `source` instead of the game's thumbnail cache.
+    PictureThumb(const PuzzlePicture &picture, Source source, QWidget *parent = nullptr);
+
+    void setPicture(const PuzzlePicture &picture);
+    [[nodiscard]] const PuzzlePicture &picture() const { return m_picture; }
+
+    // Width over height of the frame the thumbnail keeps inside whatever it is given (0: the whole
+    // rectangle); also sets the height it asks for a width.
+    void setAspectRatio(double ratio);
+    // Rounds the corners of the frame.
+    void setCornerRadius(double radius);
+
+    [[nodiscard]] const std::optional<QImage> &image() const { return m_image; }
+    [[nodiscard]] bool hasFailed() const { return m_failed; }
+    [[nodiscard]] bool isLoading() const { return !m_image && !m_failed; }
+    [[nodiscard]] QRectF frameRect() const;
+
+    [[nodiscard]] bool hasHeightForWidth() const override { return m_aspectRatio > 0; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void request();
+    void receive(std::optional<QImage> answer);
+    void paintContent(QPainter &painter, const QRectF &frame, const std::optional<QImage> &image, bool failed,
+                      const QPixmap &scaled);
+    [[nodiscard]] QPixmap scaledFor(const QImage &image, const QRectF &frame) const;
+    void placeSpinner();
+
+    PuzzlePicture m_picture;
+    Source m_source;
+    ThumbRequestGate m_gate;
+    std::optional<QImage> m_image;
+    bool m_failed = false;
+    // What was shown before the last answer, fading out under the new content.
+    std::optional<QImage> m_previousImage;
+    bool m_previousFailed = false;
+    QPixmap m_scaled;
+    QPixmap m_previousScaled;
+    AnimatedValue m_fade{1};
+    double m_aspectRatio = 0;
+    double m_cornerRadius = 0;
+    Spinner *m_spinner;
+};
+
+} // namespace morrowick

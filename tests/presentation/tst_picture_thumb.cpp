@@ -1,0 +1,170 @@
+#include "presentation/picture_thumb.h"
+
+#include <QTest>
+
+using namespace morrowick;
+
+namespace {
+
+// Thumbnails that arrive when the test says so.
+struct FakeThumbnails {
+    struct Request {
+        QString pictureId;
+        PictureThumb::Answer answer;
+    };
+    QList<Request> requests;
+
+    PictureThumb::Source source() {
+        return [this](const PuzzlePicture &picture, QObject *, PictureThumb::Answer answer) {
+            requests.append({picture.id, std::move(answer)});
+        };
+    }
+};
+
+PuzzlePicture picture(const QString &id) {
+    PuzzlePicture p;
+    p.id = id;
+    p.title = id;
+    return p;
+}
+
+QImage solid(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+class TestPictureThumb : public QObject {
+    Q_OBJECT
+
+private slots:
+    void asksWhenShownAndFadesIn();
+    void lateAnswerForAnEarlierPictureIsIgnored();
+    void failureShowsTheSymbolUntilAskedAgain();
+    void offScreenItTakesNoAnswer();
+    void fitAndFill_data();
+    void fitAndFill();
+    void wideThumbnailFillsASquareFrame();
+};
+
+void TestPictureThumb::asksWhenShownAndFadesIn() {
+    FakeThumbnails thumbnails;
+    PictureThumb thumb(picture(QStringLiteral("realm_01")), thumbnails.source());
+    thumb.resize(160, 120);
+    QVERIFY(thumbnails.requests.isEmpty()); // not on screen yet
+    QVERIFY(thumb.isLoading());
+    thumb.show();
+    QCOMPARE(thumbnails.requests.size(), 1);
+    QCOMPARE(thumbnails.requests[0].pictureId, QStringLiteral("realm_01"));
+    thumbnails.requests[0].answer(solid(QSize(560, 420), Qt::red));
+    QVERIFY(thumb.image().has_value());
+    QVERIFY(!thumb.hasFailed());
+    // Half way into its fade the picture is not yet at full strength.
+    QTest::qWait(60);
+    const QColor early = thumb.grab().toImage().pixelColor(80, 60);
+    QTRY_COMPARE(thumb.grab().toImage().pixelColor(80, 60), QColor(Qt::red));
+    QVERIFY(early != QColor(Qt::red));
+    // The same picture again asks for nothing new.
+    thumb.setPicture(picture(QStringLiteral("realm_01")));
+    QCOMPARE(thumbnails.requests.size(), 1);
+}
+
+void TestPictureThumb::lateAnswerForAnEarlierPictureIsIgnored() {
+    FakeThumbnails thumbnails;
+    PictureThumb thumb(picture(QStringLiteral("a")), thumbnails.source());
+    thumb.resize(100, 100);
+    thumb.show();
+    thumbnails.requests[0].answer(solid(QSize(40, 40), Qt::green));
+    thumb.setPicture(picture(QStringLiteral("b")));
+    thumb.setPicture(picture(QStringLiteral("c")));
+    QCOMPARE(thumbnails.requests.size(), 3);
+    // Until c's answer comes the view keeps a's thumbnail.
+    QCOMPARE(thumb.image()->pixelColor(0, 0), QColor(Qt::green));
+    thumbnails.requests[2].answer(solid(QSize(40, 40), Qt::blue));
+    QCOMPARE(thumb.image()->pixelColor(0, 0), QColor(Qt::blue));
+    thumbnails.requests[1].answer(solid(QSize(40, 40), Qt::yellow)); // b's answer, too late
+    QCOMPARE(thumb.image()->pixelColor(0, 0), QColor(Qt::blue));
+    thumbnails.requests[1].answer(std::nullopt);
+    QVERIFY(!thumb.hasFailed());
+}
+
+void TestPictureThumb::failureShowsTheSymbolUntilAskedAgain() {
+    FakeThumbnails thumbnails;
+    PictureThumb thumb(picture(QStringLiteral("feed-1")), thumbnails.source());
+    thumb.resize(100, 100);
+    thumb.show();
+    thumbnails.requests[0].answer(std::nullopt);
+    QVERIFY(thumb.hasFailed());
+    QVERIFY(!thumb.isLoading());
+    QTest::qWait(50);
+    QVERIFY(thumb.hasFailed()); // no retry of its own
+    QCOMPARE(thumbnails.requests.size(), 1);
+    thumb.hide();
+    thumb.show();
+    QCOMPARE(thumbnails.requests.size(), 2);
+    QVERIFY(thumb.hasFailed()); // still failed while it asks
+    thumbnails.requests[1].answer(solid(QSize(10, 10), Qt::white));
+    QVERIFY(!thumb.hasFailed());
+    QVERIFY(thumb.image().has_value());
+    // An empty image counts as no thumbnail.
+    thumb.setPicture(picture(QStringLiteral("feed-2")));
+    thumbnails.requests[2].answer(QImage());
+    QVERIFY(thumb.hasFailed());
+}
+
+void TestPictureThumb::offScreenItTakesNoAnswer() {
+    FakeThumbnails thumbnails;
+    PictureThumb thumb(picture(QStringLiteral("x")), thumbnails.source());
+    thumb.show();
+    thumb.hide();
+    thumbnails.requests[0].answer(solid(QSize(10, 10), Qt::white));
+    QVERIFY(thumb.isLoading());
+}
+
+void TestPictureThumb::fitAndFill_data() {
+    QTest::addColumn<QRectF>("bounds");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QRectF>("fit");
+    QTest::newRow("4:3 in a wide box") << QRectF(0, 0, 400, 150) << 4.0 / 3 << QRectF(100, 0, 200, 150);
+    QTest::newRow("4:3 in a tall box") << QRectF(0, 0, 200, 400) << 4.0 / 3 << QRectF(0, 125, 200, 150);
+    QTest::newRow("no ratio") << QRectF(5, 5, 200, 400) << 0.0 << QRectF(5, 5, 200, 400);
+}
+
+void TestPictureThumb::fitAndFill() {
+    QFETCH(QRectF, bounds);
+    QFETCH(double, ratio);
+    QFETCH(QRectF, fit);
+    QCOMPARE(aspectFitRect(bounds, ratio), fit);
+    // A very wide picture in a square frame is cropped left and right, never squeezed.
+    QCOMPARE(aspectFillSource(QSizeF(1200, 300), QSizeF(100, 100)), QRectF(450, 0, 300, 300));
+    QCOMPARE(aspectFillSource(QSizeF(300, 1200), QSizeF(200, 100)), QRectF(0, 525, 300, 150));
+}
+
+void TestPictureThumb::wideThumbnailFillsASquareFrame() {
+    FakeThumbnails thumbnails;
+    QWidget host;
+    host.setAttribute(Qt::WA_NoSystemBackground);
+    auto *thumb = new PictureThumb(picture(QStringLiteral("wide")), thumbnails.source(), &host);
+    thumb->setAspectRatio(1);
+    thumb->setGeometry(0, 0, 200, 100); // a square frame of 100 in the middle
+    host.resize(200, 100);
+    host.show();
+    QImage wide = solid(QSize(560, 140), Qt::red);
+    for (int x = 0; x < 140; ++x)
+        for (int y = 0; y < 140; ++y) wide.setPixelColor(x, y, Qt::blue); // the left quarter, cropped away
+    thumbnails.requests[0].answer(wide);
+    QTRY_COMPARE(thumb->grab().toImage().pixelColor(100, 50), QColor(Qt::red));
+    QCOMPARE(thumb->frameRect(), QRectF(50, 0, 100, 100));
+    QImage shown(thumb->size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    thumb->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(shown.pixelColor(52, 50), QColor(Qt::red));   // the blue quarter was cropped off
+    QCOMPARE(shown.pixelColor(147, 50), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(20, 50).alpha(), 0);          // nothing outside the frame
+    QCOMPARE(shown.pixelColor(180, 50).alpha(), 0);
+}
+
+QTEST_MAIN(TestPictureThumb)
+#include "tst_picture_thumb.moc"
