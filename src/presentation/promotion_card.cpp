@@ -1,0 +1,142 @@
+#include "presentation/promotion_card.h"
+
+#include "pictures/localized.h"
+#include "presentation/confetti_view.h"
+#include "presentation/palette.h"
+#include "presentation/primary_button_style.h"
+#include "presentation/rank_pieces.h"
+#include "ui/fit_labels.h"
+#include "ui/rounded_card.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace morrowick {
+
+namespace {
+
+constexpr int kMaxWidth = 360; // the padded stack
+constexpr int kMargin = 24;
+
+CardStyle cardStyle() {
+    return {Palette::cream(), 24, Palette::woodDark(), 3, ShadowSpec{QColor(0, 0, 0, 102), 16, QPointF(0, 8)}, true};
+}
+
+LinesLabel *centred(LinesLabel *label) {
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
+}
+
+// A medal beside a title and a line under it, at the card's leading edge.
+QWidget *medalRow(const PromotionModel::Row &row, QWidget *parent) {
+    auto *host = new QWidget(parent);
+    auto *line = new QHBoxLayout(host);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(10);
+    addMedal(line, new MedalView(row.symbol, *row.palette, 44, false, host));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    auto *title = rankLabel(15, QFont::ExtraBold, Palette::brown(), 0, host);
+    title->setText(row.title);
+    auto *detail = rankLabel(12, QFont::Normal, Palette::withOpacity(Palette::brown(), 0.7), 0, host);
+    detail->setText(row.detail);
+    texts->addWidget(title);
+    texts->addWidget(detail);
+    line->addLayout(texts, 1);
+    return host;
+}
+
+} // namespace
+
+PromotionCard::PromotionCard(RankSystem::Outcome outcome, std::function<void()> onDone, QWidget *parent)
+    : QWidget(parent), m_outcome(std::move(outcome)), m_onDone(std::move(onDone)) {
+    build();
+}
+
+void PromotionCard::setOnDone(std::function<void()> onDone) { m_onDone = std::move(onDone); }
+
+void PromotionCard::build() {
+    m_model = promotionModel(m_outcome);
+    if (m_model.confetti && !m_confetti) {
+        m_confetti = new ConfettiView(this);
+        m_confetti->lower();
+    }
+    delete m_card;
+    m_card = new RoundedCard(cardStyle(), QMargins(26, 26, 26, 26), this);
+    auto *stack = new QVBoxLayout(m_card);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(12);
+
+    if (m_model.header != PromotionModel::Header::none) {
+        auto *headline = centred(rankLabel(14, QFont::ExtraBold, Palette::orange(), 0, m_card));
+        headline->setText(m_model.headline);
+        stack->addWidget(headline);
+    }
+    if (m_model.medalSize > 0) {
+        auto *medalLine = new QHBoxLayout;
+        medalLine->addStretch(1);
+        addMedal(medalLine, new MedalView(m_model.symbol, MedalPalette::forRank(m_model.rank), m_model.medalSize,
+                                          false, m_card));
+        medalLine->addStretch(1);
+        stack->addLayout(medalLine);
+        const bool newRank = m_model.header == PromotionModel::Header::newRank;
+        auto *title = centred(rankLabel(newRank ? 28 : 24, QFont::ExtraBold, Palette::brown(), 0, m_card));
+        title->setText(m_model.title);
+        stack->addWidget(title);
+    }
+    if (!m_model.sentence.isEmpty()) {
+        auto *sentence = centred(
+            rankLabel(14, QFont::DemiBold, Palette::withOpacity(Palette::brown(), 0.8), 0, m_card));
+        sentence->setText(m_model.sentence);
+        stack->addWidget(sentence);
+    }
+    for (const PromotionModel::Row &row : m_model.rows) stack->addWidget(medalRow(row, m_card));
+
+    stack->addSpacing(6);
+    m_lovely = new QPushButton(localized("Lovely"), m_card);
+    PrimaryButtonStyle::apply(m_lovely);
+    connect(m_lovely, &QPushButton::clicked, this, [this] {
+        if (m_onDone) m_onDone();
+    });
+    stack->addWidget(m_lovely, 0, Qt::AlignHCenter);
+    m_card->show();
+    place();
+}
+
+void PromotionCard::place() {
+    if (m_confetti) m_confetti->setGeometry(rect());
+    const QMargins outset = cardOutset(m_card->cardStyle());
+    const int room = width() - 2 * kMargin;
+    const int body = std::max(0, std::min(kMaxWidth, room));
+    const int cardWidth = body + outset.left() + outset.right();
+    const int cardHeight = m_card->layout()->hasHeightForWidth() ? m_card->heightForWidth(cardWidth)
+                                                                 : m_card->sizeHint().height();
+    m_card->setGeometry((width() - cardWidth) / 2, (height() - cardHeight) / 2, cardWidth, cardHeight);
+}
+
+void PromotionCard::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 128));
+}
+
+void PromotionCard::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    place();
+}
+
+// The backdrop swallows clicks so nothing underneath reacts, and does nothing else.
+void PromotionCard::mousePressEvent(QMouseEvent *event) { event->accept(); }
+void PromotionCard::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
+
+void PromotionCard::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) build();
+    QWidget::changeEvent(event);
+}
+
+} // namespace morrowick

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "presentation/promotion_model.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+
+namespace morrowick {
+
+class ConfettiView;
+class RoundedCard;
+
+// Laid over the whole play screen after a finish that raised the standing or granted awards: what
+// happened, the new medal, the welcome to the first rank, every new little award, and "Lovely", the
+// only thing that runs onDone. The dimmed backdrop takes every click and does nothing with it;
+// confetti falls behind the card when the standing moved up a step.
+class PromotionCard : public QWidget {
+    Q_OBJECT
+
+public:
+    PromotionCard(RankSystem::Outcome outcome, std::function<void()> onDone, QWidget *parent = nullptr);
+
+    void setOnDone(std::function<void()> onDone);
+
+    [[nodiscard]] const PromotionModel &model() const { return m_model; }
+    [[nodiscard]] QPushButton *lovelyButton() const { return m_lovely; }
+    [[nodiscard]] ConfettiView *confetti() const { return m_confetti; }
+    [[nodiscard]] RoundedCard *card() const { return m_card; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void build();
+    void place();
+
+    RankSystem::Outcome m_outcome;
+    std::function<void()> m_onDone;
+    PromotionModel m_model;
+    ConfettiView *m_confetti = nullptr;
+    RoundedCard *m_card = nullptr;
+    QPushButton *m_lovely = nullptr;
+};
+
+} // namespace morrowick

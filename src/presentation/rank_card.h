@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include <functional>
+
+namespace morrowick {
+
+class LinesLabel;
+class MedalView;
+class ProgressStore;
+class RankProgressBar;
+
+// The home gallery's card of the player's rank: the medal, the title with its tier, the progress
+// towards the next rank and what that rank needs. Clicking it anywhere runs onTap; it changes nothing.
+// It follows every change the progress store publishes and every change of language.
+class RankCard : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    RankCard(ProgressStore &progress, std::function<void()> onTap, QWidget *parent = nullptr);
+
+    // What is shown, for tests.
+    [[nodiscard]] QString titleText() const;
+    [[nodiscard]] QString nextStepShown() const;
+    [[nodiscard]] bool showsProgress() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refresh();
+
+    ProgressStore &m_progress;
+    MedalView *m_medal;
+    LinesLabel *m_title;
+    RankProgressBar *m_bar;
+    LinesLabel *m_next;
+};
+
+} // namespace morrowick
