@@ -132,7 +132,11 @@ QPainterPath Popover::outline() const {
 void Popover::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_softEdges) paintShadow(painter, bodyInWidget(), cornerRadius, popoverShadow);
+    if (m_softEdges)
+        paintShadow(painter, bodyInWidget(), cornerRadius, popoverShadow);
+    else
+        painter.fillRect(rect(), m_fill); // the mask cuts the shape; its soft edge then blends into the fill
+
     const QPainterPath path = outline();
     painter.fillPath(path, m_fill);
     painter.strokePath(path, QPen(m_stroke, 1));
