@@ -48,8 +48,9 @@ private:
     bool m_active;
 };
 
-// A round icon button of the wood look. Its label (an English interface text, translated when shown)
-// is its accessible name and its hover help. The widget is the disc plus room for its shadow; only
+// A round icon button of the wood look. Its label is its accessible name and its hover help: an
+// English interface text listed for translation in the "Morrowick" context (QT_TRANSLATE_NOOP),
+// translated when shown and again on every language change. The widget is the disc plus room for its shadow; only
 // the disc takes clicks.
 class RoundIconButton : public QAbstractButton {
     Q_OBJECT
