@@ -1,0 +1,171 @@
+#include "loudness.h"
+
+#include "pictures/bundled_facets.h"
+#include "pictures/catalogue.h"
+#include "platform/resources.h"
+#include "presentation/sound_player.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using namespace morrowick;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Wav {
+    int channels = 0, rate = 0, bits = 0, format = 0;
+    std::vector<std::vector<double>> samples;
+};
+
+// Reads a RIFF WAVE file's format and samples; empty channels when it is not 16-bit PCM.
+Wav readWav(const QString &path) {
+    Wav wav;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return wav;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return wav;
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const auto size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+        const char *body = bytes.constData() + at + 8;
+        if (id == "fmt ") {
+            wav.format = qFromLittleEndian<quint16>(body);
+            wav.channels = qFromLittleEndian<quint16>(body + 2);
+            wav.rate = static_cast<int>(qFromLittleEndian<quint32>(body + 4));
+            wav.bits = qFromLittleEndian<quint16>(body + 14);
+        } else if (id == "data" && wav.format == 1 && wav.bits == 16 && wav.channels > 0) {
+            const qsizetype frames = static_cast<qsizetype>(size) / (2 * wav.channels);
+            wav.samples.assign(static_cast<std::size_t>(wav.channels), std::vector<double>(static_cast<std::size_t>(frames)));
+            for (qsizetype i = 0; i < frames; ++i)
+                for (int c = 0; c < wav.channels; ++c)
+                    wav.samples[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)] =
+                        qFromLittleEndian<qint16>(body + 2 * (i * wav.channels + c)) / 32768.0;
+        }
+        at += 8 + size + (size % 2);
+    }
+    return wav;
+}
+
+// The length in seconds that an MP4 file's movie header gives.
+double mp4Duration(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf("mvhd");
+    if (at < 0 || at + 28 > bytes.size()) return 0;
+    const char *box = bytes.constData() + at + 4;
+    if (box[0] == 1) return static_cast<double>(qFromBigEndian<quint64>(box + 24)) / qFromBigEndian<quint32>(box + 20);
+    return static_cast<double>(qFromBigEndian<quint32>(box + 16)) / qFromBigEndian<quint32>(box + 12);
+}
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool run(const QString &program, const QStringList &arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    return process.waitForFinished(300000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace
+
+class TestAssets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyBuiltInPictureIsInstalledAndPlayable_data() {
+        QTest::addColumn<PuzzlePicture>("picture");
+        for (const PuzzlePicture &picture : builtInPictures()) QTest::newRow(qPrintable(picture.id)) << picture;
+    }
+
+    // Big enough for 1000 pieces, readable, and described by the facet table as it really is.
+    void everyBuiltInPictureIsInstalledAndPlayable() {
+        QFETCH(PuzzlePicture, picture);
+        const std::optional<QString> file = picture.imageURL();
+        QVERIFY2(file.has_value(), qPrintable(picture.id));
+        QImageReader reader(*file);
+        const QSize size = reader.size();
+        QVERIFY2(qMax(size.width(), size.height()) >= 3000 && qMin(size.width(), size.height()) >= 1900,
+                 qPrintable(u"%1x%2"_s.arg(size.width()).arg(size.height())));
+        reader.setScaledSize(size / 16);
+        QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+
+        const PictureFacets &facets = picture.facets;
+        QVERIFY(!facets.category.isEmpty() && !facets.style.isEmpty() && !facets.mood.isEmpty());
+        QVERIFY(facets.tags.size() >= 3);
+        QVERIFY(!facets.colors.isEmpty());
+        QCOMPARE(facets.orientation, PictureFacets::orientationLabel(size.width(), size.height()));
+        QVERIFY(facets.difficulty >= 1 && facets.difficulty <= 5);
+    }
+
+    void facetTableCoversTheCatalogueAndNothingElse() {
+        QStringList ids;
+        for (const PuzzlePicture &picture : builtInPictures()) ids.append(picture.id);
+        QStringList described = BundledFacets::table().keys();
+        ids.sort();
+        described.sort();
+        QCOMPARE(described, ids);
+    }
+
+    // Every effect as 16-bit PCM, none clipping, all at one loudness so none jumps out.
+    void effectsAreCleanAndEquallyLoud() {
+        for (const SoundPlayer::Effect effect : SoundPlayer::allEffects) {
+            const QString name = SoundPlayer::toRaw(effect);
+            const QString file = Resources::path(SoundPlayer::effectsFolder, name, u"wav"_s);
+            QVERIFY2(!file.isEmpty(), qPrintable(name));
+            const Wav wav = readWav(file);
+            QVERIFY2(!wav.samples.empty(), qPrintable(name + u" is not 16-bit PCM"_s));
+            QCOMPARE(wav.rate, 44100);
+            const double seconds = static_cast<double>(wav.samples.front().size()) / wav.rate;
+            QVERIFY2(seconds > 0.05 && seconds < 3.0, qPrintable(name));
+            const double peak = sound::peak(wav.samples);
+            QVERIFY2(peak < 0.9, qPrintable(u"%1 peaks at %2"_s.arg(name).arg(peak)));
+            const double lufs = sound::loudness(wav.samples, wav.rate);
+            QVERIFY2(qAbs(lufs - -17.0) < 0.75, qPrintable(u"%1 at %2 LUFS"_s.arg(name).arg(lufs)));
+        }
+    }
+
+    void musicTracksAreInstalledAtTheirLengths() {
+        for (const SoundPlayer::Track &track : SoundPlayer::tracks()) {
+            const QString file = Resources::path(SoundPlayer::musicFolder, track.id, u"m4a"_s);
+            QVERIFY2(!file.isEmpty(), qPrintable(track.id));
+            const QByteArray head = contents(file).left(12);
+            QCOMPARE(head.mid(4, 4), QByteArray("ftyp"));
+            const double seconds = mp4Duration(file);
+            QVERIFY2(seconds >= 60 && seconds <= 120, qPrintable(u"%1: %2 s"_s.arg(track.id).arg(seconds)));
+        }
+    }
+
+    // Made again from scratch, a picture, an effect and a track come out as the same bytes.
+    void generatorsRepeatThemselves() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString picture = dir.filePath(u"neon_03.jpg"_s);
+        QVERIFY(run(QStringLiteral(MORROWICK_PAINT_PICTURE), {u"neon_03"_s, picture}));
+        QCOMPARE(contents(picture), contents(Resources::path(u"Pictures"_s, u"neon_03"_s, u"jpg"_s)));
+
+        const QString effect = dir.filePath(u"win.wav"_s);
+        QVERIFY(run(QStringLiteral(MORROWICK_SYNTH), {u"effect"_s, u"win"_s, effect}));
+        QCOMPARE(contents(effect), contents(Resources::path(SoundPlayer::effectsFolder, u"win"_s, u"wav"_s)));
+
+        const QString id = SoundPlayer::tracks().constFirst().id;
+        const QString wav = dir.filePath(u"track.wav"_s), m4a = dir.filePath(u"track.m4a"_s);
+        QVERIFY(run(QStringLiteral(MORROWICK_SYNTH), {u"music"_s, id, wav}));
+        QVERIFY(run(QStringLiteral(MORROWICK_FFMPEG), QStringList{u"-i"_s, wav} + QStringLiteral(MORROWICK_AAC_FLAGS).split(u';') + QStringList{m4a}));
+        QCOMPARE(QCryptographicHash::hash(contents(m4a), QCryptographicHash::Sha256),
+                 QCryptographicHash::hash(contents(Resources::path(SoundPlayer::musicFolder, id, u"m4a"_s)), QCryptographicHash::Sha256));
+    }
+};
+
+QTEST_MAIN(TestAssets)
+#include "tst_assets.moc"

@@ -1,0 +1,260 @@
+// Misty Mountain: ridge behind ridge fading into mist, pines on the cliffs, a temple on a peak.
+
+#include "series.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace paint {
+
+namespace {
+
+QColor c(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
+
+void pagoda(QPainter &p, QPointF base, double size, const QColor &wall, const QColor &roof, const QColor &light) {
+    p.setPen(Qt::NoPen);
+    const int tiers = 5;
+    double y = base.y();
+    for (int i = 0; i < tiers; ++i) {
+        const double w = size * (1.0 - i * 0.13), h = size * 0.32;
+        p.setBrush(wall);
+        p.drawRect(QRectF(base.x() - w * 0.32, y - h, w * 0.64, h));
+        p.setBrush(light);
+        p.drawRect(QRectF(base.x() - w * 0.1, y - h * 0.75, w * 0.2, h * 0.45));
+        QPainterPath eave;
+        eave.moveTo(base.x() - w * 0.62, y - h - size * 0.02);
+        eave.quadTo(base.x() - w * 0.4, y - h + size * 0.03, base.x() - w * 0.3, y - h - size * 0.1);
+        eave.lineTo(base.x() + w * 0.3, y - h - size * 0.1);
+        eave.quadTo(base.x() + w * 0.4, y - h + size * 0.03, base.x() + w * 0.62, y - h - size * 0.02);
+        eave.lineTo(base.x() + w * 0.5, y - h - size * 0.16);
+        eave.lineTo(base.x() - w * 0.5, y - h - size * 0.16);
+        eave.closeSubpath();
+        p.setBrush(roof);
+        p.drawPath(eave);
+        y -= h + size * 0.14;
+    }
+    p.setPen(QPen(roof, size * 0.03));
+    p.drawLine(QPointF(base.x(), y), QPointF(base.x(), y - size * 0.4));
+}
+
+// A windswept pine on a rock: crooked trunk, flat layers of needles.
+void cliffPine(QPainter &p, Rng &rng, QPointF base, double height, const QColor &needles, const QColor &bark) {
+    QPainterPath trunk;
+    trunk.moveTo(base);
+    const QPointF bend = base + QPointF(rng.range(-0.3, 0.3) * height, -height * 0.5);
+    const QPointF top = base + QPointF(rng.range(-0.4, 0.4) * height, -height);
+    trunk.cubicTo(base + QPointF(0, -height * 0.3), bend, top);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(bark, height * 0.05, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(trunk);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 7; ++i) {
+        const double t = 0.35 + 0.65 * i / 6.0;
+        const QPointF at = trunk.pointAtPercent(t);
+        const double reach = height * rng.range(0.25, 0.5) * (1.1 - t * 0.5);
+        const double dir = rng.chance(0.5) ? 1 : -1;
+        p.setPen(QPen(bark, height * 0.02, Qt::SolidLine, Qt::RoundCap));
+        const QPointF end = at + QPointF(dir * reach, -reach * 0.15);
+        p.drawLine(at, end);
+        p.setPen(Qt::NoPen);
+        for (int k = 0; k < 6; ++k) {
+            const QPointF q = at + (end - at) * rng.range(0.3, 1.1) + QPointF(0, -height * 0.02);
+            QRadialGradient g(q - QPointF(0, height * 0.03), reach * 0.5);
+            g.setColorAt(0, shade(needles, 1.3));
+            g.setColorAt(1, shade(needles, 0.8));
+            p.setBrush(g);
+            p.drawEllipse(q, reach * rng.range(0.3, 0.5), height * rng.range(0.04, 0.07));
+        }
+    }
+}
+
+struct Range {
+    Sky sky;
+    std::vector<Ridge> ridges;
+    QColor mist;
+    double mistDensity = 0.42;
+};
+
+} // namespace
+
+void paintMountain(Scene &s, int n) {
+    Range r;
+    QColor pineColor, barkColor;
+    int pagodaLayer = 2;
+    double pagodaAt = 0.6;
+    bool river = false, moon = false, fall = false, maples = false;
+    auto layers = [&](int count, double top, double step, const QColor &far, const QColor &near, const QColor &haze, double sharp,
+                      double freq, double amp, double sunSide) {
+        for (int i = 0; i < count; ++i) {
+            const double t = static_cast<double>(i) / (count - 1);
+            Ridge ridge;
+            ridge.base = top + step * i;
+            ridge.amplitude = amp * 1.35 * (1.0 - t * 0.45);
+            ridge.frequency = freq + t * 1.5;
+            ridge.sharpness = sharp;
+            ridge.top = mix(far, near, t);
+            ridge.bottom = shade(mix(far, near, t), 0.8);
+            ridge.haze = haze;
+            ridge.hazeAmount = 0.55 * (1 - t);
+            ridge.texture = 0.08 + 0.1 * t;
+            ridge.light = 0.2 + 0.2 * t;
+            ridge.sunSide = sunSide;
+            ridge.seedOffset = i * 7.3;
+            ridge.terrainScale = 0.6 + t;
+            r.ridges.push_back(ridge);
+        }
+    };
+    switch (n) {
+    case 1: // Dawn in rose and gold.
+        r.sky.stops = {{0, c(90, 100, 160)}, {0.5, c(230, 160, 170)}, {1, c(255, 215, 160)}};
+        r.sky.sun = {0.66, 0.34};
+        r.sky.sunRadius = 70;
+        r.sky.sunColor = c(255, 230, 180);
+        r.sky.sunGlow = 0.6;
+        r.sky.clouds = 0.35;
+        r.sky.cloudLight = c(255, 215, 200);
+        r.sky.cloudShadow = c(170, 130, 170);
+        r.sky.cloudStretch = 6;
+        layers(7, 0.34, 0.085, c(190, 160, 190), c(40, 45, 70), c(240, 200, 200), 0.75, 2.5, 0.2, 1);
+        r.mist = c(250, 225, 220);
+        pineColor = c(30, 45, 50);
+        barkColor = c(40, 30, 35);
+        break;
+    case 2: // Jade peaks over a river.
+        r.sky.stops = {{0, c(150, 190, 190)}, {1, c(235, 240, 225)}};
+        r.sky.sun = {0.3, 0.2};
+        r.sky.sunGlow = 0.4;
+        r.sky.clouds = 0.3;
+        layers(6, 0.3, 0.09, c(150, 190, 175), c(30, 80, 60), c(225, 235, 225), 1.0, 5.0, 0.3, -1);
+        r.mist = c(240, 245, 238);
+        pineColor = c(30, 70, 50);
+        barkColor = c(50, 40, 30);
+        pagodaLayer = 1;
+        pagodaAt = 0.3;
+        river = true;
+        break;
+    case 3: // Blue ink under the moon, a waterfall on the cliff.
+        r.sky.stops = {{0, c(25, 35, 70)}, {1, c(120, 140, 175)}};
+        r.sky.sun = {0.78, 0.2};
+        r.sky.sunColor = c(220, 230, 255);
+        r.sky.sunGlow = 0.25;
+        r.sky.clouds = 0.3;
+        r.sky.cloudLight = c(170, 180, 210);
+        r.sky.cloudShadow = c(60, 70, 110);
+        layers(7, 0.36, 0.08, c(120, 135, 170), c(20, 28, 50), c(150, 165, 195), 0.8, 3.0, 0.24, -1);
+        r.mist = c(185, 195, 220);
+        pineColor = c(20, 30, 40);
+        barkColor = c(25, 25, 35);
+        moon = true;
+        fall = true;
+        pagodaLayer = 3;
+        pagodaAt = 0.75;
+        break;
+    default: // An autumn evening, maples on the slopes.
+        r.sky.stops = {{0, c(120, 80, 130)}, {0.6, c(240, 140, 90)}, {1, c(255, 200, 120)}};
+        r.sky.sun = {0.28, 0.42};
+        r.sky.sunRadius = 60;
+        r.sky.sunColor = c(255, 220, 160);
+        r.sky.sunGlow = 0.6;
+        r.sky.clouds = 0.4;
+        r.sky.cloudLight = c(255, 190, 140);
+        r.sky.cloudShadow = c(150, 80, 100);
+        r.sky.cloudStretch = 5;
+        layers(6, 0.38, 0.09, c(200, 130, 120), c(70, 30, 30), c(250, 180, 140), 0.7, 2.8, 0.2, -1);
+        r.mist = c(255, 210, 180);
+        pineColor = c(50, 30, 30);
+        barkColor = c(50, 30, 30);
+        maples = true;
+        pagodaLayer = 2;
+        pagodaAt = 0.45;
+        break;
+    }
+    r.sky.horizon = 0.6;
+    r.sky.cloudBottom = 0.35;
+    paintSky(s, r.sky);
+    if (moon) {
+        paintStars(s, 700, 0.35, 0.7);
+        paintMoon(s, s.at(0.78, 0.2), 90 * s.u, c(240, 240, 250), 0.4);
+    }
+    {
+        auto p = std::make_unique<QPainter>(&s.image);
+        p->setRenderHint(QPainter::Antialiasing);
+        birds(*p, s.rng, QRectF(s.w * 0.35, s.h * 0.12, s.w * 0.3, s.h * 0.15), 11, 15 * s.u, shade(r.ridges.back().top, 1.2));
+    }
+    const std::size_t count = r.ridges.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Ridge &ridge = r.ridges[i];
+        const std::vector<double> next = i + 1 < count ? ridgeCrest(s, r.ridges[i + 1]) : std::vector<double>();
+        const auto crest = paintRidge(s, ridge, i + 1 < count ? &next : nullptr);
+        const double t = static_cast<double>(i) / static_cast<double>(count - 1);
+        QPainter p(&s.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        Rng rng = s.rng.fork();
+        if (static_cast<int>(i) == pagodaLayer) {
+            const auto x = static_cast<std::size_t>(pagodaAt * s.w);
+            const double ground = *std::min_element(crest.begin() + static_cast<long>(x) - 20, crest.begin() + static_cast<long>(x) + 20);
+            pagoda(p, QPointF(x, ground + 6 * s.u), lerp(90, 200, t) * s.u, shade(ridge.top, 1.4), shade(ridge.top, 0.7), c(255, 200, 120));
+        }
+        if (i + 2 >= count || t > 0.45) {
+            // Trees along the nearer crests, bigger as the ridges come closer.
+            const double height = lerp(40, 400, t * t) * s.u;
+            for (double x = rng.range(0, 200) * s.u; x < s.w; x += rng.range(0.3, 1.4) * height * (i + 1 == count ? 1.2 : 0.7)) {
+                const QPointF base(x, crest[static_cast<std::size_t>(std::min(x, s.w - 1))] + height * 0.05);
+                if (maples && rng.chance(0.5)) roundTree(p, rng, base, height * 0.8, jitter(c(200, 60, 40), rng, 0.1), barkColor);
+                else if (i + 1 == count) cliffPine(p, rng, base, height * rng.range(0.7, 1.3), jitter(mix(pineColor, ridge.top, 0.2), rng, 0.05), barkColor);
+                else pine(p, rng, base, height * rng.range(0.5, 0.9), jitter(mix(pineColor, ridge.haze, 0.4 * (1 - t)), rng, 0.05));
+            }
+        }
+        if (i + 1 == count) {
+            // The nearest slope: grass, ferns and stones rather than one dark shape.
+            p.end();
+            paintMeadow(s, {ridge.base - ridge.amplitude, 1.0, shade(ridge.top, 1.1), shade(ridge.bottom, 0.9), shade(ridge.top, 1.3),
+                            mix(ridge.top, r.mist, 0.35), {}, 0, 1.3}, crest);
+            p.begin(&s.image);
+            p.setRenderHint(QPainter::Antialiasing);
+            for (int k = 0; k < 14; ++k) {
+                const double x = rng.next() * s.w;
+                const double y = std::max(crest[static_cast<std::size_t>(x)], s.h * rng.range(0.85, 1.0)) + 20 * s.u;
+                const double rr = rng.range(25, 60) * s.u;
+                QRadialGradient g(QPointF(x - rr * 0.3, y - rr * 0.4), rr * 1.2);
+                g.setColorAt(0, mix(ridge.top, r.mist, 0.6));
+                g.setColorAt(1, mix(ridge.bottom, r.mist, 0.2));
+                p.setPen(Qt::NoPen);
+                p.setBrush(g);
+                p.drawEllipse(QPointF(x, y), rr * 1.4, rr * 0.8);
+            }
+        }
+        if (fall && i == 4) waterfall(s, p, QPointF(s.w * 0.3, crest[static_cast<std::size_t>(s.w * 0.3)] + 30 * s.u), 50 * s.u, s.h * 0.22, c(210, 220, 240));
+        p.end();
+        if (i + 1 < count) {
+            const double y = r.ridges[i + 1].base + 0.02;
+            paintMist(s, y, 0.026, r.mist, r.mistDensity * (1.0 - t * 0.6), i * 3.1);
+        }
+        if (river && i + 2 == count) {
+            paintWater(s, {0.86, 1.0, c(60, 110, 100), 0.35, 1.0, 0.6, c(255, 255, 240)});
+            QPainter q(&s.image);
+            q.setRenderHint(QPainter::Antialiasing);
+            const QPointF b(s.w * 0.42, s.h * 0.92);
+            QPainterPath boat;
+            boat.moveTo(b + QPointF(-130 * s.u, 0));
+            boat.quadTo(b + QPointF(0, 40 * s.u), b + QPointF(130 * s.u, -12 * s.u));
+            boat.lineTo(b + QPointF(-130 * s.u, -6 * s.u));
+            q.setPen(Qt::NoPen);
+            q.setBrush(c(40, 40, 35));
+            q.drawPath(boat);
+            q.setPen(QPen(c(40, 40, 35), 4 * s.u));
+            q.drawLine(b + QPointF(60 * s.u, -5 * s.u), b + QPointF(120 * s.u, -170 * s.u));
+            q.setPen(Qt::NoPen);
+            QPainterPath hat;
+            hat.moveTo(b + QPointF(15 * s.u, -80 * s.u));
+            hat.lineTo(b + QPointF(40 * s.u, -100 * s.u));
+            hat.lineTo(b + QPointF(65 * s.u, -80 * s.u));
+            q.drawPath(hat);
+            q.drawRect(QRectF(b.x() + 30 * s.u, b.y() - 80 * s.u, 20 * s.u, 75 * s.u));
+            break;
+        }
+    }
+    finish(s.image, s.seed, 6, 0.2);
+}
+
+} // namespace paint

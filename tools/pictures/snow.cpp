@@ -1,0 +1,469 @@
+// Snow Garden: a garden under fresh snow, stone lanterns glowing, a bridge over the frozen pond.
+
+#include "series.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace paint {
+
+namespace {
+
+QColor c(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
+
+// Snow on the ground: soft drifts, blue hollows, glitter, tinted by the light of the sky.
+void snowGround(Scene &s, const std::vector<double> &crest, double top, const QColor &lit, const QColor &shadow) {
+    Rng rng(s.seed + 77);
+    eachPixel(s.image, static_cast<int>(top * s.h), s.image.height(), [&](int x, int y, QRgb &px) {
+        const double cover = clamp01(y + 1 - crest[static_cast<std::size_t>(x)]);
+        if (cover <= 0) return;
+        const double t = clamp01((y - top * s.h) / (s.h * (1 - top)));
+        const double scale = lerp(0.5, 1.5, t) * s.u;
+        const double drift = s.noise.fbm(x / (500 * scale), y / (110 * scale), 5);
+        const double hollow = smooth(-0.05, 0.3, s.noise.fbm(x / (180 * scale) + 3, y / (50 * scale), 4));
+        QColor col = mix(lit, shadow, clamp01(0.25 + 0.55 * hollow - 0.3 * drift));
+        double f = 1 + 0.05 * s.noise.fbm(x / (12 * scale), y / (6 * scale), 2);
+        if ((rng.nextBits() & 1023) < 3) f = 1.25;
+        px = rgbOf(lerp(qRed(px), col.red() * f, cover), lerp(qGreen(px), col.green() * f, cover), lerp(qBlue(px), col.blue() * f, cover));
+    });
+}
+
+void stoneLantern(QPainter &p, QPainter &glowPainter, QPointF base, double size, const QColor &stone, const QColor &snow, const QColor &fire) {
+    p.setPen(Qt::NoPen);
+    auto block = [&](QRectF r) {
+        QLinearGradient g(r.left(), 0, r.right(), 0);
+        g.setColorAt(0, shade(stone, 1.2));
+        g.setColorAt(1, shade(stone, 0.7));
+        p.setBrush(g);
+        p.drawRect(r);
+    };
+    block(QRectF(base.x() - size * 0.35, base.y() - size * 0.12, size * 0.7, size * 0.12));
+    block(QRectF(base.x() - size * 0.1, base.y() - size * 0.6, size * 0.2, size * 0.5));
+    block(QRectF(base.x() - size * 0.3, base.y() - size * 0.68, size * 0.6, size * 0.09));
+    const QRectF box(base.x() - size * 0.22, base.y() - size * 0.98, size * 0.44, size * 0.3);
+    block(box);
+    const QRectF window(box.left() + box.width() * 0.25, box.top() + box.height() * 0.18, box.width() * 0.5, box.height() * 0.6);
+    p.setBrush(fire);
+    p.drawRect(window);
+    glowPainter.setPen(Qt::NoPen);
+    glowPainter.setBrush(fire);
+    glowPainter.drawRect(window.adjusted(-size * 0.02, -size * 0.02, size * 0.02, size * 0.02));
+    QPainterPath roof;
+    roof.moveTo(base.x() - size * 0.55, box.top() + size * 0.02);
+    roof.quadTo(base.x() - size * 0.3, box.top() - size * 0.04, base.x() - size * 0.12, box.top() - size * 0.2);
+    roof.lineTo(base.x() + size * 0.12, box.top() - size * 0.2);
+    roof.quadTo(base.x() + size * 0.3, box.top() - size * 0.04, base.x() + size * 0.55, box.top() + size * 0.02);
+    roof.closeSubpath();
+    p.setBrush(shade(stone, 0.85));
+    p.drawPath(roof);
+    QPainterPath cap;
+    cap.moveTo(base.x() - size * 0.5, box.top() - size * 0.01);
+    cap.quadTo(base.x() - size * 0.35, box.top() - size * 0.2, base.x(), box.top() - size * 0.3);
+    cap.quadTo(base.x() + size * 0.35, box.top() - size * 0.2, base.x() + size * 0.5, box.top() - size * 0.01);
+    cap.quadTo(base.x(), box.top() - size * 0.12, base.x() - size * 0.5, box.top() - size * 0.01);
+    p.setBrush(snow);
+    p.drawPath(cap);
+    p.drawEllipse(QPointF(base.x(), box.top() - size * 0.3), size * 0.07, size * 0.06);
+    p.drawEllipse(QRectF(base.x() - size * 0.36, base.y() - size * 0.16, size * 0.72, size * 0.07));
+}
+
+void bridge(QPainter &p, QPointF centre, double span, const QColor &wood, const QColor &snow) {
+    const double rise = span * 0.22;
+    QPainterPath deck;
+    deck.moveTo(centre.x() - span / 2, centre.y());
+    deck.quadTo(centre.x(), centre.y() - rise * 2, centre.x() + span / 2, centre.y());
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(shade(wood, 0.7), span * 0.035, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(deck);
+    p.setPen(QPen(snow, span * 0.015, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(deck.translated(0, -span * 0.02));
+    QPainterPath rail = deck.translated(0, -span * 0.09);
+    p.setPen(QPen(wood, span * 0.012));
+    for (int i = 0; i <= 14; ++i) {
+        const QPointF a = deck.pointAtPercent(i / 14.0), b = rail.pointAtPercent(i / 14.0);
+        p.drawLine(a, b);
+    }
+    p.setPen(QPen(wood, span * 0.016, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(rail);
+    p.setPen(QPen(snow, span * 0.01, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(rail.translated(0, -span * 0.01));
+    // Posts into the ice.
+    p.setPen(QPen(shade(wood, 0.6), span * 0.02));
+    for (double f : {0.2, 0.4, 0.6, 0.8}) {
+        const QPointF a = deck.pointAtPercent(f);
+        p.drawLine(a, QPointF(a.x(), centre.y() + span * 0.04));
+    }
+}
+
+void shrub(QPainter &p, Rng &rng, QPointF base, double size, const QColor &leaves, const QColor &snow, const QColor &shadow) {
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 14; ++i) {
+        const QPointF q = base + QPointF(rng.range(-0.5, 0.5) * size, -rng.range(0.1, 0.5) * size);
+        const double r = size * rng.range(0.18, 0.32);
+        p.setBrush(jitter(leaves, rng, 0.08));
+        p.drawEllipse(q + QPointF(0, r * 0.3), r, r * 0.7);
+        QRadialGradient g(q - QPointF(r * 0.2, r * 0.4), r * 1.2);
+        g.setColorAt(0, snow);
+        g.setColorAt(1, shadow);
+        p.setBrush(g);
+        p.drawEllipse(q - QPointF(0, r * 0.15), r * 0.95, r * 0.55);
+    }
+}
+
+void plumBranch(QPainter &p, Rng &rng, QPointF from, double angle, double length, double width, int depth, const QColor &bark,
+                const QColor &blossom, const QColor &snow) {
+    const QPointF to = from + QPointF(std::cos(angle) * length, std::sin(angle) * length);
+    const QPointF bend = (from + to) / 2 + QPointF(rng.range(-0.15, 0.15) * length, rng.range(-0.15, 0.15) * length);
+    QPainterPath limb;
+    limb.moveTo(from);
+    limb.quadTo(bend, to);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(bark, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(limb);
+    p.setPen(QPen(snow, width * 0.45, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(limb.translated(0, -width * 0.4));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 5 + depth * 2; ++i) {
+        const QPointF q = limb.pointAtPercent(rng.next()) + QPointF(rng.range(-1, 1) * width * 1.5, rng.range(-1, 1) * width * 1.5);
+        const double r = std::max(width * 0.9, length * 0.03) * rng.range(0.6, 1.2);
+        const QColor col = jitter(blossom, rng, 0.1);
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 1.2566;
+            p.setBrush(col);
+            p.drawEllipse(q + QPointF(std::cos(a) * r * 0.5, std::sin(a) * r * 0.5), r * 0.45, r * 0.45);
+        }
+        p.setBrush(c(255, 220, 120));
+        p.drawEllipse(q, r * 0.2, r * 0.2);
+    }
+    if (depth <= 0) return;
+    const int branches = 2 + rng.below(2);
+    for (int i = 0; i < branches; ++i)
+        plumBranch(p, rng, limb.pointAtPercent(rng.range(0.4, 1.0)), angle + rng.range(-0.9, 0.9), length * rng.range(0.45, 0.7), width * 0.6,
+                   depth - 1, bark, blossom, snow);
+}
+
+void fence(QPainter &p, Rng &rng, double y, double x0, double x1, double height, const QColor &bamboo, const QColor &snow) {
+    p.setPen(Qt::NoPen);
+    for (double x = x0; x < x1; x += height * 0.09) {
+        QLinearGradient g(x, 0, x + height * 0.07, 0);
+        const QColor b = jitter(bamboo, rng, 0.06);
+        g.setColorAt(0, shade(b, 1.2));
+        g.setColorAt(1, shade(b, 0.7));
+        p.setBrush(g);
+        const double h = height * rng.range(0.95, 1.05);
+        p.drawRect(QRectF(x, y - h, height * 0.07, h));
+        p.setBrush(snow);
+        p.drawEllipse(QRectF(x - height * 0.005, y - h - height * 0.025, height * 0.08, height * 0.045));
+        p.setBrush(shade(b, 0.6));
+        for (double k = 0.3; k < 1; k += 0.3) p.drawRect(QRectF(x, y - h * k, height * 0.07, height * 0.008));
+    }
+    for (double k : {0.35, 0.7}) {
+        p.setBrush(shade(bamboo, 0.8));
+        p.drawRect(QRectF(x0, y - height * k, x1 - x0, height * 0.035));
+        p.setBrush(snow);
+        p.drawRect(QRectF(x0, y - height * k - height * 0.015, x1 - x0, height * 0.018));
+    }
+}
+
+void teahouse(QPainter &p, QPainter &glowPainter, QPointF base, double size, const QColor &wall, const QColor &roof, const QColor &snow,
+              const QColor &light) {
+    p.setPen(Qt::NoPen);
+    const QRectF body(base.x() - size * 0.6, base.y() - size * 0.45, size * 1.2, size * 0.45);
+    p.setBrush(wall);
+    p.drawRect(body);
+    // Paper screens, lit from inside.
+    for (int i = 0; i < 4; ++i) {
+        const QRectF screen(body.left() + size * (0.08 + i * 0.28), body.top() + size * 0.08, size * 0.24, size * 0.32);
+        p.setBrush(light);
+        p.drawRect(screen);
+        glowPainter.setPen(Qt::NoPen);
+        glowPainter.setBrush(withAlpha(light, 0.6));
+        glowPainter.drawRect(screen);
+        p.setPen(QPen(shade(wall, 0.5), size * 0.008));
+        for (int k = 1; k < 4; ++k) p.drawLine(QPointF(screen.left() + screen.width() * k / 4, screen.top()), QPointF(screen.left() + screen.width() * k / 4, screen.bottom()));
+        for (int k = 1; k < 5; ++k) p.drawLine(QPointF(screen.left(), screen.top() + screen.height() * k / 5), QPointF(screen.right(), screen.top() + screen.height() * k / 5));
+        p.setPen(Qt::NoPen);
+    }
+    QPainterPath r;
+    r.moveTo(base.x() - size * 0.85, body.top() + size * 0.03);
+    r.quadTo(base.x() - size * 0.6, body.top() - size * 0.05, base.x() - size * 0.4, body.top() - size * 0.32);
+    r.lineTo(base.x() + size * 0.4, body.top() - size * 0.32);
+    r.quadTo(base.x() + size * 0.6, body.top() - size * 0.05, base.x() + size * 0.85, body.top() + size * 0.03);
+    r.closeSubpath();
+    p.setBrush(roof);
+    p.drawPath(r);
+    QPainterPath blanket;
+    blanket.moveTo(base.x() - size * 0.82, body.top() - size * 0.0);
+    blanket.quadTo(base.x() - size * 0.6, body.top() - size * 0.1, base.x() - size * 0.42, body.top() - size * 0.36);
+    blanket.quadTo(base.x(), body.top() - size * 0.42, base.x() + size * 0.42, body.top() - size * 0.36);
+    blanket.quadTo(base.x() + size * 0.6, body.top() - size * 0.1, base.x() + size * 0.82, body.top() - size * 0.0);
+    blanket.quadTo(base.x(), body.top() - size * 0.1, base.x() - size * 0.82, body.top());
+    p.setBrush(snow);
+    p.drawPath(blanket);
+}
+
+void torii(QPainter &p, QPointF base, double size, const QColor &red, const QColor &snow) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(red);
+    for (int side = -1; side <= 1; side += 2) {
+        QPainterPath post;
+        const double x = base.x() + side * size * 0.38;
+        post.moveTo(x - size * 0.04, base.y());
+        post.lineTo(x - size * 0.03 - side * size * 0.02, base.y() - size * 0.95);
+        post.lineTo(x + size * 0.03 - side * size * 0.02, base.y() - size * 0.95);
+        post.lineTo(x + size * 0.04, base.y());
+        post.closeSubpath();
+        p.drawPath(post);
+    }
+    p.drawRect(QRectF(base.x() - size * 0.45, base.y() - size * 0.78, size * 0.9, size * 0.05));
+    QPainterPath lintel;
+    lintel.moveTo(base.x() - size * 0.62, base.y() - size * 1.02);
+    lintel.quadTo(base.x(), base.y() - size * 0.92, base.x() + size * 0.62, base.y() - size * 1.02);
+    lintel.lineTo(base.x() + size * 0.58, base.y() - size * 0.93);
+    lintel.quadTo(base.x(), base.y() - size * 0.86, base.x() - size * 0.58, base.y() - size * 0.93);
+    lintel.closeSubpath();
+    p.drawPath(lintel);
+    p.setBrush(snow);
+    QPainterPath cap;
+    cap.moveTo(base.x() - size * 0.63, base.y() - size * 1.02);
+    cap.quadTo(base.x(), base.y() - size * 0.95, base.x() + size * 0.63, base.y() - size * 1.02);
+    cap.quadTo(base.x(), base.y() - size * 1.0, base.x() - size * 0.63, base.y() - size * 1.02);
+    p.drawPath(cap);
+    p.drawRect(QRectF(base.x() - size * 0.45, base.y() - size * 0.79, size * 0.9, size * 0.015));
+}
+
+void fallingSnow(Scene &s, int count, double maxSize) {
+    QImage layer = transparentLayer(s.image.size());
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        Rng rng = s.rng.fork();
+        for (int i = 0; i < count; ++i) {
+            const double size = std::pow(rng.next(), 3) * maxSize * s.u + 1.2 * s.u;
+            p.setBrush(withAlpha(c(255, 255, 255), rng.range(0.5, 0.95)));
+            p.drawEllipse(QPointF(rng.next() * s.w, rng.next() * s.h), size, size);
+        }
+    }
+    QPainter p(&s.image);
+    p.drawImage(0, 0, layer);
+}
+
+void paperLanterns(QPainter &p, QPainter &glowPainter, Rng &rng, QPointF a, QPointF b, double sag, int count, double size) {
+    QPainterPath string;
+    string.moveTo(a);
+    string.quadTo((a + b) / 2 + QPointF(0, sag), b);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(c(40, 30, 30), size * 0.05));
+    p.drawPath(string);
+    for (int i = 1; i < count; ++i) {
+        const QPointF q = string.pointAtPercent(static_cast<double>(i) / count) + QPointF(0, size * 0.7);
+        const QColor col = rng.chance(0.6) ? c(240, 70, 50) : c(255, 190, 90);
+        p.setPen(Qt::NoPen);
+        QRadialGradient g(q - QPointF(size * 0.1, size * 0.2), size * 0.8);
+        g.setColorAt(0, shade(col, 1.3));
+        g.setColorAt(1, shade(col, 0.75));
+        p.setBrush(g);
+        p.drawEllipse(q, size * 0.45, size * 0.6);
+        p.setPen(QPen(shade(col, 0.6), size * 0.03));
+        for (int k = -2; k <= 2; ++k) p.drawLine(q + QPointF(-size * 0.42, k * size * 0.2), q + QPointF(size * 0.42, k * size * 0.2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(c(40, 30, 30));
+        p.drawRect(QRectF(q.x() - size * 0.2, q.y() - size * 0.68, size * 0.4, size * 0.1));
+        glowPainter.setPen(Qt::NoPen);
+        glowPainter.setBrush(withAlpha(col, 0.8));
+        glowPainter.drawEllipse(q, size * 0.45, size * 0.6);
+    }
+}
+
+struct Layers {
+    explicit Layers(Scene &s) : glow(transparentLayer(s.image.size())), base(&s.image), light(&glow) {
+        base.setRenderHint(QPainter::Antialiasing);
+        light.setRenderHint(QPainter::Antialiasing);
+    }
+    void done(Scene &s, double strength) {
+        base.end();
+        light.end();
+        paint::glow(s.image, glow, s.u * 3, strength);
+    }
+    QImage glow;
+    QPainter base, light;
+};
+
+void snowyForest(Scene &s, const std::vector<double> &crest, double minH, double maxH, double spacing, const QColor &needles,
+                 const QColor &snow) {
+    QPainter p(&s.image);
+    p.setRenderHint(QPainter::Antialiasing);
+    treeLine(s, p, crest, spacing, minH, maxH,
+             [&](QPainter &painter, Rng &rng, QPointF base, double height) { pine(painter, rng, base, height, jitter(needles, rng, 0.06), snow); });
+}
+
+} // namespace
+
+void paintSnow(Scene &s, int n) {
+    const auto at = [&s](const std::vector<double> &crest, double fx) {
+        return crest[static_cast<std::size_t>(std::clamp(fx * s.w, 0.0, s.w - 1))];
+    };
+    switch (n) {
+    case 1: { // Blue hour: lanterns lit, a red bridge over the frozen pond.
+        Sky sky;
+        sky.stops = {{0, c(30, 45, 100)}, {0.7, c(110, 120, 180)}, {1, c(240, 170, 170)}};
+        sky.horizon = 0.5;
+        sky.sun = {0.5, 0.55};
+        sky.sunColor = c(255, 190, 170);
+        sky.sunGlow = 0.3;
+        sky.clouds = 0.35;
+        sky.cloudLight = c(220, 180, 200);
+        sky.cloudShadow = c(70, 80, 140);
+        paintSky(s, sky);
+        Ridge hills{0.44, 0.1, 2.0, 6, 0.4, c(150, 160, 200), c(130, 140, 185), c(170, 170, 210), 0.3, 0.08, 0.25, 1, c(220, 225, 245), 0.8, 1};
+        const auto back = paintRidge(s, hills);
+        snowyForest(s, back, 60, 140, 22, c(40, 60, 80), c(225, 230, 250));
+        Ridge garden{0.55, 0.04, 2.0, 5, 0.1, c(210, 215, 240), c(190, 195, 230), {}, 0, 0.05, 0.2, 1, {}, 0, 4};
+        const auto ground = paintRidge(s, garden);
+        snowyForest(s, ground, 150, 380, 140, c(30, 55, 60), c(235, 238, 252));
+        snowGround(s, ground, 0.5, c(225, 228, 248), c(130, 140, 200));
+        paintWater(s, {0.7, 0.86, c(150, 170, 210), 0.55, 0.3, 0.3, c(255, 230, 230)});
+        {
+            Layers l(s);
+            Rng rng = s.rng.fork();
+            bridge(l.base, s.at(0.5, 0.76), 900 * s.u, c(190, 40, 40), c(240, 240, 252));
+            for (double fx : {0.12, 0.3, 0.72, 0.9})
+                stoneLantern(l.base, l.light, QPointF(fx * s.w, s.h * rng.range(0.86, 0.9)), rng.range(260, 330) * s.u, c(140, 140, 150),
+                             c(240, 242, 252), c(255, 190, 90));
+            for (int i = 0; i < 12; ++i)
+                shrub(l.base, rng, QPointF(rng.next() * s.w, s.h * rng.range(0.9, 1.02)), rng.range(120, 260) * s.u, c(40, 70, 50), c(240, 242, 252),
+                      c(150, 160, 210));
+            l.done(s, 0.8);
+        }
+        fallingSnow(s, 2500, 5);
+        break;
+    }
+    case 2: { // A bright morning: the teahouse behind its fence, plum blossom over the snow.
+        Sky sky;
+        sky.stops = {{0, c(60, 130, 210)}, {1, c(200, 225, 245)}};
+        sky.horizon = 0.5;
+        sky.sun = {0.8, 0.15};
+        sky.sunGlow = 0.4;
+        sky.clouds = 0.45;
+        sky.cloudBottom = 0.38;
+        paintSky(s, sky);
+        Ridge far{0.4, 0.16, 2.4, 7, 0.8, c(170, 185, 215), c(150, 165, 200), c(200, 215, 240), 0.3, 0.1, 0.35, -1, c(250, 252, 255), 0.8, 2};
+        paintRidge(s, far);
+        Ridge hills{0.5, 0.06, 2.5, 6, 0.3, c(230, 235, 248), c(215, 222, 242), {}, 0, 0.06, 0.3, -1, {}, 0, 3};
+        const auto back = paintRidge(s, hills);
+        snowyForest(s, back, 70, 160, 26, c(40, 70, 60), c(245, 248, 255));
+        Ridge garden{0.62, 0.03, 2.0, 5, 0.1, c(240, 242, 250), c(220, 226, 245), {}, 0, 0.05, 0.2, -1, {}, 0, 5};
+        const auto ground = paintRidge(s, garden);
+        snowGround(s, ground, 0.58, c(248, 249, 255), c(170, 185, 225));
+        {
+            Layers l(s);
+            Rng rng = s.rng.fork();
+            teahouse(l.base, l.light, QPointF(s.w * 0.62, at(ground, 0.62) + 30 * s.u), 700 * s.u, c(120, 85, 60), c(70, 60, 60), c(248, 249, 255),
+                     c(255, 225, 170));
+            fence(l.base, rng, s.h * 0.72, 0, s.w * 0.42, 220 * s.u, c(170, 150, 90), c(248, 249, 255));
+            fence(l.base, rng, s.h * 0.74, s.w * 0.85, s.w, 230 * s.u, c(170, 150, 90), c(248, 249, 255));
+            for (int i = 0; i < 16; ++i)
+                shrub(l.base, rng, QPointF(rng.next() * s.w, s.h * rng.range(0.8, 1.0)), rng.range(140, 300) * s.u, c(40, 80, 50), c(250, 251, 255),
+                      c(170, 185, 225));
+            stoneLantern(l.base, l.light, QPointF(s.w * 0.4, s.h * 0.85), 320 * s.u, c(150, 150, 155), c(250, 251, 255), c(255, 200, 110));
+            plumBranch(l.base, rng, QPointF(-20 * s.u, s.h * 0.35), -0.25, 900 * s.u, 40 * s.u, 4, c(55, 35, 35), c(220, 40, 70), c(250, 251, 255));
+            plumBranch(l.base, rng, QPointF(s.w + 20 * s.u, s.h * 0.15), 3.5, 700 * s.u, 34 * s.u, 4, c(55, 35, 35), c(235, 80, 110), c(250, 251, 255));
+            l.done(s, 0.4);
+        }
+        fallingSnow(s, 600, 3);
+        break;
+    }
+    case 3: { // Night: a lantern-lit path up to a gate between snowy pines.
+        Sky sky;
+        sky.stops = {{0, c(10, 15, 40)}, {1, c(50, 60, 110)}};
+        sky.horizon = 0.45;
+        sky.sun = {0.7, 0.1};
+        sky.sunColor = c(220, 230, 255);
+        sky.sunGlow = 0.2;
+        sky.clouds = 0.25;
+        sky.cloudLight = c(120, 130, 170);
+        sky.cloudShadow = c(30, 40, 80);
+        paintSky(s, sky);
+        paintStars(s, 900, 0.4, 0.8);
+        paintMoon(s, s.at(0.7, 0.1), 70 * s.u, c(250, 245, 230), 0.35);
+        Ridge hill{0.42, 0.08, 1.5, 6, 0.4, c(70, 80, 120), c(55, 65, 100), {}, 0, 0.08, 0.2, 1, c(190, 200, 235), 0.9, 2};
+        const auto back = paintRidge(s, hill);
+        snowyForest(s, back, 80, 180, 28, c(20, 35, 45), c(190, 200, 235));
+        Ridge slope{0.5, 0.02, 1.0, 4, 0.0, c(150, 160, 200), c(130, 140, 185), {}, 0, 0.05, 0.1, 1, {}, 0, 5};
+        const auto ground = paintRidge(s, slope);
+        snowGround(s, ground, 0.48, c(175, 185, 225), c(70, 85, 140));
+        {
+            Layers l(s);
+            Rng rng = s.rng.fork();
+            // The path: stepping stones narrowing towards the gate.
+            const QPointF gate(s.w * 0.5, s.h * 0.53);
+            for (int i = 0; i < 22; ++i) {
+                const double t = std::pow(i / 21.0, 1.5);
+                const QPointF q = gate + QPointF(std::sin(t * 4) * s.w * 0.06 * t, t * s.h * 0.47);
+                const double w = lerp(40, 380, t) * s.u;
+                l.base.setPen(Qt::NoPen);
+                l.base.setBrush(c(70, 70, 90));
+                l.base.drawEllipse(q, w, w * 0.28);
+                l.base.setBrush(c(200, 205, 235));
+                l.base.drawEllipse(q - QPointF(0, w * 0.05), w * 0.9, w * 0.2);
+            }
+            torii(l.base, gate, 560 * s.u, c(200, 40, 40), c(220, 225, 250));
+            for (int side = -1; side <= 1; side += 2) {
+                for (int i = 0; i < 5; ++i) {
+                    const double t = i / 4.0;
+                    const QPointF q = gate + QPointF(side * lerp(0.1, 0.38, t) * s.w, lerp(0.02, 0.4, t) * s.h);
+                    stoneLantern(l.base, l.light, q, lerp(120, 520, t) * s.u, c(120, 120, 140), c(220, 225, 250), c(255, 180, 80));
+                }
+            }
+            for (int side = -1; side <= 1; side += 2)
+                for (int i = 0; i < 6; ++i)
+                    pine(l.base, rng, QPointF(s.w * (0.5 + side * rng.range(0.42, 0.6)), s.h * rng.range(0.7, 1.05)), rng.range(900, 1500) * s.u,
+                         jitter(c(20, 40, 45), rng, 0.05), c(200, 210, 240));
+            l.done(s, 0.9);
+        }
+        fallingSnow(s, 3000, 6);
+        break;
+    }
+    default: { // Sunset: paper lanterns over the pond and a little pavilion.
+        Sky sky;
+        sky.stops = {{0, c(90, 80, 150)}, {0.6, c(240, 150, 160)}, {1, c(255, 200, 150)}};
+        sky.horizon = 0.5;
+        sky.sun = {0.3, 0.48};
+        sky.sunRadius = 55;
+        sky.sunColor = c(255, 220, 170);
+        sky.sunGlow = 0.55;
+        sky.clouds = 0.45;
+        sky.cloudLight = c(255, 200, 190);
+        sky.cloudShadow = c(150, 110, 160);
+        sky.cloudStretch = 5;
+        paintSky(s, sky);
+        Ridge hills{0.47, 0.09, 2.2, 6, 0.4, c(200, 170, 200), c(180, 150, 190), c(230, 180, 190), 0.3, 0.08, 0.3, -1, c(255, 235, 240), 0.7, 2};
+        const auto back = paintRidge(s, hills);
+        snowyForest(s, back, 60, 140, 30, c(70, 60, 90), c(255, 230, 235));
+        Ridge garden{0.56, 0.03, 2.0, 5, 0.1, c(250, 225, 230), c(235, 205, 220), {}, 0, 0.05, 0.2, -1, {}, 0, 6};
+        const auto ground = paintRidge(s, garden);
+        snowGround(s, ground, 0.52, c(255, 232, 235), c(170, 150, 200));
+        paintWater(s, {0.68, 0.88, c(210, 170, 200), 0.45, 0.4, 0.5, c(255, 240, 220)});
+        {
+            Layers l(s);
+            Rng rng = s.rng.fork();
+            teahouse(l.base, l.light, QPointF(s.w * 0.78, at(ground, 0.78) + 40 * s.u), 520 * s.u, c(110, 70, 60), c(80, 50, 50), c(255, 235, 238),
+                     c(255, 215, 150));
+            bridge(l.base, s.at(0.35, 0.74), 700 * s.u, c(180, 50, 50), c(255, 238, 240));
+            paperLanterns(l.base, l.light, rng, QPointF(-10, s.h * 0.2), QPointF(s.w + 10, s.h * 0.28), 260 * s.u, 18, 60 * s.u);
+            paperLanterns(l.base, l.light, rng, QPointF(-10, s.h * 0.05), QPointF(s.w * 0.6, -10), 200 * s.u, 9, 50 * s.u);
+            for (int i = 0; i < 14; ++i)
+                shrub(l.base, rng, QPointF(rng.next() * s.w, s.h * rng.range(0.88, 1.02)), rng.range(140, 300) * s.u, c(50, 70, 60), c(255, 240, 242),
+                      c(180, 150, 200));
+            stoneLantern(l.base, l.light, QPointF(s.w * 0.1, s.h * 0.92), 360 * s.u, c(140, 130, 145), c(255, 240, 242), c(255, 190, 100));
+            l.done(s, 0.75);
+        }
+        fallingSnow(s, 1200, 4);
+        break;
+    }
+    }
+    finish(s.image, s.seed, 5, 0.18);
+}
+
+} // namespace paint
