@@ -121,7 +121,7 @@ private slots:
     void effectsAreCleanAndEquallyLoud() {
         for (const SoundPlayer::Effect effect : SoundPlayer::allEffects) {
             const QString name = SoundPlayer::toRaw(effect);
-            const QString file = Resources::path(SoundPlayer::effectsFolder, name, u"wav"_s);
+            const QString file = Resources::path(QString(), name, u"wav"_s);
             QVERIFY2(!file.isEmpty(), qPrintable(name));
             const Wav wav = readWav(file);
             QVERIFY2(!wav.samples.empty(), qPrintable(name + u" is not 16-bit PCM"_s));
@@ -137,7 +137,7 @@ private slots:
 
     void musicTracksAreInstalledAtTheirLengths() {
         for (const SoundPlayer::Track &track : SoundPlayer::tracks()) {
-            const QString file = Resources::path(SoundPlayer::musicFolder, track.id, u"m4a"_s);
+            const QString file = Resources::path(QString(), track.id, u"m4a"_s);
             QVERIFY2(!file.isEmpty(), qPrintable(track.id));
             const QByteArray head = contents(file).left(12);
             QCOMPARE(head.mid(4, 4), QByteArray("ftyp"));
@@ -156,14 +156,14 @@ private slots:
 
         const QString effect = dir.filePath(u"win.wav"_s);
         QVERIFY(run(QStringLiteral(MORROWICK_SYNTH), {u"effect"_s, u"win"_s, effect}));
-        QCOMPARE(contents(effect), contents(Resources::path(SoundPlayer::effectsFolder, u"win"_s, u"wav"_s)));
+        QCOMPARE(contents(effect), contents(Resources::path(QString(), u"win"_s, u"wav"_s)));
 
         const QString id = SoundPlayer::tracks().constFirst().id;
         const QString wav = dir.filePath(u"track.wav"_s), m4a = dir.filePath(u"track.m4a"_s);
         QVERIFY(run(QStringLiteral(MORROWICK_SYNTH), {u"music"_s, id, wav}));
-        QVERIFY(run(QStringLiteral(MORROWICK_FFMPEG), QStringList{u"-i"_s, wav} + QStringLiteral(MORROWICK_AAC_FLAGS).split(u';') + QStringList{m4a}));
+        QVERIFY(run(QStringLiteral(MORROWICK_FFMPEG), QStringList{u"-i"_s, wav} + QStringLiteral(MORROWICK_AAC_FLAGS).split(u'|') + QStringList{m4a}));
         QCOMPARE(QCryptographicHash::hash(contents(m4a), QCryptographicHash::Sha256),
-                 QCryptographicHash::hash(contents(Resources::path(SoundPlayer::musicFolder, id, u"m4a"_s)), QCryptographicHash::Sha256));
+                 QCryptographicHash::hash(contents(Resources::path(QString(), id, u"m4a"_s)), QCryptographicHash::Sha256));
     }
 };
 
