@@ -1,10 +1,10 @@
 #include "pictures/feed_store.h"
 
 #include "pictures/day_key.h"
+#include "pictures/network_fetch.h"
 #include "platform/build_config.h"
 #include "platform/folders.h"
 #include "platform/log.h"
-#include "platform/network.h"
 #include "platform/scheduler.h"
 #include "platform/text_order.h"
 #include "platform/user_defaults.h"
@@ -12,8 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSaveFile>
 #include <QSet>
 #include <QTimer>
@@ -33,10 +31,9 @@ int compareTexts(const QString &a, const QString &b) {
 }
 } // namespace
 
-FeedStore::FeedStore(UserDefaults &defaults, const QString &folder, const QUrl &feedUrl, Clock &clock,
-                     QNetworkAccessManager *network, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_clock(clock), m_network(network ? network : &sharedNetwork()),
-      m_feedUrl(feedUrl), m_cacheFile(QDir(folder).filePath(QStringLiteral("feed.json"))) {
+FeedStore::FeedStore(UserDefaults &defaults, const QString &folder, const QUrl &feedUrl, Clock &clock, QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_clock(clock), m_feedUrl(feedUrl),
+      m_cacheFile(QDir(folder).filePath(QStringLiteral("feed.json"))) {
     QDir().mkpath(folder);
     QFile file(m_cacheFile);
     if (file.open(QIODevice::ReadOnly)) {
@@ -45,13 +42,7 @@ FeedStore::FeedStore(UserDefaults &defaults, const QString &folder, const QUrl &
     }
 }
 
-FeedStore::~FeedStore() {
-    if (QNetworkReply *reply = m_reply.data(); reply != nullptr) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
-}
+FeedStore::~FeedStore() = default;
 
 FeedStore &FeedStore::shared() {
     static FeedStore *store =
@@ -85,90 +76,63 @@ void FeedStore::refresh(bool force, QObject *owner) {
     if (m_status.kind == FeedStatus::Case::loading) return;
     setStatus(FeedStatus::loading());
 
-    QNetworkRequest request(m_feedUrl);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(kIdleTimeoutMs);
+    FetchOptions options;
+    options.maxBytes = maximumManifestBytes;
+    options.timeoutMs = kIdleTimeoutMs;
     if (m_manifest) {
-        if (const auto tag = m_defaults.text(entityTagKey())) request.setRawHeader("If-None-Match", tag->toUtf8());
+        if (const auto tag = m_defaults.text(entityTagKey())) options.headers.append({"If-None-Match", tag->toUtf8()});
     }
-    m_body.clear();
-    m_tooLarge = false;
-    QNetworkReply *reply = m_network->get(request);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > maximumManifestBytes) {
-            m_tooLarge = true;
-            reply->abort();
-        }
+    const quint64 number = ++m_refresh;
+    NetworkFetch::shared().get(m_feedUrl, options, this, [this, number](FetchResult result) {
+        if (number == m_refresh) finish(result);
     });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        m_body += reply->readAll();
-        if (m_body.size() > maximumManifestBytes) {
-            m_tooLarge = true;
-            reply->abort();
-        }
+    QTimer::singleShot(kRequestTimeoutMs, this, [this, number] {
+        if (number != m_refresh || m_status.kind != FeedStatus::Case::loading) return;
+        ++m_refresh;
+        fail();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
-    auto *deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, [reply] { reply->abort(); });
-    deadline->start(kRequestTimeoutMs);
-    if (owner) connect(owner, &QObject::destroyed, reply, [this] { cancel(); });
+    if (owner) m_ownerWatch = connect(owner, &QObject::destroyed, this, [this] { cancel(); });
 }
 
 void FeedStore::cancel() {
-    if (!m_reply) return;
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    if (m_status.kind != FeedStatus::Case::loading) return;
+    ++m_refresh;
     // Cancelled: neither a success nor a failure.
     setStatus(FeedStatus::idle());
+    disconnect(m_ownerWatch);
     emit refreshFinished();
 }
 
-void FeedStore::finish(QNetworkReply *reply) {
-    reply->deleteLater();
-    if (reply != m_reply) return;
-    m_reply = nullptr;
-    m_body += reply->readAll();
-
-    const QVariant statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (m_tooLarge) {
-        qCWarning(lcMorrowick) << "The picture feed's manifest is larger than" << maximumManifestBytes << "bytes";
+void FeedStore::finish(const FetchResult &result) {
+    if (!result.ok()) {
+        // No HTTP answer: no connection, a time-out, a refused address, a body past the limit.
+        qCInfo(lcMorrowick) << "The picture feed could not be read:" << result.error->detail;
         fail();
         return;
     }
-    if (!statusCode.isValid()) {
-        // No HTTP answer at all: no connection, a time-out, a refused address.
-        fail();
-        return;
-    }
-    const int code = statusCode.toInt();
-    if (code == 304 || code == 404) {
+    const FetchResponse &response = result.response;
+    if (response.status == 304 || response.status == 404) {
         succeed();
         return;
     }
-    if (code < 200 || code > 299 || reply->error() != QNetworkReply::NoError) {
+    if (response.status < 200 || response.status > 299) {
         fail();
         return;
     }
-    const auto decoded = FeedManifest::decode(m_body);
+    const auto decoded = FeedManifest::decode(response.body);
     const auto *manifest = std::get_if<FeedManifest>(&decoded);
     if (!manifest) {
         fail();
         return;
     }
     QSaveFile file(m_cacheFile);
-    if (file.open(QIODevice::WriteOnly) && file.write(m_body) == m_body.size()) {
+    if (file.open(QIODevice::WriteOnly) && file.write(response.body) == response.body.size()) {
         if (!file.commit()) qCWarning(lcMorrowick) << "Could not keep the feed's manifest in" << m_cacheFile;
     } else {
         file.cancelWriting();
     }
-    if (reply->hasRawHeader("ETag")) m_defaults.setText(entityTagKey(), QString::fromUtf8(reply->rawHeader("ETag")));
+    const QByteArray tag = response.header("ETag");
+    if (!tag.isEmpty()) m_defaults.setText(entityTagKey(), QString::fromUtf8(tag));
     apply(*manifest);
     succeed();
 }
@@ -177,14 +141,14 @@ void FeedStore::succeed() {
     const QDateTime now = m_clock.now();
     m_lastFetch = now;
     m_lastFailure.reset();
-    m_body.clear();
+    disconnect(m_ownerWatch);
     setStatus(FeedStatus::ready(now));
     emit refreshFinished();
 }
 
 void FeedStore::fail() {
     m_lastFailure = m_clock.now();
-    m_body.clear();
+    disconnect(m_ownerWatch);
     setStatus(FeedStatus::failed());
     emit refreshFinished();
 }

@@ -10,13 +10,12 @@
 
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace morrowick {
 
 class Clock;
 class UserDefaults;
+struct FetchResult;
 
 // Where the last refresh of the feed stands.
 struct FeedStatus {
@@ -53,9 +52,9 @@ public:
     // A manifest larger than this is refused.
     static constexpr qint64 maximumManifestBytes = 8 * 1024 * 1024;
 
-    // folder holds "feed.json"; it is made when missing. network defaults to the game's shared one.
+    // folder holds "feed.json"; it is made when missing.
     FeedStore(UserDefaults &defaults, const QString &folder, const QUrl &feedUrl, Clock &clock,
-              QNetworkAccessManager *network = nullptr, QObject *parent = nullptr);
+              QObject *parent = nullptr);
     ~FeedStore() override;
 
     [[nodiscard]] static FeedStore &shared();
@@ -95,13 +94,12 @@ signals:
 private:
     void apply(const FeedManifest &manifest);
     void setStatus(const FeedStatus &status);
-    void finish(QNetworkReply *reply);
+    void finish(const FetchResult &result);
     void succeed();
     void fail();
 
     UserDefaults &m_defaults;
     Clock &m_clock;
-    QNetworkAccessManager *m_network;
     QUrl m_feedUrl;
     QString m_cacheFile;
     QList<PuzzlePicture> m_pictures;
@@ -110,9 +108,9 @@ private:
     std::optional<FeedManifest> m_manifest;
     std::optional<QDateTime> m_lastFetch;
     std::optional<QDateTime> m_lastFailure;
-    QPointer<QNetworkReply> m_reply;
-    QByteArray m_body;
-    bool m_tooLarge = false;
+    // Each refresh has its own number; an answer for any other number (cancelled, timed out) is dropped.
+    quint64 m_refresh = 0;
+    QMetaObject::Connection m_ownerWatch;
 };
 
 } // namespace morrowick

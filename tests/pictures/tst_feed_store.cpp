@@ -6,7 +6,6 @@
 #include "platform/user_defaults.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,13 +37,12 @@ struct FeedFixture {
     LoopbackHttpServer server;
     TestFolders folders;
     FakeClock clock;
-    QNetworkAccessManager network;
     std::unique_ptr<FeedStore> store;
 
     FeedFixture() { reopen(); }
     void reopen() {
         store.reset();
-        store = std::make_unique<FeedStore>(folders.defaults(), folders.support(), server.url(kPath), clock, &network);
+        store = std::make_unique<FeedStore>(folders.defaults(), folders.support(), server.url(kPath), clock);
     }
     // Refreshes and waits for the answer; false when the refresh was skipped.
     bool refresh(bool force = false) {
