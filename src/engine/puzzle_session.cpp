@@ -1,0 +1,210 @@
+#include "engine/puzzle_session.h"
+
+#include "engine/split_mix64.h"
+#include "pictures/localized.h"
+#include "platform/user_defaults.h"
+
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+namespace morrowick {
+
+namespace {
+
+PuzzleSessionServices withDefaults(PuzzleSessionServices services) {
+    if (!services.defaults) services.defaults = &UserDefaults::shared();
+    if (!services.scheduler) services.scheduler = &Scheduler::system();
+    if (!services.clock) services.clock = &Clock::system();
+    if (!services.random) services.random = [] { return QRandomGenerator::system()->generate64(); };
+    if (!services.fetchFullPicture) {
+        services.fetchFullPicture = [](const RemotePicture &remote, QObject *context, PictureCache::DoneCallback done,
+                                       PictureCache::ProgressCallback progress) {
+            PictureCache::shared().fullFile(remote, context, std::move(done), std::move(progress));
+        };
+    }
+    if (!services.buildPool) services.buildPool = &puzzleBuildPool();
+    return services;
+}
+
+} // namespace
+
+PuzzleSession::PuzzleSession(PuzzlePicture picture, int pieceTarget, bool isDaily, ProgressStore &store,
+                             PuzzleSessionServices services, QObject *parent)
+    : QObject(parent),
+      m_picture(std::move(picture)),
+      m_pieceTarget(pieceTarget),
+      m_isDaily(isDaily),
+      m_store(store),
+      m_key{m_picture.id, pieceTarget},
+      m_services(withDefaults(std::move(services))),
+      m_grid(JigsawGrid::placeholder()) {}
+
+PuzzleSession::~PuzzleSession() { stopTimer(); }
+
+std::uint64_t PuzzleSession::seed() const { return fnv1a64(m_key.storageKey()); }
+
+void PuzzleSession::announce() {
+    // Taken first: a slot may start another operation.
+    const unsigned pending = std::exchange(m_pending, 0U);
+    const auto emitIf = [pending](unsigned change, auto emitter) {
+        if (pending & change) emitter();
+    };
+    emitIf(puzzleChange, [this] { emit puzzleChanged(); });
+    emitIf(trayChange, [this] { emit trayChanged(); });
+    emitIf(placedChange, [this] { emit placedChanged(); });
+    emitIf(turnsChange, [this] { emit turnsChanged(); });
+    emitIf(rotationChange, [this] { emit rotationOnChanged(); });
+    emitIf(tableOnChange, [this] { emit tableOnChanged(); });
+    emitIf(tableChange, [this] { emit tableChanged(); });
+    emitIf(elapsedChange, [this] { emit elapsedChanged(); });
+    emitIf(hintsChange, [this] { emit hintsChanged(); });
+    emitIf(mistakesChange, [this] { emit mistakesChanged(); });
+    emitIf(hintPieceChange, [this] { emit hintPieceChanged(); });
+    emitIf(assistedChange, [this] { emit assistedChanged(); });
+    emitIf(completionChange, [this] { emit completionChanged(); });
+    emitIf(pausedChange, [this] { emit isPausedChanged(); });
+    emitIf(downloadChange, [this] { emit downloadProgressChanged(); });
+    emitIf(phaseChange, [this] { emit phaseChanged(); });
+}
+
+void PuzzleSession::setMistakes(int mistakes) {
+    if (mistakes == m_mistakes) return;
+    Batch batch(*this);
+    m_mistakes = mistakes;
+    changed(mistakesChange);
+}
+
+void PuzzleSession::setHintPiece(std::optional<int> piece) {
+    if (piece == m_hintPiece) return;
+    Batch batch(*this);
+    m_hintPiece = piece;
+    changed(hintPieceChange);
+}
+
+void PuzzleSession::setPaused(bool paused) {
+    if (paused == m_isPaused) return;
+    Batch batch(*this);
+    m_isPaused = paused;
+    changed(pausedChange);
+}
+
+double PuzzleSession::placedFraction() const {
+    const int n = pieceCount();
+    return n <= 0 ? 0.0 : static_cast<double>(m_placed.size()) / n;
+}
+
+void PuzzleSession::load() {
+    if (m_phase != Phase::loading || m_loadRunning) return;
+    Batch batch(*this);
+    m_loadRunning = true;
+    const std::optional<QString> file = m_picture.imageURL();
+    if (file) {
+        buildFrom(*file);
+        return;
+    }
+    if (!m_picture.remote) {
+        fail(localized("This picture could not be opened."));
+        return;
+    }
+    m_downloadProgress = 0.0;
+    changed(downloadChange);
+    QPointer<PuzzleSession> self(this);
+    m_services.fetchFullPicture(
+        *m_picture.remote, this,
+        [this](const DownloadResult &result) {
+            Batch done(*this);
+            m_downloadProgress.reset();
+            changed(downloadChange);
+            if (!result.ok()) {
+                fail(localized("The picture could not be downloaded. Check your connection and try again."));
+                return;
+            }
+            buildFrom(result.file);
+        },
+        [self](double fraction) {
+            PuzzleSession *session = self.data();
+            // Reports that come after the end of the download are late, not news.
+            if (session == nullptr || !session->m_downloadProgress) return;
+            Batch report(*session);
+            session->m_downloadProgress = fraction;
+            session->changed(downloadChange);
+        });
+}
+
+void PuzzleSession::retry() {
+    if (m_phase != Phase::failed) return;
+    {
+        Batch batch(*this);
+        m_phase = Phase::loading;
+        changed(phaseChange);
+    }
+    load();
+}
+
+void PuzzleSession::fail(const QString &reason) {
+    m_loadRunning = false;
+    m_failureReason = reason;
+    m_phase = Phase::failed;
+    changed(phaseChange);
+}
+
+void PuzzleSession::buildFrom(const QString &file) {
+    QThreadPool *pool = m_services.buildPool;
+    const int target = m_pieceTarget;
+    const std::uint64_t puzzleSeed = seed();
+    // The context ends the chain when the session is gone before the build: nothing is touched then.
+    QtConcurrent::run(pool, [file, target, puzzleSeed, pool] { return buildPuzzle(file, target, puzzleSeed, pool); })
+        .then(this, [this](std::optional<PuzzleBuild> build) { takeBuild(std::move(build)); });
+}
+
+void PuzzleSession::takeBuild(std::optional<PuzzleBuild> build) {
+    Batch batch(*this);
+    if (!build) {
+        fail(localized("This picture could not be opened."));
+        return;
+    }
+    m_loadRunning = false;
+    m_grid = std::move(build->grid);
+    m_cell = build->cell;
+    m_boardImage = std::move(build->board);
+    m_pieceImages = std::move(build->pieces);
+    m_colours = std::move(build->colours);
+    changed(puzzleChange);
+    setUpBuiltPuzzle();
+    m_phase = Phase::ready;
+    changed(phaseChange);
+    if (static_cast<int>(m_placed.size()) == pieceCount()) {
+        finish();
+    } else {
+        startTimer();
+    }
+}
+
+void PuzzleSession::startTimer() {
+    stopTimer();
+    m_timer = m_services.scheduler->every(500, this, [this] { tick(); });
+}
+
+void PuzzleSession::stopTimer() {
+    if (m_timer) m_services.scheduler->cancel(*m_timer);
+    m_timer.reset();
+}
+
+void PuzzleSession::tick() {
+    if (m_phase != Phase::ready || m_isPaused || m_isComplete) return;
+    Batch batch(*this);
+    m_elapsed += 0.5;
+    changed(elapsedChange);
+}
+
+std::uint64_t PuzzleSession::randomValue() const { return m_services.random(); }
+
+int PuzzleSession::randomBelow(int bound) const {
+    // The generator's own unbiased bound, fed from the random source.
+    SplitMix64 draw(randomValue());
+    return static_cast<int>(draw.nextBelow(static_cast<std::uint64_t>(bound)));
+}
+
+} // namespace morrowick
