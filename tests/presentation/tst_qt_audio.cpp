@@ -106,9 +106,6 @@ void TestQtAudio::cleanupTestCase() {
 }
 
 void TestQtAudio::installedSoundsLoad() {
-    if (SoundPlayer::effectFile(SoundPlayer::Effect::click).isEmpty() &&
-        SoundPlayer::trackFile(SoundPlayer::tracks().first().id).isEmpty())
-        QSKIP("This build has no sound files yet");
     QtAudioBackend backend;
     for (SoundPlayer::Effect effect : SoundPlayer::allEffects) {
         const QString name = SoundPlayer::toRaw(effect);
