@@ -184,15 +184,17 @@ void paintMountain(Scene &s, int n) {
     const std::size_t count = r.ridges.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Ridge &ridge = r.ridges[i];
-        const std::vector<double> next = i + 1 < count ? ridgeCrest(s, r.ridges[i + 1]) : std::vector<double>();
-        const auto crest = paintRidge(s, ridge, i + 1 < count ? &next : nullptr);
+        // The river replaces the nearest ridge, so the one before it is painted all the way down.
+        const bool covered = i + 1 < count && !(river && i + 2 == count);
+        const std::vector<double> next = covered ? ridgeCrest(s, r.ridges[i + 1]) : std::vector<double>();
+        const auto crest = paintRidge(s, ridge, covered ? &next : nullptr);
         const double t = static_cast<double>(i) / static_cast<double>(count - 1);
         QPainter p(&s.image);
         p.setRenderHint(QPainter::Antialiasing);
         Rng rng = s.rng.fork();
         if (static_cast<int>(i) == pagodaLayer) {
             const auto x = static_cast<std::size_t>(pagodaAt * s.w);
-            const double ground = *std::min_element(crest.begin() + static_cast<long>(x) - 20, crest.begin() + static_cast<long>(x) + 20);
+            const double ground = *std::max_element(crest.begin() + static_cast<long>(x) - 20, crest.begin() + static_cast<long>(x) + 20);
             pagoda(p, QPointF(x, ground + 6 * s.u), lerp(90, 200, t) * s.u, shade(ridge.top, 1.4), shade(ridge.top, 0.7), c(255, 200, 120));
         }
         if (i + 2 >= count || t > 0.45) {

@@ -451,19 +451,42 @@ void paintRealm(Scene &s, int n) {
         sky.sun = {0.15, 0.1};
         sky.sunRadius = 45;
         sky.sunGlow = 0.5;
-        sky.clouds = 0.45;
-        sky.cloudBottom = 0.45;
+        sky.clouds = 0.7;
+        sky.cloudBottom = 0.55;
+        sky.cloudScale = 0.6;
+        sky.cloudShadow = c(190, 200, 225);
         paintSky(s, sky);
-        // The land far below, seen through gaps in the clouds.
-        Ridge land{0.74, 0.05, 3.0, 6, 0.3, c(110, 150, 150), c(90, 140, 130), c(170, 200, 230), 0.45, 0.1, 0.2, -1, {}, 0, 2, 1.0};
-        paintRidge(s, land);
-        Ridge hills{0.82, 0.06, 4.0, 6, 0.3, c(90, 140, 110), c(70, 120, 90), c(180, 205, 235), 0.35, 0.12, 0.25, -1, {}, 0, 5, 1.0};
-        paintRidge(s, hills);
-        paintWater(s, {0.9, 1.0, c(80, 130, 170), 0.3, 0.8, 0.5, c(255, 255, 255)});
-        paintMist(s, 0.78, 0.05, c(250, 250, 255), 1.1, 2.0);
-        paintMist(s, 0.9, 0.04, c(250, 250, 255), 0.9, 4.0);
-        const double islands[][4] = {{0.86, 0.16, 260, 0}, {0.07, 0.12, 200, 0}, {0.36, 0.2, 330, 1}, {0.2, 0.42, 560, 1},
-                                     {0.9, 0.5, 480, 1},   {0.6, 0.42, 950, 1}, {0.42, 0.7, 380, 0}};
+        // A sea of clouds below: rows of puffs, small and far at the top, big and near at the bottom.
+        {
+            auto p = painter();
+            Rng rng = s.rng.fork();
+            p->setPen(Qt::NoPen);
+            for (int row = 0; row < 26; ++row) {
+                const double t = row / 25.0;
+                const double y = s.h * (0.6 + 0.42 * t * t);
+                const double size = lerp(40, 330, t) * s.u;
+                for (double x = -size; x < s.w + size; x += size * rng.range(0.5, 0.9)) {
+                    const QPointF c0(x, y + rng.range(-0.3, 0.3) * size);
+                    const double r = size * rng.range(0.7, 1.2);
+                    QRadialGradient g(c0 - QPointF(r * 0.25, r * 0.45), r * 1.25);
+                    g.setColorAt(0, c(255, 255, 255));
+                    g.setColorAt(0.55, c(238, 242, 252));
+                    g.setColorAt(1, mix(c(170, 190, 225), c(205, 215, 240), t));
+                    p->setBrush(g);
+                    p->drawEllipse(c0, r, r * 0.62);
+                }
+            }
+            // A rainbow over the clouds.
+            for (int k = 0; k < 7; ++k) {
+                const QColor band = hsv(0.0 + k * 0.12, 0.8, 1.0, 0.16);
+                p->setPen(QPen(band, 16 * s.u));
+                p->setBrush(Qt::NoBrush);
+                const double rr = s.w * 0.42 - k * 15 * s.u;
+                p->drawArc(QRectF(s.w * 0.3 - rr, s.h * 0.68 - rr, 2 * rr, 2 * rr), 20 * 16, 140 * 16);
+            }
+        }
+        const double islands[][4] = {{0.86, 0.14, 330, 0}, {0.07, 0.12, 260, 0}, {0.36, 0.2, 420, 1}, {0.18, 0.42, 700, 1},
+                                     {0.9, 0.48, 600, 1},   {0.6, 0.42, 1150, 1}, {0.42, 0.68, 500, 0}, {0.05, 0.72, 420, 0}};
         for (const auto &island : islands)
             floatingIsland(s, s.at(island[0], island[1]), island[2] * s.u, c(150, 118, 95), c(105, 168, 65), island[3] > 0);
         castle(*painter(), s.rng, QPointF(s.w * 0.6, s.h * 0.42 - 10 * s.u), 2.8 * s.u, c(235, 225, 210), c(180, 70, 60), c(255, 220, 140), -1);
@@ -634,7 +657,8 @@ void paintRealm(Scene &s, int n) {
             // Foam lines of waves breaking under the cliff and across the sea.
             for (int i = 0; i < 1600; ++i) {
                 const double y = s.h * (0.56 + 0.44 * std::pow(rng.next(), 1.2));
-                const double x = rng.next() * s.w;
+                const double edge = s.w * (0.42 + 0.06 * s.noise.fbm(y / (200 * s.u), 2.0, 4) + 0.12 * (y / s.h - 0.5));
+                const double x = rng.range(std::max(0.0, edge), s.w);
                 const double len = lerp(10, 160, (y / s.h - 0.55) / 0.45) * s.u * rng.range(0.5, 1.5);
                 p->setPen(QPen(withAlpha(QColor(230, 225, 245), rng.range(0.15, 0.5)), lerp(1, 5, (y / s.h - 0.55) / 0.45) * s.u, Qt::SolidLine, Qt::RoundCap));
                 p->drawLine(QPointF(x, y), QPointF(x + len, y + rng.range(-2, 2) * s.u));
@@ -708,7 +732,20 @@ void paintRealm(Scene &s, int n) {
         paintSky(s, sky);
         Ridge dunesFar{0.5, 0.06, 2.0, 4, 0.0, c(220, 160, 120), c(200, 140, 100), c(240, 190, 160), 0.35, 0.05, 0.5, -1, {}, 0, 2};
         const auto far = paintRidge(s, dunesFar);
-        palace(*painter(), s.rng, QPointF(s.w * 0.6, far[xAt(0.6)] + 20 * s.u), 2.2 * s.u, c(240, 225, 200), c(70, 140, 150));
+        {
+            // The palace on a terrace cut into the dune.
+            auto p = painter();
+            const QPointF base(s.w * 0.6, far[xAt(0.6)] + 40 * s.u);
+            p->setPen(Qt::NoPen);
+            QLinearGradient g(0, base.y(), 0, base.y() + 260 * s.u);
+            g.setColorAt(0, c(225, 200, 170));
+            g.setColorAt(1, c(200, 150, 110));
+            p->setBrush(g);
+            p->drawRect(QRectF(base.x() - 560 * s.u, base.y() - 4 * s.u, 1120 * s.u, 260 * s.u));
+            p->setBrush(c(190, 140, 100));
+            for (int k = 0; k < 9; ++k) p->drawRect(QRectF(base.x() - 560 * s.u + k * 140 * s.u, base.y() - 30 * s.u, 60 * s.u, 30 * s.u));
+            palace(*p, s.rng, base, 2.2 * s.u, c(240, 225, 200), c(70, 140, 150));
+        }
         Ridge dunes{0.62, 0.09, 1.6, 4, 0.05, c(230, 165, 110), c(190, 120, 80), {}, 0, 0.05, 0.6, -1, {}, 0, 6};
         const auto mid = paintRidge(s, dunes);
         // Wind ripples on the sand.
@@ -718,7 +755,22 @@ void paintRealm(Scene &s, int n) {
             const double f = 1 + 0.06 * ripple;
             px = rgbOf(qRed(px) * f, qGreen(px) * f, qBlue(px) * f);
         });
-        paintWater(s, {0.8, 0.93, c(50, 120, 130), 0.35, 0.6, 0.6, c(255, 240, 220)});
+        {
+            // The oasis: a pool in the sand, open only within its oval shore.
+            QImage sand = s.image.copy();
+            paintWater(s, {0.78, 0.95, c(40, 130, 160), 0.6, 0.6, 0.6, c(255, 240, 220)});
+            QImage pool = s.image;
+            s.image = sand;
+            QPainter p(&s.image);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPainterPath shore;
+            shore.addEllipse(QPointF(s.w * 0.5, s.h * 0.86), s.w * 0.3, s.h * 0.07);
+            p.setPen(QPen(c(120, 140, 70), 26 * s.u));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(shore);
+            p.setClipPath(shore);
+            p.drawImage(0, 0, pool);
+        }
         {
             auto p = painter();
             Rng rng = s.rng.fork();
@@ -733,8 +785,9 @@ void paintRealm(Scene &s, int n) {
         {
             auto p = painter();
             Rng rng = s.rng.fork();
+            p->scale(3, 3);
             for (int i = 0; i < 6; ++i) {
-                const QPointF q(s.w * rng.range(0.3, 0.7), s.h * 0.6 + i * 8 * s.u);
+                const QPointF q(s.w * 0.1 + rng.range(0, 20) * s.u, s.h * 0.235 + i * 3 * s.u);
                 p->setPen(Qt::NoPen);
                 p->setBrush(c(110, 70, 60));
                 p->drawEllipse(QRectF(q.x() + i * 45 * s.u, q.y() - 16 * s.u, 28 * s.u, 14 * s.u));

@@ -65,9 +65,14 @@ double envelope(double t, double attack, double decay) {
 
 // Instruments -------------------------------------------------------------------------------------
 
-// A plucked string: Karplus-Strong with a soft damping filter; bright attack, long warm decay.
+// A plucked string: Karplus-Strong with a soft damping filter; bright attack, long warm decay. An
+// all-pass in the loop supplies the fraction of a sample the delay line cannot, so plucks stay in
+// tune with the pads.
 Buffer pluck(double hz, double seconds, double brightness, Rng &rng) {
-    const auto period = static_cast<std::size_t>(rate / hz);
+    const double delay = rate / hz - 0.5; // the averaging filter adds half a sample
+    const auto period = static_cast<std::size_t>(std::floor(delay - 0.1));
+    const double fraction = delay - static_cast<double>(period);
+    const double coefficient = (1 - fraction) / (1 + fraction);
     std::vector<double> line(period);
     for (double &v : line) v = rng.range(-1, 1);
     // Soften the initial noise so the attack is a pluck, not a crack.
@@ -75,13 +80,16 @@ Buffer pluck(double hz, double seconds, double brightness, Rng &rng) {
         for (std::size_t i = 1; i < period; ++i) line[i] = 0.5 * (line[i] + line[i - 1]);
     Buffer out(at(seconds));
     std::size_t index = 0;
-    double last = 0;
+    double last = 0, allpassIn = 0, allpassOut = 0;
     const double damping = 0.4985 + 0.0014 * brightness;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double v = line[index];
         const std::size_t nextIndex = (index + 1) % period;
         const double filtered = damping * (v + line[nextIndex]);
-        line[index] = filtered;
+        const double tuned = coefficient * filtered + allpassIn - coefficient * allpassOut;
+        allpassIn = filtered;
+        allpassOut = tuned;
+        line[index] = tuned;
         index = nextIndex;
         last = 0.7 * last + 0.3 * v;
         const double t = static_cast<double>(i) / rate;
@@ -389,6 +397,17 @@ std::vector<Buffer> music(const Track &track) {
         return m;
     }();
     reverb(mono, wetL, wetR, track.wet, 1.4);
+    // A gentle high pass at 20 Hz keeps the mix centred on zero.
+    for (Buffer *channel : {&wetL, &wetR}) {
+        double previousIn = 0, previousOut = 0;
+        const double k = 1.0 - 2 * pi * 20.0 / rate;
+        for (double &v : *channel) {
+            const double out = v - previousIn + k * previousOut;
+            previousIn = v;
+            previousOut = out;
+            v = out;
+        }
+    }
     std::vector<Buffer> out(2);
     out[0].assign(wetL.begin() + static_cast<long>(dryL.size()), wetL.end());
     out[1].assign(wetR.begin() + static_cast<long>(dryR.size()), wetR.end());
