@@ -4,6 +4,7 @@
 #include "platform/user_defaults.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace morrowick {
@@ -124,6 +125,9 @@ void PuzzleSession::bringAllToBoard() {
 
 PuzzleTable::SettleResult PuzzleSession::moveGroup(int groupID, bool byBot, double x, double y) {
     if (!m_tableOn || m_isComplete) return PuzzleTable::SettleResult::movedOnly();
+    // A drop with no place (a broken gesture) would put a group nowhere and a snapshot that cannot be
+    // written.
+    if (!std::isfinite(x) || !std::isfinite(y)) return PuzzleTable::SettleResult::movedOnly();
     Batch batch(*this);
     const PuzzleTable::TurnState turning{m_rotationOn, m_turns};
     PuzzleTable::SettleResult result = m_table.settle(groupID, m_grid.rows, m_grid.cols, {x, y}, turning);

@@ -485,6 +485,9 @@ void PuzzleSessionTest::snappingTheLastGroupFinishes() {
     QVERIFY(f.saved(*session));
     const int id = session->table().groupContaining(last)->id;
     QCOMPARE(session->moveGroup(12345, false, 0, 0).kind, PuzzleTable::SettleResult::Kind::moved);
+    const PuzzleTable before = session->table();
+    QCOMPARE(session->moveGroup(id, false, qQNaN(), 0).kind, PuzzleTable::SettleResult::Kind::moved);
+    QVERIFY(session->table() == before);
     const PuzzleTable::SettleResult result = session->moveGroup(id, true, 0.1, -0.1);
     QCOMPARE(result.kind, PuzzleTable::SettleResult::Kind::snapped);
     QCOMPARE(result.snapped, std::vector<int>{last});
