@@ -65,6 +65,15 @@ void paintSky(Scene &s, const Sky &sky) {
                 b = lerp(b, cloud.blue(), a);
             }
         }
+        // High thin wisps all over the sky, so no stretch of it is one smooth gradient.
+        if (sky.wisps > 0 && fy < sky.horizon) {
+            const double n = s.noise.fbm(x / (cu * 6.0) + 31.0, y / (cu * 0.35), 5);
+            const double wisp = smooth(0.05, 0.45, n) * sky.wisps * smooth(sky.horizon, sky.horizon * 0.6, fy);
+            const QColor tone = mix(sky.cloudShadow, sky.cloudLight, clamp01(0.6 + 0.4 * std::exp(-d * 3)));
+            r = lerp(r, tone.red(), wisp * 0.6);
+            g = lerp(g, tone.green(), wisp * 0.6);
+            b = lerp(b, tone.blue(), wisp * 0.6);
+        }
         p = rgbOf(r, g, b);
     });
 }

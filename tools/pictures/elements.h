@@ -36,6 +36,7 @@ struct Sky {
     QColor cloudLight{255, 250, 240}, cloudShadow{150, 150, 175};
     double cloudStretch = 3.0;
     double cloudScale = 1.0;
+    double wisps = 0.8;       // strength of thin high streaks of cloud
 };
 void paintSky(Scene &scene, const Sky &sky);
 void paintStars(Scene &scene, int count, double bottom, double brightness = 1.0);

@@ -231,6 +231,20 @@ void paintNeon(Scene &s, int n) {
                 g.setColorAt(1, shade(light, 0.6));
                 l.base.setBrush(g);
                 l.base.drawRect(shop.adjusted(10 * s.u, 30 * s.u, -10 * s.u, 0));
+                // Goods on shelves behind the glass, and a striped awning.
+                for (double gy = shop.top() + 45 * s.u; gy < shop.bottom() - 15 * s.u; gy += 28 * s.u) {
+                    l.base.setBrush(shade(light, 0.45));
+                    l.base.drawRect(QRectF(shop.left() + 12 * s.u, gy + 16 * s.u, shop.width() - 24 * s.u, 3 * s.u));
+                    for (double gx = shop.left() + 16 * s.u; gx < shop.right() - 22 * s.u; gx += rng.range(9, 18) * s.u) {
+                        l.base.setBrush(jitter(neonColours[rng.below(6)], rng, 0.2));
+                        l.base.drawRect(QRectF(gx, gy + rng.range(2, 8) * s.u, rng.range(5, 10) * s.u, 16 * s.u - rng.range(2, 8) * s.u + 1));
+                    }
+                }
+                const QColor awning = neonColours[rng.below(6)];
+                for (double ax = shop.left(); ax < shop.right(); ax += 24 * s.u) {
+                    l.base.setBrush(static_cast<int>((ax - shop.left()) / (24 * s.u)) % 2 ? shade(awning, 0.5) : c(230, 225, 235));
+                    l.base.drawRect(QRectF(ax, shop.top() + 28 * s.u, std::min(24 * s.u, shop.right() - ax), 18 * s.u));
+                }
                 neonSign(l.light, l.base, rng, QRectF(shop.left() + 15 * s.u, shop.top() - 10 * s.u, shop.width() - 30 * s.u, 40 * s.u), false, s.u);
                 l.light.setPen(Qt::NoPen);
                 l.light.setBrush(withAlpha(light, 0.5));
