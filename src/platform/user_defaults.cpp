@@ -10,7 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -79,57 +79,79 @@ std::optional<QVariant> decodeValue(const QJsonValue &json) {
     return std::nullopt;
 }
 
-bool readJsonSettings(QIODevice &device, QSettings::SettingsMap &map) {
-    const QByteArray bytes = device.readAll();
-    if (bytes.trimmed().isEmpty()) return true;
+// The whole file, or nothing when it is not a settings file.
+std::optional<QMap<QString, QVariant>> readJsonSettings(const QByteArray &bytes) {
+    QMap<QString, QVariant> map;
+    if (bytes.trimmed().isEmpty()) return map;
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
     const QJsonObject values = doc.object().value(QLatin1String("values")).toObject();
     for (auto it = values.begin(); it != values.end(); ++it) {
         // One value of an unknown type is skipped, not the whole file.
         if (auto value = decodeValue(it.value())) map.insert(it.key(), *value);
     }
-    return true;
+    return map;
 }
 
-bool writeJsonSettings(QIODevice &device, const QSettings::SettingsMap &map) {
-    QJsonObject values;
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        const QJsonValue encoded = encodeValue(it.value());
-        if (!encoded.isUndefined()) values.insert(it.key(), encoded);
-    }
-    QJsonObject root;
-    root.insert(QLatin1String("format"), 1);
-    root.insert(QLatin1String("values"), values);
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    return device.write(bytes) == bytes.size();
-}
-
-QSettings::Format jsonFormat() {
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("json"), readJsonSettings, writeJsonSettings);
-    return format;
-}
-
+// Keeps every value in memory with its JSON text, so that a write encodes only the value it changed
+// and the file is put together from ready pieces. One process owns the file (the game runs once
+// per user), so nothing is read back before writing.
 class FileBackend final : public DefaultsBackend {
 public:
-    explicit FileBackend(const QString &path) : m_settings(path, jsonFormat()) {
-        m_settings.setFallbacksEnabled(false);
+    explicit FileBackend(QString path) : m_path(std::move(path)) {
+        QFile file(m_path);
+        if (!file.exists()) return;
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_damaged = true;
+            return;
+        }
+        const auto map = readJsonSettings(file.readAll());
+        if (!map) {
+            m_damaged = true;
+            return;
+        }
+        for (auto it = map->begin(); it != map->end(); ++it) setValue(it.key(), it.value());
     }
-    [[nodiscard]] bool damaged() const { return m_settings.status() == QSettings::FormatError; }
-    QVariant value(const QString &key) const override { return m_settings.value(key); }
-    void setValue(const QString &key, const QVariant &value) override { m_settings.setValue(key, value); }
-    void remove(const QString &key) override { m_settings.remove(key); }
-    QStringList keys() const override { return m_settings.allKeys(); }
+    [[nodiscard]] bool damaged() const { return m_damaged; }
+    QVariant value(const QString &key) const override { return m_values.value(key).value; }
+    void setValue(const QString &key, const QVariant &value) override {
+        const QJsonValue encoded = encodeValue(value);
+        if (encoded.isUndefined()) return;
+        // `"key":{...}` as it stands inside the file's "values" object.
+        QByteArray fragment = QJsonDocument(QJsonObject{{key, encoded}}).toJson(QJsonDocument::Compact);
+        fragment = fragment.mid(1, fragment.size() - 2);
+        m_values.insert(key, {value, std::move(fragment)});
+    }
+    void remove(const QString &key) override { m_values.remove(key); }
+    QStringList keys() const override { return m_values.keys(); }
     void flush() override {
-        m_settings.sync();
-        if (m_settings.status() != QSettings::NoError)
-            qCWarning(lcMorrowick) << "Could not write the settings file" << m_settings.fileName();
+        qsizetype size = 64;
+        for (const Entry &entry : m_values) size += entry.json.size() + 1;
+        QByteArray bytes;
+        bytes.reserve(size);
+        bytes += "{\"format\":1,\"values\":{";
+        bool first = true;
+        for (const Entry &entry : m_values) {
+            if (!first) bytes += ',';
+            first = false;
+            bytes += entry.json;
+        }
+        bytes += "}}\n";
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QSaveFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            qCWarning(lcMorrowick) << "Could not write the settings file" << m_path;
     }
 
 private:
-    QSettings m_settings;
+    struct Entry {
+        QVariant value;
+        QByteArray json;
+    };
+    QString m_path;
+    QMap<QString, Entry> m_values;
+    bool m_damaged = false;
 };
 
 class MemoryBackend final : public DefaultsBackend {
