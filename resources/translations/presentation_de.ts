@@ -95,5 +95,153 @@
         <source>Sky</source>
         <translation>Himmelblau</translation>
     </message>
+    <message>
+        <source>Shuffle all</source>
+        <translation>Alle zufällig</translation>
+    </message>
+    <message>
+        <source>No music</source>
+        <translation>Keine Musik</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>Der Tisch</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>Entspannungsmodus</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Check for new pictures</source>
+        <translation>Nach neuen Bildern suchen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>No clock, no stars</source>
+        <translation>Keine Uhr, keine Sterne</translation>
+    </message>
+    <message>
+        <source>Share this picture</source>
+        <translation>Dieses Bild teilen</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>This picture could not be opened.</source>
+        <translation>Dieses Bild konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Copy Message</source>
+        <translation>Nachricht kopieren</translation>
+    </message>
+    <message>
+        <source>Save a Copy…</source>
+        <translation>Kopie sichern …</translation>
+    </message>
+    <message>
+        <source>Send by E-mail…</source>
+        <translation>Per E-Mail senden …</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be opened.</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved.</source>
+        <translation>Die Kopie konnte nicht gesichert werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Kopie sichern</translation>
+    </message>
+    <message>
+        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
+        <translation>Ich habe „%@“ (%lld Teile) in Morrowick gelöst. Es ist kostenlos und ohne Werbung: %@</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Alles auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is the newest version.</source>
+        <translation>Morrowick %@ ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>A new version of Morrowick is out</source>
+        <translation>Eine neue Version von Morrowick ist da</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is ready to download. You have %@.</source>
+        <translation>Morrowick %@ steht zum Download bereit. Du hast Version %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t check for updates</source>
+        <translation>Updates konnten nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>Check your connection and try again.</source>
+        <translation>Prüfe deine Verbindung und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareupdate</translation>
+    </message>
+    <message>
+        <source>Open the Download Page</source>
+        <translation>Download-Seite öffnen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>The speaker button still turns all sound off.</source>
+        <translation>Mit dem Lautsprecher-Knopf schaltest du weiterhin alle Töne aus.</translation>
+    </message>
+    <message>
+        <source>Hides the timer and the star rating, so a puzzle is just a puzzle. Finished puzzles are still remembered.</source>
+        <translation>Blendet den Timer und die Sternebewertung aus – ein Puzzle ist einfach ein Puzzle. Gelöste Puzzles werden trotzdem gespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,153 @@
         <source>Sky</source>
         <translation>Cielo</translation>
     </message>
+    <message>
+        <source>Shuffle all</source>
+        <translation>Todo aleatorio</translation>
+    </message>
+    <message>
+        <source>No music</source>
+        <translation>Sin música</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>La mesa</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>Modo relax</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Check for new pictures</source>
+        <translation>Buscar imágenes nuevas</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>No clock, no stars</source>
+        <translation>Sin reloj ni estrellas</translation>
+    </message>
+    <message>
+        <source>Share this picture</source>
+        <translation>Compartir esta imagen</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>This picture could not be opened.</source>
+        <translation>No se ha podido abrir esta imagen.</translation>
+    </message>
+    <message>
+        <source>Copy Message</source>
+        <translation>Copiar mensaje</translation>
+    </message>
+    <message>
+        <source>Save a Copy…</source>
+        <translation>Guardar una copia…</translation>
+    </message>
+    <message>
+        <source>Send by E-mail…</source>
+        <translation>Enviar por correo…</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be opened.</source>
+        <translation>No se ha podido abrir ningún programa de correo.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved.</source>
+        <translation>No se ha podido guardar la copia.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
+        <translation>He terminado «%@» (%lld piezas) en Morrowick. Es gratis y sin anuncios: %@</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Ya tienes la última versión</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is the newest version.</source>
+        <translation>Morrowick %@ es la versión más reciente.</translation>
+    </message>
+    <message>
+        <source>A new version of Morrowick is out</source>
+        <translation>Hay una nueva versión de Morrowick</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is ready to download. You have %@.</source>
+        <translation>Ya puedes descargar Morrowick %@. Tienes la versión %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t check for updates</source>
+        <translation>No se han podido buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Check your connection and try again.</source>
+        <translation>Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Open the Download Page</source>
+        <translation>Abrir la página de descarga</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>The speaker button still turns all sound off.</source>
+        <translation>El botón del altavoz sigue silenciando todo el sonido.</translation>
+    </message>
+    <message>
+        <source>Hides the timer and the star rating, so a puzzle is just a puzzle. Finished puzzles are still remembered.</source>
+        <translation>Oculta el reloj y la valoración con estrellas: un puzle y nada más. Los puzles terminados se siguen guardando.</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,153 @@
         <source>Sky</source>
         <translation>Ciel</translation>
     </message>
+    <message>
+        <source>Shuffle all</source>
+        <translation>Tout en aléatoire</translation>
+    </message>
+    <message>
+        <source>No music</source>
+        <translation>Pas de musique</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>La table</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>Mode détente</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Check for new pictures</source>
+        <translation>Chercher de nouvelles images</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>No clock, no stars</source>
+        <translation>Ni chrono ni étoiles</translation>
+    </message>
+    <message>
+        <source>Share this picture</source>
+        <translation>Partager cette image</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>This picture could not be opened.</source>
+        <translation>Impossible d’ouvrir cette image.</translation>
+    </message>
+    <message>
+        <source>Copy Message</source>
+        <translation>Copier le message</translation>
+    </message>
+    <message>
+        <source>Save a Copy…</source>
+        <translation>Enregistrer une copie…</translation>
+    </message>
+    <message>
+        <source>Send by E-mail…</source>
+        <translation>Envoyer par e-mail…</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be opened.</source>
+        <translation>Impossible d’ouvrir un logiciel de messagerie.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved.</source>
+        <translation>La copie n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Enregistrer une copie</translation>
+    </message>
+    <message>
+        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
+        <translation>J’ai terminé «&#xa0;%@&#xa0;» (%lld pièces) dans Morrowick. C’est gratuit et sans publicité&#xa0;: %@</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Vous êtes à jour</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is the newest version.</source>
+        <translation>Morrowick %@ est la version la plus récente.</translation>
+    </message>
+    <message>
+        <source>A new version of Morrowick is out</source>
+        <translation>Une nouvelle version de Morrowick est disponible</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is ready to download. You have %@.</source>
+        <translation>Morrowick %@ est prêt à être téléchargé. Vous avez la version %@.</translation>
+    </message>
+    <message>
+        <source>Couldn’t check for updates</source>
+        <translation>Impossible de rechercher les mises à jour</translation>
+    </message>
+    <message>
+        <source>Check your connection and try again.</source>
+        <translation>Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Open the Download Page</source>
+        <translation>Ouvrir la page de téléchargement</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>The speaker button still turns all sound off.</source>
+        <translation>Le bouton haut-parleur coupe toujours tous les sons.</translation>
+    </message>
+    <message>
+        <source>Hides the timer and the star rating, so a puzzle is just a puzzle. Finished puzzles are still remembered.</source>
+        <translation>Masque le chrono et les étoiles&#xa0;: un puzzle, tout simplement. Les puzzles terminés restent enregistrés.</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,153 @@
         <source>Sky</source>
         <translation>スカイ</translation>
     </message>
+    <message>
+        <source>Shuffle all</source>
+        <translation>全曲シャッフル</translation>
+    </message>
+    <message>
+        <source>No music</source>
+        <translation>音楽なし</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>テーブル</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>リラックスモード</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>絵</translation>
+    </message>
+    <message>
+        <source>Check for new pictures</source>
+        <translation>新しい絵を探す</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>No clock, no stars</source>
+        <translation>タイマーも星もなし</translation>
+    </message>
+    <message>
+        <source>Share this picture</source>
+        <translation>この絵をシェア</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>シェア</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>絵をコピー</translation>
+    </message>
+    <message>
+        <source>This picture could not be opened.</source>
+        <translation>この絵を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Copy Message</source>
+        <translation>メッセージをコピー</translation>
+    </message>
+    <message>
+        <source>Save a Copy…</source>
+        <translation>コピーを保存…</translation>
+    </message>
+    <message>
+        <source>Send by E-mail…</source>
+        <translation>メールで送る…</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be opened.</source>
+        <translation>メールアプリを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved.</source>
+        <translation>コピーを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>システムに合わせる</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>コピーを保存</translation>
+    </message>
+    <message>
+        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
+        <translation>Morrowickで「%@」（%lldピース）を完成させました。無料で広告もありません：%@</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>お使いのバージョンは最新です</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is the newest version.</source>
+        <translation>Morrowick %@ が最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>A new version of Morrowick is out</source>
+        <translation>Morrowickの新しいバージョンが出ました</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is ready to download. You have %@.</source>
+        <translation>Morrowick %@ をダウンロードできます。お使いのバージョンは %@ です。</translation>
+    </message>
+    <message>
+        <source>Couldn’t check for updates</source>
+        <translation>アップデートを確認できませんでした</translation>
+    </message>
+    <message>
+        <source>Check your connection and try again.</source>
+        <translation>接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェア・アップデート</translation>
+    </message>
+    <message>
+        <source>Open the Download Page</source>
+        <translation>ダウンロードページを開く</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>あとで</translation>
+    </message>
+    <message>
+        <source>The speaker button still turns all sound off.</source>
+        <translation>スピーカーボタンを押せば、いつでもすべての音を消せます。</translation>
+    </message>
+    <message>
+        <source>Hides the timer and the star rating, so a puzzle is just a puzzle. Finished puzzles are still remembered.</source>
+        <translation>タイマーと星の評価を表示しません。パズルそのものをのんびり楽しめます。完成したパズルはちゃんと記録されます。</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,153 @@
         <source>Sky</source>
         <translation>하늘색</translation>
     </message>
+    <message>
+        <source>Shuffle all</source>
+        <translation>전체 셔플</translation>
+    </message>
+    <message>
+        <source>No music</source>
+        <translation>음악 없음</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>테이블</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>릴랙스 모드</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>그림</translation>
+    </message>
+    <message>
+        <source>Check for new pictures</source>
+        <translation>새 그림 확인하기</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>No clock, no stars</source>
+        <translation>시계도 별도 없이</translation>
+    </message>
+    <message>
+        <source>Share this picture</source>
+        <translation>이 그림 공유하기</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>공유</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>그림 복사</translation>
+    </message>
+    <message>
+        <source>This picture could not be opened.</source>
+        <translation>이 그림을 열 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Copy Message</source>
+        <translation>메시지 복사</translation>
+    </message>
+    <message>
+        <source>Save a Copy…</source>
+        <translation>사본 저장…</translation>
+    </message>
+    <message>
+        <source>Send by E-mail…</source>
+        <translation>이메일로 보내기…</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be opened.</source>
+        <translation>이메일 프로그램을 열 수 없어요.</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved.</source>
+        <translation>사본을 저장할 수 없어요.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>업데이트 확인…</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>시스템 기본값</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>사본 저장</translation>
+    </message>
+    <message>
+        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
+        <translation>Morrowick에서 %@(%lld조각) 퍼즐을 완성했어요. 무료이고 광고도 없어요: %@</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>최신 버전을 쓰고 있어요</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is the newest version.</source>
+        <translation>Morrowick %@ 버전이 최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>A new version of Morrowick is out</source>
+        <translation>Morrowick 새 버전이 나왔어요</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is ready to download. You have %@.</source>
+        <translation>Morrowick %@ 버전을 내려받을 수 있어요. 지금 쓰는 버전은 %@입니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t check for updates</source>
+        <translation>업데이트를 확인할 수 없어요</translation>
+    </message>
+    <message>
+        <source>Check your connection and try again.</source>
+        <translation>연결 상태를 확인하고 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Open the Download Page</source>
+        <translation>다운로드 페이지 열기</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>The speaker button still turns all sound off.</source>
+        <translation>스피커 버튼으로는 언제든 모든 소리를 끌 수 있어요.</translation>
+    </message>
+    <message>
+        <source>Hides the timer and the star rating, so a puzzle is just a puzzle. Finished puzzles are still remembered.</source>
+        <translation>타이머와 별점을 숨겨서 퍼즐 자체만 즐길 수 있어요. 완성한 퍼즐은 그대로 기록돼요.</translation>
+    </message>
 </context>
 </TS>

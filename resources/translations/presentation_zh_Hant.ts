@@ -95,5 +95,153 @@
         <source>Sky</source>
         <translation>天藍</translation>
     </message>
+    <message>
+        <source>Shuffle all</source>
+        <translation>全部隨機播放</translation>
+    </message>
+    <message>
+        <source>No music</source>
+        <translation>不播放音樂</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>放鬆模式</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Check for new pictures</source>
+        <translation>尋找新圖片</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>No clock, no stars</source>
+        <translation>不計時，不評星</translation>
+    </message>
+    <message>
+        <source>Share this picture</source>
+        <translation>分享這幅圖片</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>複製圖片</translation>
+    </message>
+    <message>
+        <source>This picture could not be opened.</source>
+        <translation>無法開啟這幅圖片。</translation>
+    </message>
+    <message>
+        <source>Copy Message</source>
+        <translation>複製訊息</translation>
+    </message>
+    <message>
+        <source>Save a Copy…</source>
+        <translation>儲存副本…</translation>
+    </message>
+    <message>
+        <source>Send by E-mail…</source>
+        <translation>透過郵件傳送…</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be opened.</source>
+        <translation>無法開啟電子郵件程式。</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved.</source>
+        <translation>無法儲存副本。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>檢查更新…</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>儲存副本</translation>
+    </message>
+    <message>
+        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
+        <translation>我在 Morrowick 拼完了「%@」（%lld 片）。免費，而且沒有廣告：%@</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>你用的已是最新版本</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is the newest version.</source>
+        <translation>Morrowick %@ 是目前最新的版本。</translation>
+    </message>
+    <message>
+        <source>A new version of Morrowick is out</source>
+        <translation>Morrowick 推出新版本了</translation>
+    </message>
+    <message>
+        <source>Morrowick %@ is ready to download. You have %@.</source>
+        <translation>Morrowick %@ 已可下載。你目前的版本是 %@。</translation>
+    </message>
+    <message>
+        <source>Couldn’t check for updates</source>
+        <translation>無法檢查更新</translation>
+    </message>
+    <message>
+        <source>Check your connection and try again.</source>
+        <translation>請檢查網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>Open the Download Page</source>
+        <translation>打開下載頁面</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>稍後再說</translation>
+    </message>
+    <message>
+        <source>The speaker button still turns all sound off.</source>
+        <translation>喇叭按鈕仍可關閉所有聲音。</translation>
+    </message>
+    <message>
+        <source>Hides the timer and the star rating, so a puzzle is just a puzzle. Finished puzzles are still remembered.</source>
+        <translation>隱藏計時器和星級評分，讓拼圖回歸拼圖本身。完成的拼圖依然會被記錄。</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "presentation/wood_background.h"
+
+#include <QList>
+#include <QSize>
+
+class QPushButton;
+class QScrollArea;
+class QScrollBar;
+
+namespace morrowick {
+
+class AppLanguageStore;
+class FeedStore;
+class LanguagePicker;
+class MusicRow;
+class RefreshButton;
+class SheetHost;
+class SoundPlayer;
+class Switch;
+class SymbolButton;
+class TableSwatch;
+class UserDefaults;
+
+// The stored relax-mode switch: no clock, stars or best times on any screen while it is on.
+inline constexpr char relaxModeKey[] = "play.relax";
+
+// Every setting that is not tied to one puzzle: language, table look, music, relax mode and a
+// manual check of the picture feed. It stores nothing itself: each control writes straight into the
+// setting or the shared object that owns it and follows it from there, so a sheet and the settings
+// window show the same values at once. In a sheet it has a close button and "Done"; as the settings
+// window's content it has neither, the window having its own close control.
+class SettingsView : public WoodBackground {
+    Q_OBJECT
+
+public:
+    // The objects the view works on; the game's are the shared ones.
+    struct Services {
+        UserDefaults &defaults;
+        SoundPlayer &sound;
+        FeedStore &feed;
+        AppLanguageStore &language;
+    };
+    [[nodiscard]] static Services sharedServices();
+
+    static constexpr QSize sheetSize{520, 640};
+    static constexpr QSize windowSize{520, 600};
+    static constexpr int maximumColumnWidth = 560; // the sections with their side padding
+
+    explicit SettingsView(bool inSheet, QWidget *parent = nullptr);
+    SettingsView(const Services &services, bool inSheet, QWidget *parent = nullptr);
+
+    // Shows the view on the window's sheet host, with its texts and locale following the language.
+    static SettingsView *presentInSheet(SheetHost &host, const Services &services = sharedServices());
+
+    [[nodiscard]] bool inSheet() const { return m_inSheet; }
+    // Closes the sheet or the window that shows the view.
+    void dismiss();
+
+    [[nodiscard]] SymbolButton *closeButton() const { return m_close; }
+    [[nodiscard]] QPushButton *doneButton() const { return m_done; }
+    [[nodiscard]] LanguagePicker *languagePicker() const { return m_languagePicker; }
+    [[nodiscard]] const QList<TableSwatch *> &swatches() const { return m_swatches; }
+    [[nodiscard]] const QList<MusicRow *> &musicRows() const { return m_musicRows; }
+    [[nodiscard]] Switch *relaxSwitch() const { return m_relax; }
+    [[nodiscard]] RefreshButton *refreshButton() const { return m_refresh; }
+    [[nodiscard]] QScrollArea *scrollArea() const { return m_scroll; }
+    [[nodiscard]] QWidget *column() const { return m_column; }
+    [[nodiscard]] QList<QWidget *> sections() const;
+    // The thin bar over the side padding that shows where the page stands.
+    [[nodiscard]] QScrollBar *scrollIndicator() const { return m_indicator; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    [[nodiscard]] QWidget *buildHeader();
+    [[nodiscard]] QWidget *buildBody();
+    [[nodiscard]] QWidget *section(const QString &symbol, const char *title, QWidget *content);
+    [[nodiscard]] QWidget *languageContent();
+    [[nodiscard]] QWidget *tableContent();
+    [[nodiscard]] QWidget *musicContent();
+    [[nodiscard]] QWidget *relaxContent();
+    [[nodiscard]] QWidget *picturesContent();
+
+    void showLook(bool animated);
+    void showMusicChoice();
+    void showRelax();
+    void showFeedStatus();
+
+    Services m_services;
+    bool m_inSheet;
+    SymbolButton *m_close = nullptr;
+    QPushButton *m_done = nullptr;
+    LanguagePicker *m_languagePicker = nullptr;
+    QList<TableSwatch *> m_swatches;
+    QList<MusicRow *> m_musicRows;
+    Switch *m_relax = nullptr;
+    RefreshButton *m_refresh = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QScrollBar *m_indicator = nullptr;
+    QWidget *m_column = nullptr;
+};
+
+// The application's settings window: made on first use, then shown and raised again each time.
+// It keeps the view in a fixed 520 x 600 frame, its locale following the language.
+class SettingsWindow {
+public:
+    // Shows the window (making it the first time) and brings it to the front.
+    static QWidget *show();
+    // The window when it has been made, else none.
+    [[nodiscard]] static QWidget *existing();
+    // Makes the window's content; the game's uses the shared objects.
+    [[nodiscard]] static QWidget *make(const SettingsView::Services &services);
+};
+
+} // namespace morrowick

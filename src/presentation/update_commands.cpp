@@ -1,0 +1,30 @@
+#include "presentation/update_commands.h"
+
+#include "pictures/localized.h"
+#include "presentation/updater_model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+
+namespace morrowick {
+
+UpdateCommands::UpdateCommands(UpdaterModel &updater, QObject *parent)
+    : QObject(parent), m_updater(updater), m_check(new QAction(this)) {
+    m_check->setMenuRole(QAction::ApplicationSpecificRole);
+    m_check->setEnabled(updater.canCheckForUpdates());
+    connect(&updater, &UpdaterModel::canCheckForUpdatesChanged, m_check, &QAction::setEnabled);
+    connect(m_check, &QAction::triggered, this, [this] { m_updater.checkForUpdates(QApplication::activeWindow()); });
+    setTexts();
+    // An action is no widget: a change of the text tables reaches it through the application.
+    if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+void UpdateCommands::setTexts() { m_check->setText(localized("Check for Updates…")); }
+
+bool UpdateCommands::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) setTexts();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace morrowick

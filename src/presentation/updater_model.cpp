@@ -1,0 +1,87 @@
+#include "presentation/updater_model.h"
+
+#include "pictures/localized.h"
+#include "platform/build_config.h"
+#include "platform/user_defaults.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+
+namespace morrowick {
+
+UpdateNotice updateNotice(const UpdateChecker::Result &result, const QString &currentVersion) {
+    using Kind = UpdateChecker::Result::Kind;
+    switch (result.kind) {
+    case Kind::upToDate:
+        return {localized("You’re up to date"), localizedFormat("Morrowick %@ is the newest version.", {currentVersion}),
+                {}};
+    case Kind::newer:
+        return {localized("A new version of Morrowick is out"),
+                localizedFormat("Morrowick %@ is ready to download. You have %@.", {result.version, currentVersion}),
+                result.page};
+    case Kind::failed:
+        break;
+    }
+    return {localized("Couldn’t check for updates"), localized("Check your connection and try again."), {}};
+}
+
+QMessageBox *showUpdateNotice(const UpdateNotice &notice, QWidget *parent) {
+    auto *box = new QMessageBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Information);
+    box->setWindowTitle(localized("Software Update"));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(notice.title);
+    box->setInformativeText(notice.text);
+    if (notice.page.isValid()) {
+        QPushButton *open = box->addButton(localized("Open the Download Page"), QMessageBox::AcceptRole);
+        box->addButton(localized("Not Now"), QMessageBox::RejectRole);
+        box->setDefaultButton(open);
+        const QUrl page = notice.page;
+        QObject::connect(open, &QPushButton::clicked, box, [page] { QDesktopServices::openUrl(page); });
+    } else {
+        box->setDefaultButton(box->addButton(localized("OK"), QMessageBox::AcceptRole));
+    }
+    box->open();
+    return box;
+}
+
+UpdaterModel::UpdaterModel(QObject *parent)
+    : UpdaterModel(UserDefaults::shared(), BuildConfig::updateFeedUrl(), BuildConfig::version(), nullptr, parent) {}
+
+UpdaterModel::UpdaterModel(UserDefaults &defaults, const QUrl &defaultFeedUrl, const QString &currentVersion,
+                           QNetworkAccessManager *network, QObject *parent)
+    : QObject(parent), m_currentVersion(currentVersion),
+      m_teller([](const UpdateNotice &notice, QWidget *asker) { showUpdateNotice(notice, asker); }) {
+    m_controller = new UpdateChecker(defaults, defaultFeedUrl, currentVersion, network, this);
+    followController();
+    m_controller->start();
+}
+
+void UpdaterModel::followController() {
+    connect(m_controller, &UpdateChecker::canCheckForUpdatesChanged, this, [this] {
+        const bool canCheck = m_controller->canCheckForUpdates();
+        if (canCheck == m_canCheckForUpdates) return;
+        m_canCheckForUpdates = canCheck;
+        emit canCheckForUpdatesChanged(canCheck);
+    });
+    connect(m_controller, &UpdateChecker::checkFinished, this, [this](const UpdateChecker::Result &result) {
+        emit checkFinished(result);
+        if (m_teller) m_teller(updateNotice(result, m_currentVersion), m_asker.data());
+        m_asker = nullptr;
+    });
+    m_canCheckForUpdates = m_controller->canCheckForUpdates();
+}
+
+void UpdaterModel::setTeller(Teller teller) { m_teller = std::move(teller); }
+
+void UpdaterModel::checkForUpdates(QWidget *asker) {
+    if (!m_controller || !m_canCheckForUpdates) return;
+    m_asker = asker;
+    m_controller->checkForUpdates();
+}
+
+} // namespace morrowick
