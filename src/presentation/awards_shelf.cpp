@@ -57,11 +57,13 @@ AwardsShelf::AwardsShelf(ProgressStore &progress, ShelfColumns columns, QWidget 
 
     stack->addWidget(buildHeader());
     m_ranksHeading = heading(this);
+    m_ranksHeading->setObjectName(QStringLiteral("ranksHeading"));
     stack->addWidget(m_ranksHeading);
     auto *ranks = textColumn(8);
     for (int r = 0; r < RankSystem::kRankCount; ++r) ranks->addWidget(buildRankRow(r));
     stack->addLayout(ranks);
     m_littleHeading = heading(this);
+    m_littleHeading->setObjectName(QStringLiteral("littleHeading"));
     stack->addWidget(m_littleHeading);
 
     // Eleven tiles are made at once: too few to be worth building as they scroll into view.

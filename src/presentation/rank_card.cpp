@@ -7,6 +7,7 @@
 #include "progress/progress_store.h"
 #include "ui/fit_labels.h"
 #include "ui/rounded_card.h"
+#include "ui/rounded_rect.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -78,7 +79,23 @@ bool RankCard::showsProgress() const { return !m_bar->isHidden(); }
 
 void RankCard::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    paintCard(p, QRectF(rect()).marginsRemoved(QMarginsF(cardOutset(cardStyle()))), cardStyle());
+    const QRectF body = QRectF(rect()).marginsRemoved(QMarginsF(cardOutset(cardStyle())));
+    paintCard(p, body, cardStyle());
+    if (m_focusRing.isShown()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.strokePath(roundedRectPath(body.adjusted(1.5, 1.5, -1.5, -1.5), 12.5),
+                     QPen(Palette::withOpacity(Palette::orange(), 0.8), 2));
+    }
+}
+
+void RankCard::focusInEvent(QFocusEvent *event) {
+    if (m_focusRing.update(event)) update();
+    QAbstractButton::focusInEvent(event);
+}
+
+void RankCard::focusOutEvent(QFocusEvent *event) {
+    if (m_focusRing.update(event)) update();
+    QAbstractButton::focusOutEvent(event);
 }
 
 void RankCard::changeEvent(QEvent *event) {

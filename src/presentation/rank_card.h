@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/focus_ring.h"
+
 #include <QAbstractButton>
 
 #include <functional>
@@ -28,6 +30,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void refresh();
@@ -37,6 +41,7 @@ private:
     LinesLabel *m_title;
     RankProgressBar *m_bar;
     LinesLabel *m_next;
+    FocusRingTracker m_focusRing;
 };
 
 } // namespace morrowick

@@ -5,12 +5,10 @@
 #include "presentation/promotion_model.h"
 #include "presentation/rank_texts.h"
 
-#include "pictures/language_manager.h"
+#include "rank_test_tables.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
-#include <QTranslator>
 
 using namespace morrowick;
 using namespace morrowick::RankSystem;
@@ -335,19 +333,16 @@ private slots:
     void textsFromTheTables() {
         // The shipped German tables hold the rank views' texts and the rank table's, with numbers grouped
         // the German way.
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QList<QTranslator *> tables;
-        for (const char *area : {"presentation", "progress"}) {
-            auto *table = new QTranslator(this);
-            QVERIFY(table->load(LanguageManager::tablesFolder() + QStringLiteral("/%1_de.qm").arg(QLatin1String(area))));
-            QCoreApplication::installTranslator(table);
-            tables.append(table);
+        QString gate;
+        QString title;
+        QString requirement;
+        {
+            const ShippedTables german("de", QLocale(QLocale::German, QLocale::Germany), {"presentation", "progress"});
+            QVERIFY(german.loaded());
+            gate = nextStepText(8, 1000, 70000);
+            title = rankTitle(2, 2);
+            requirement = requirementText(6);
         }
-        const QString gate = nextStepText(8, 1000, 70000);
-        const QString title = rankTitle(2, 2);
-        const QString requirement = requirementText(6);
-        for (QTranslator *table : tables) QCoreApplication::removeTranslator(table);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(gate, QStringLiteral("Schließe ein 1.000-Teile-Puzzle ohne Hilfe ab, um Großmeister zu werden."));
         QCOMPARE(title, QStringLiteral("Randfinder II"));
         QCOMPARE(requirement, QStringLiteral("6.000 Punkte \u00B7 Erfordert ein fertiges 300-Teile-Puzzle"));

@@ -13,8 +13,11 @@
 #include "progress/progress_json.h"
 #include "progress/progress_store.h"
 
+#include "ui/fit_labels.h"
 #include "ui/fonts.h"
 #include "ui/symbols.h"
+
+#include "rank_test_tables.h"
 
 #include <QApplication>
 #include <QDir>
@@ -335,6 +338,33 @@ private slots:
         const auto stored = QJsonDocument::fromJson(progress.defaults->data(ProgressKeys::rank).value_or(QByteArray()));
         QVERIFY(stored.isObject());
         QVERIFY(!stored.object().contains(QStringLiteral("backfillSummary")));
+    }
+
+    void followsTheLanguage() {
+        // Cards already on screen take a new language at once, numbers grouped the new way.
+        Progress progress(rankState(12500, 400, {QStringLiteral("rank.0")}));
+        RankCard card(*progress.store, {});
+        AwardsShelf shelf(*progress.store);
+        PromotionCard promotion({120, at(0, 3), at(1, 1), records({QStringLiteral("rank.1")})}, {});
+        QCOMPARE(card.nextStepShown(), QStringLiteral("12,500 / 25,000 to Master"));
+
+        QString next;
+        QString ranksHeading;
+        QString lovely;
+        QString headline;
+        {
+            const ShippedTables german("de", QLocale(QLocale::German, QLocale::Germany), {"presentation", "progress"});
+            QVERIFY(german.loaded());
+            QCoreApplication::processEvents();
+            next = card.nextStepShown();
+            ranksHeading = shelf.findChild<LinesLabel *>(QStringLiteral("ranksHeading"))->text();
+            lovely = promotion.lovelyButton()->text();
+            headline = promotion.model().headline;
+        }
+        QCOMPARE(next, QStringLiteral("12.500 / 25.000 bis Meister"));
+        QCOMPARE(ranksHeading, QStringLiteral("Ränge"));
+        QCOMPARE(lovely, QStringLiteral("Wunderbar"));
+        QCOMPARE(headline, QStringLiteral("Neuer Rang!"));
     }
 };
 
