@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Shuffle all</source>
-        <translation>Alle zufällig</translation>
+        <translation>Alle Titel zufällig</translation>
     </message>
     <message>
         <source>No music</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Couldn’t check for updates</source>
-        <translation>Updates konnten nicht geprüft werden</translation>
+        <translation>Es konnte nicht nach Updates gesucht werden</translation>
     </message>
     <message>
         <source>Check your connection and try again.</source>

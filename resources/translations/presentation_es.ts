@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Shuffle all</source>
-        <translation>Todo aleatorio</translation>
+        <translation>Todas en orden aleatorio</translation>
     </message>
     <message>
         <source>No music</source>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Shuffle all</source>
-        <translation>Tout en aléatoire</translation>
+        <translation>Tout en lecture aléatoire</translation>
     </message>
     <message>
         <source>No music</source>

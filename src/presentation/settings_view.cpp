@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace morrowick {
@@ -346,6 +347,10 @@ QPointer<QWidget> &settingsWindow() {
 QWidget *SettingsWindow::make(const SettingsView::Services &services) {
     auto *window = new SettingsView(services, false);
     window->setFixedSize(SettingsView::windowSize);
+    // Only the main windows keep the game running: the last of them closed quits, settings or not.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    auto *close = new QShortcut(QKeySequence::Close, window);
+    QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
     new LocalizedRoot(window, services.language);
     followLanguage(window, [window] { window->setWindowTitle(localized("Settings")); });
     return window;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 
 namespace morrowick {
 
@@ -21,6 +22,19 @@ UpdateCommands::UpdateCommands(UpdaterModel &updater, QObject *parent)
 }
 
 void UpdateCommands::setTexts() { m_check->setText(localized("Check for Updates…")); }
+
+void UpdateCommands::addTo(QMenu &menu) const {
+    const QList<QAction *> entries = menu.actions();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries[i]->menuRole() != QAction::AboutRole) continue;
+        if (i + 1 < entries.size())
+            menu.insertAction(entries[i + 1], m_check);
+        else
+            menu.addAction(m_check);
+        return;
+    }
+    menu.addAction(m_check);
+}
 
 bool UpdateCommands::eventFilter(QObject *watched, QEvent *event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) setTexts();

@@ -311,6 +311,7 @@ void TestSettingsView::oneSettingsWindow() {
     QVERIFY(first->isVisible());
     QCOMPARE(first->size(), SettingsView::windowSize);
     QCOMPARE(first->windowTitle(), QStringLiteral("Settings"));
+    QVERIFY(!first->testAttribute(Qt::WA_QuitOnClose)); // the main windows alone keep the game running
     auto *view = qobject_cast<SettingsView *>(first);
     QVERIFY(view && !view->inSheet());
     first->close();
@@ -346,6 +347,11 @@ void TestSettingsView::screenshots() {
         settle();
         saveShot(*settings, QStringLiteral("settings-window-end-") + suffix);
         QCOMPARE(settings->windowTitle(), localized("Settings"));
+        QMenu *languages = view->languagePicker()->makeMenu();
+        languages->popup(QPoint(0, 0));
+        settle();
+        saveShot(*languages, QStringLiteral("language-menu-") + suffix);
+        languages->close();
     }
     AppLanguageStore::shared().setSelected(AppLanguage::en);
 }

@@ -265,6 +265,12 @@ void TestShareAndUpdate::updateCommandFollowsTheChecker() {
     UpdateCommands commands(model);
     QAction *check = commands.checkForUpdatesAction();
     QCOMPARE(check->text(), QStringLiteral("Check for Updates…"));
+    QMenu menu;
+    menu.addAction(QStringLiteral("About Morrowick"))->setMenuRole(QAction::AboutRole);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Quit"));
+    commands.addTo(menu);
+    QCOMPARE(menu.actions().indexOf(check), 1); // right after the About entry
     // Started with the model: the command is ready at once.
     QVERIFY(model.canCheckForUpdates());
     QVERIFY(check->isEnabled());
