@@ -57,6 +57,10 @@ QWidget *medalRow(const PromotionModel::Row &row, QWidget *parent) {
 PromotionCard::PromotionCard(RankSystem::Outcome outcome, std::function<void()> onDone, QWidget *parent)
     : QWidget(parent), m_outcome(std::move(outcome)), m_onDone(std::move(onDone)) {
     build();
+    if (parent) {
+        parent->installEventFilter(this);
+        setGeometry(parent->rect());
+    }
 }
 
 void PromotionCard::setOnDone(std::function<void()> onDone) { m_onDone = std::move(onDone); }
@@ -133,6 +137,17 @@ void PromotionCard::resizeEvent(QResizeEvent *event) {
 // The backdrop swallows clicks so nothing underneath reacts, and does nothing else.
 void PromotionCard::mousePressEvent(QMouseEvent *event) { event->accept(); }
 void PromotionCard::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
+
+bool PromotionCard::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+// Return or Space says "Lovely" too.
+void PromotionCard::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    m_lovely->setFocus(Qt::OtherFocusReason);
+}
 
 void PromotionCard::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) build();

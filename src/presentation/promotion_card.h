@@ -16,7 +16,8 @@ class RoundedCard;
 // Laid over the whole play screen after a finish that raised the standing or granted awards: what
 // happened, the new medal, the welcome to the first rank, every new little award, and "Lovely", the
 // only thing that runs onDone. The dimmed backdrop takes every click and does nothing with it;
-// confetti falls behind the card when the standing moved up a step.
+// confetti falls behind the card when the standing moved up a step. Made with a parent, it covers the
+// whole parent and follows its size.
 class PromotionCard : public QWidget {
     Q_OBJECT
 
@@ -36,6 +37,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();

@@ -310,6 +310,24 @@ private slots:
         QCOMPARE(done, 1);
     }
 
+    void promotionCardCoversItsWindow() {
+        QWidget window;
+        window.resize(800, 600);
+        int done = 0;
+        auto *card = new PromotionCard({5, at(2, 2), at(2, 3), records({QStringLiteral("tier.2.3")})},
+                                       [&] { ++done; }, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(card->geometry(), window.rect());
+        window.resize(1000, 700);
+        QCOMPARE(card->geometry(), window.rect());
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), card->lovelyButton());
+        QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+        QCOMPARE(done, 1);
+    }
+
     void promotionCardNarrowWindow() {
         PromotionCard card({120, at(0, 3), at(1, 1), records({QStringLiteral("rank.1")})}, {});
         card.resize(300, 700);
