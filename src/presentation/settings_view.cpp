@@ -12,6 +12,7 @@
 #include "presentation/sound_player.h"
 #include "ui/fit_labels.h"
 #include "ui/fonts.h"
+#include "ui/motion.h"
 #include "ui/rounded_card.h"
 #include "ui/sheet_host.h"
 #include "ui/symbols.h"
@@ -103,6 +104,7 @@ SettingsView::SettingsView(bool inSheet, QWidget *parent) : SettingsView(sharedS
 
 SettingsView::SettingsView(const Services &services, bool inSheet, QWidget *parent)
     : WoodBackground(services.defaults, parent), m_services(services), m_inSheet(inSheet) {
+    m_lookFade.setOnChange([this] { update(); });
     build();
     showLook(false);
     showMusicChoice();
@@ -295,6 +297,12 @@ QWidget *SettingsView::picturesContent() {
 void SettingsView::showLook(bool animated) {
     // An unknown stored look shows oak; the stored text stays until a swatch is clicked.
     const TableLook shown = storedTableLook(m_services.defaults);
+    if (animated && shown != m_shownLook) {
+        m_fadingFrom = m_shownLook;
+        m_lookFade.jumpTo(0);
+        m_lookFade.animateTo(1, Motion::easeInOut(0.25));
+    }
+    m_shownLook = shown;
     for (TableSwatch *swatch : m_swatches) swatch->setSelected(swatch->look() == shown, animated);
 }
 
@@ -310,6 +318,14 @@ void SettingsView::showRelax() {
 
 void SettingsView::showFeedStatus() {
     m_refresh->setLoading(m_services.feed.status().kind == FeedStatus::Case::loading);
+}
+
+void SettingsView::paintEvent(QPaintEvent *event) {
+    WoodBackground::paintEvent(event);
+    if (!m_lookFade.isMoving()) return;
+    QPainter painter(this);
+    painter.setOpacity(1 - m_lookFade.value());
+    painter.drawPixmap(0, 0, surfacePixmap(size(), m_fadingFrom, devicePixelRatioF()));
 }
 
 bool SettingsView::eventFilter(QObject *watched, QEvent *event) {

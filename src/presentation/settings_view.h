@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/wood_background.h"
+#include "ui/animated_value.h"
 
 #include <QList>
 #include <QSize>
@@ -71,8 +72,12 @@ public:
     // The thin bar over the side padding that shows where the page stands.
     [[nodiscard]] QScrollBar *scrollIndicator() const { return m_indicator; }
 
+    // While the table changes, the look it changes from, fading out over the new one.
+    [[nodiscard]] bool isFadingLook() const { return m_lookFade.isMoving(); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void build();
@@ -102,6 +107,9 @@ private:
     QScrollArea *m_scroll = nullptr;
     QScrollBar *m_indicator = nullptr;
     QWidget *m_column = nullptr;
+    TableLook m_shownLook = TableLook::oak;
+    TableLook m_fadingFrom = TableLook::oak;
+    AnimatedValue m_lookFade{1}; // 0 the old look ... 1 the new one
 };
 
 // The application's settings window: made on first use, then shown and raised again each time.

@@ -191,6 +191,8 @@ void TestSettingsView::tableLook() {
 
     QTest::mouseClick(swatches[1], Qt::LeftButton);
     QCOMPARE(m_folders->defaults().text(QString::fromLatin1(tableLookKey)), QStringLiteral("maple"));
+    QVERIFY(view->isFadingLook()); // the old table fades out over the new one
+    QTRY_VERIFY(!view->isFadingLook());
     QVERIFY(swatches[1]->isSelected());
     QVERIFY(!swatches[static_cast<qsizetype>(selected)]->isSelected() || selected == 1);
     QCOMPARE(view->look(), TableLook::maple); // the view's own table follows
