@@ -211,7 +211,8 @@ void paintMountain(Scene &s, int n) {
             // The nearest slope: grass, ferns and stones rather than one dark shape.
             p.end();
             paintMeadow(s, {ridge.base - ridge.amplitude, 1.0, shade(ridge.top, 1.1), shade(ridge.bottom, 0.9), shade(ridge.top, 1.3),
-                            mix(ridge.top, r.mist, 0.35), {}, 0, 1.3}, crest);
+                            mix(ridge.top, r.mist, 0.35), {mix(r.mist, Qt::white, 0.4), mix(r.mist, QColor(230, 90, 110), 0.5), QColor(240, 200, 90)}, 0.7,
+                            1.3}, crest);
             p.begin(&s.image);
             p.setRenderHint(QPainter::Antialiasing);
             for (int k = 0; k < 14; ++k) {
