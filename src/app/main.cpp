@@ -1,5 +1,6 @@
 #include "app/morrowick_app.h"
 #include "platform/single_instance.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 
@@ -14,6 +15,8 @@ int main(int argc, char *argv[]) {
     morrowick::SingleInstance instance;
     if (instance.start() == morrowick::SingleInstance::Role::forwarded) return 0;
 
+    // The interface and icon fonts before any window is made.
+    morrowick::Fonts::load();
     morrowick::MorrowickApp app;
     QObject::connect(&instance, &morrowick::SingleInstance::newWindowRequested, &app,
                      &morrowick::MorrowickApp::openMainWindow);
