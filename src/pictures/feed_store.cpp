@@ -1,7 +1,7 @@
 #include "pictures/feed_store.h"
 
 #include "pictures/day_key.h"
-#include "pictures/network_fetch.h"
+#include "platform/network_fetch.h"
 #include "platform/build_config.h"
 #include "platform/folders.h"
 #include "platform/log.h"

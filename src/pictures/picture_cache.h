@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/network_fetch.h"
+#include "platform/network_fetch.h"
 #include "pictures/picture_records.h"
 
 #include <QSet>

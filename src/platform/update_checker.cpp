@@ -2,13 +2,10 @@
 
 #include "platform/build_config.h"
 #include "platform/json.h"
-#include "platform/network.h"
+#include "platform/network_fetch.h"
 #include "platform/user_defaults.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
-#include <QTimer>
 
 namespace morrowick {
 
@@ -41,18 +38,9 @@ std::optional<int> AppVersion::compare(const QString &a, const QString &b) {
     return 0;
 }
 
-UpdateChecker::UpdateChecker(UserDefaults &defaults, QUrl defaultFeedUrl, QString currentVersion,
-                             QNetworkAccessManager *network, QObject *parent)
+UpdateChecker::UpdateChecker(UserDefaults &defaults, QUrl defaultFeedUrl, QString currentVersion, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_defaultFeedUrl(std::move(defaultFeedUrl)),
-      m_currentVersion(std::move(currentVersion)), m_network(network ? network : &sharedNetwork()) {}
-
-UpdateChecker::~UpdateChecker() {
-    if (QNetworkReply *reply = m_reply.data(); reply != nullptr) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
-}
+      m_currentVersion(std::move(currentVersion)) {}
 
 void UpdateChecker::start() {
     if (m_started) return;
@@ -73,37 +61,20 @@ QUrl UpdateChecker::feedUrl() const {
 
 void UpdateChecker::checkForUpdates() {
     if (!canCheckForUpdates()) return;
-    const QUrl url = feedUrl();
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(kTimeoutMs);
-    m_body.clear();
-    m_tooLarge = false;
-    QNetworkReply *reply = m_network->get(request);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        m_body += reply->readAll();
-        if (m_body.size() > maximumFeedBytes) {
-            m_tooLarge = true;
-            reply->abort();
-        }
+    m_checking = true;
+    FetchOptions options;
+    options.maxBytes = maximumFeedBytes;
+    options.timeoutMs = kTimeoutMs;
+    NetworkFetch::shared().get(feedUrl(), options, this, [this](const FetchResult &fetched) {
+        m_checking = false;
+        Result result;
+        const int status = fetched.response.status;
+        if (fetched.ok() && status >= 200 && status <= 299)
+            result = judge(fetched.response.body, m_currentVersion, BuildConfig::homePageUrl());
+        emit canCheckForUpdatesChanged();
+        emit checkFinished(result);
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
     emit canCheckForUpdatesChanged();
-}
-
-void UpdateChecker::finish(QNetworkReply *reply) {
-    reply->deleteLater();
-    if (reply != m_reply) return;
-    m_reply = nullptr;
-    m_body += reply->readAll();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    Result result;
-    if (!m_tooLarge && reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299)
-        result = judge(m_body, m_currentVersion, BuildConfig::homePageUrl());
-    m_body.clear();
-    emit canCheckForUpdatesChanged();
-    emit checkFinished(result);
 }
 
 UpdateChecker::Result UpdateChecker::judge(const QByteArray &feed, const QString &currentVersion,

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
-
-class QNetworkAccessManager;
 
 
 namespace morrowick {
@@ -43,13 +39,11 @@ public:
     static constexpr qint64 maximumFeedBytes = 64 * 1024;
     static inline const QString overrideKey = QStringLiteral("morrowick.feedURLOverride");
 
-    UpdateChecker(UserDefaults &defaults, QUrl defaultFeedUrl, QString currentVersion,
-                  QNetworkAccessManager *network = nullptr, QObject *parent = nullptr);
-    ~UpdateChecker() override;
+    UpdateChecker(UserDefaults &defaults, QUrl defaultFeedUrl, QString currentVersion, QObject *parent = nullptr);
 
     // The updater is ready: checks may start from now on.
     void start();
-    [[nodiscard]] bool canCheckForUpdates() const { return m_started && !m_reply; }
+    [[nodiscard]] bool canCheckForUpdates() const { return m_started && !m_checking; }
 
     // The stored override text, unaltered, when there is one.
     [[nodiscard]] std::optional<QString> feedUrlOverride() const;
@@ -67,16 +61,11 @@ signals:
     void checkFinished(const morrowick::UpdateChecker::Result &result);
 
 private:
-    void finish(QNetworkReply *reply);
-
     UserDefaults &m_defaults;
     QUrl m_defaultFeedUrl;
     QString m_currentVersion;
-    QNetworkAccessManager *m_network;
-    QPointer<QNetworkReply> m_reply;
-    QByteArray m_body;
-    bool m_tooLarge = false;
     bool m_started = false;
+    bool m_checking = false;
 };
 
 } // namespace morrowick

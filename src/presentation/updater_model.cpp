@@ -50,13 +50,13 @@ QMessageBox *showUpdateNotice(const UpdateNotice &notice, QWidget *parent) {
 }
 
 UpdaterModel::UpdaterModel(QObject *parent)
-    : UpdaterModel(UserDefaults::shared(), BuildConfig::updateFeedUrl(), BuildConfig::version(), nullptr, parent) {}
+    : UpdaterModel(UserDefaults::shared(), BuildConfig::updateFeedUrl(), BuildConfig::version(), parent) {}
 
 UpdaterModel::UpdaterModel(UserDefaults &defaults, const QUrl &defaultFeedUrl, const QString &currentVersion,
-                           QNetworkAccessManager *network, QObject *parent)
+                           QObject *parent)
     : QObject(parent), m_currentVersion(currentVersion),
       m_teller([](const UpdateNotice &notice, QWidget *asker) { showUpdateNotice(notice, asker); }) {
-    m_controller = new UpdateChecker(defaults, defaultFeedUrl, currentVersion, network, this);
+    m_controller = new UpdateChecker(defaults, defaultFeedUrl, currentVersion, this);
     followController();
     m_controller->start();
 }

@@ -10,7 +10,6 @@
 #include <functional>
 
 class QMessageBox;
-class QNetworkAccessManager;
 class QWidget;
 
 namespace morrowick {
@@ -48,7 +47,7 @@ public:
     // The game's: the build's update feed and version, over the shared settings.
     explicit UpdaterModel(QObject *parent = nullptr);
     UpdaterModel(UserDefaults &defaults, const QUrl &defaultFeedUrl, const QString &currentVersion,
-                 QNetworkAccessManager *network = nullptr, QObject *parent = nullptr);
+                 QObject *parent = nullptr);
 
     [[nodiscard]] bool canCheckForUpdates() const { return m_canCheckForUpdates; }
     [[nodiscard]] UpdateChecker *controller() const { return m_controller; }

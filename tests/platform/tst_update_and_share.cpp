@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -116,9 +115,8 @@ void TestUpdateAndShare::checkAgainstTheServer() {
     slow.delayMs = 200;
     server.routeSequence(QStringLiteral("/update.json"), {slow, HttpResponse::withStatus(500)});
     TestFolders folders;
-    QNetworkAccessManager network;
     // The loopback feed is plain http, so it comes in as the build's address, not as an override.
-    UpdateChecker checker(folders.defaults(), server.url(QStringLiteral("/update.json")), QStringLiteral("1.9"), &network);
+    UpdateChecker checker(folders.defaults(), server.url(QStringLiteral("/update.json")), QStringLiteral("1.9"));
     QVERIFY(!checker.canCheckForUpdates());
     checker.checkForUpdates(); // not started yet: nothing goes out
     QSignalSpy enabled(&checker, &UpdateChecker::canCheckForUpdatesChanged);

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -81,7 +80,6 @@ private:
     FakeClock m_clock;
     FakeScheduler m_scheduler;
     std::unique_ptr<LoopbackHttpServer> m_server;
-    std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<SoundPlayer> m_sound;
     std::unique_ptr<FeedStore> m_feed;
 };
@@ -97,16 +95,14 @@ void TestSettingsView::init() {
         if (!key.startsWith(QLatin1String("app.")) && key != QLatin1String("AppleLanguages")) m_folders->defaults().remove(key);
     AppLanguageStore::shared().setSelected(AppLanguage::en);
     m_server = std::make_unique<LoopbackHttpServer>();
-    m_network = std::make_unique<QNetworkAccessManager>();
     m_sound = std::make_unique<SoundPlayer>(m_folders->defaults(), std::make_unique<FakeAudioBackend>(), m_scheduler);
     m_feed = std::make_unique<FeedStore>(m_folders->defaults(), m_folders->support(),
-                                         m_server->url(QStringLiteral("/feed.json")), m_clock, m_network.get());
+                                         m_server->url(QStringLiteral("/feed.json")), m_clock);
 }
 
 void TestSettingsView::cleanup() {
     m_feed.reset();
     m_sound.reset();
-    m_network.reset();
     m_server.reset();
 }
 

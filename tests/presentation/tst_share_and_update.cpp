@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTest>
 
@@ -258,8 +257,7 @@ void TestShareAndUpdate::updateCommandFollowsTheChecker() {
     slow.delayMs = 200;
     HttpResponse same = HttpResponse::ok(R"({"version":"1.9.0"})");
     server.routeSequence(QStringLiteral("/update.json"), {slow, same, HttpResponse::ok("garbage")});
-    QNetworkAccessManager network;
-    UpdaterModel model(m_folders->defaults(), server.url(QStringLiteral("/update.json")), QStringLiteral("1.9"), &network);
+    UpdaterModel model(m_folders->defaults(), server.url(QStringLiteral("/update.json")), QStringLiteral("1.9"));
     QList<UpdateNotice> told;
     model.setTeller([&told](const UpdateNotice &notice, QWidget *) { told.append(notice); });
     UpdateCommands commands(model);

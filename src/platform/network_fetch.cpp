@@ -1,4 +1,4 @@
-#include "pictures/network_fetch.h"
+#include "platform/network_fetch.h"
 
 #include "platform/build_config.h"
 #include "platform/network.h"
