@@ -251,6 +251,19 @@ std::optional<CompletionRecord> decodeCompletion(const QJsonValue &json) {
     return record;
 }
 
+QByteArray encodeTextSet(const QSet<QString> &texts) { return toJsonBytes(sortedTexts(texts)); }
+
+std::optional<QSet<QString>> decodeTextSet(const QByteArray &bytes) {
+    const auto array = parseJsonArray(bytes);
+    if (!array) return std::nullopt;
+    QSet<QString> set;
+    for (const QJsonValue &item : *array) {
+        if (!item.isString()) return std::nullopt;
+        set.insert(item.toString());
+    }
+    return set;
+}
+
 std::optional<QJsonObject> encodeRankState(const RankSystem::State &state) {
     QJsonArray awards;
     for (const RankSystem::AwardRecord &award : state.awards) {

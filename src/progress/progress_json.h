@@ -20,6 +20,11 @@ namespace morrowick {
 [[nodiscard]] std::optional<QJsonObject> encodeCompletion(const CompletionRecord &record);
 [[nodiscard]] std::optional<CompletionRecord> decodeCompletion(const QJsonValue &json);
 
+// A set of texts (day keys, favourite picture ids) as an array.
+[[nodiscard]] QByteArray encodeTextSet(const QSet<QString> &texts);
+// Nothing unless the data is an array holding only texts.
+[[nodiscard]] std::optional<QSet<QString>> decodeTextSet(const QByteArray &bytes);
+
 [[nodiscard]] std::optional<QJsonObject> encodeRankState(const RankSystem::State &state);
 [[nodiscard]] std::optional<RankSystem::State> decodeRankState(const QJsonValue &json);
 

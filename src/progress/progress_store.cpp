@@ -7,7 +7,6 @@
 #include "progress/progress_json.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
 
 #include <algorithm>
 #include <limits>
@@ -94,23 +93,9 @@ void ProgressStore::loadCompletions() {
 TextSet ProgressStore::loadTextSet(const QString &key) {
     const auto raw = storedData(key);
     if (!raw) return {};
-    TextSet set;
-    const auto array = parseJsonArray(*raw);
-    bool whole = bool(array);
-    if (array) {
-        for (const QJsonValue &item : *array) {
-            if (!item.isString()) {
-                whole = false;
-                break;
-            }
-            set.insert(item.toString());
-        }
-    }
-    if (!whole) {
-        rememberUnreadable(key, *raw);
-        return {};
-    }
-    return set;
+    if (auto set = decodeTextSet(*raw)) return std::move(*set);
+    rememberUnreadable(key, *raw);
+    return {};
 }
 
 void ProgressStore::loadOrRebuildRank() {
@@ -159,9 +144,7 @@ void ProgressStore::writeCompletions() {
 }
 
 void ProgressStore::writeTextSet(const TextSet &set, const QString &key) {
-    QStringList list(set.begin(), set.end());
-    std::sort(list.begin(), list.end(), codePointLess);
-    saveJSON(toJsonBytes(QJsonArray::fromStringList(list)), key);
+    saveJSON(encodeTextSet(set), key);
     changed();
 }
 
