@@ -201,10 +201,9 @@ int ProgressStore::dailyStreak(const QDateTime &date) const {
 }
 
 RankSystem::Outcome ProgressStore::recordFinish(const RankSystem::Finish &finish) {
-    RankSystem::State working = m_rank;
-    const RankSystem::Outcome outcome = RankSystem::record(finish, working, m_clock.now());
+    // The rules leave the state as it is for an assisted finish, which is then not written.
+    const RankSystem::Outcome outcome = RankSystem::record(finish, m_rank, m_clock.now());
     if (finish.assisted) return outcome;
-    m_rank = working;
     emit rankChanged();
     writeRank();
     return outcome;

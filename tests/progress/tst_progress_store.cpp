@@ -265,8 +265,10 @@ private slots:
         assisted.pieces = 48;
         assisted.assisted = true;
         log.keys.clear();
+        const RankSystem::State rank = store.rank();
         QCOMPARE(store.recordFinish(assisted).earned, 0);
         QVERIFY(log.keys.isEmpty());
+        QCOMPARE(store.rank(), rank);
         QCOMPARE(changes, 3);
     }
 
