@@ -1,6 +1,7 @@
 #include "pictures/picture_cache.h"
 
 #include "pictures/picture_files.h"
+#include "platform/context_guard.h"
 #include "platform/folders.h"
 #include "platform/log.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QSaveFile>
 #include <QtConcurrent>
 
@@ -21,17 +21,6 @@ namespace morrowick {
 namespace {
 
 constexpr qint64 progressStep = 32768;
-
-// The caller's context, so that a callback is skipped once the object that asked is gone.
-class Receiver {
-public:
-    explicit Receiver(QObject *context) : m_context(context), m_hasContext(context != nullptr) {}
-    [[nodiscard]] bool alive() const { return !m_hasContext || m_context; }
-
-private:
-    QPointer<QObject> m_context;
-    bool m_hasContext;
-};
 
 // Runs fn on the main thread from its event loop, never inside the caller's call.
 template <typename Fn> void onMainThreadLater(Fn fn) {
@@ -114,14 +103,14 @@ std::optional<QString> PictureCache::cachedFullFile(const RemotePicture &remote)
 void PictureCache::fullFile(const RemotePicture &remote, QObject *context, DoneCallback done,
                             ProgressCallback progress) const {
     if (const auto cached = cachedFullFile(remote)) {
-        onMainThreadLater([receiver = Receiver(context), done = std::move(done), file = *cached] {
+        onMainThreadLater([receiver = ContextGuard(context), done = std::move(done), file = *cached] {
             if (receiver.alive()) done({file, {}});
         });
         return;
     }
     const auto destination = fileIn(QStringLiteral("full"), remote.id);
     if (!destination) {
-        onMainThreadLater([receiver = Receiver(context), done = std::move(done), id = remote.id] {
+        onMainThreadLater([receiver = ContextGuard(context), done = std::move(done), id = remote.id] {
             if (receiver.alive()) done(failure(DownloadError::Case::badAddress, QStringLiteral("item id ") + id));
         });
         return;
@@ -132,7 +121,7 @@ void PictureCache::fullFile(const RemotePicture &remote, QObject *context, DoneC
 void PictureCache::thumbFile(const RemotePicture &remote, QObject *context, DoneCallback done) const {
     const auto destination = fileIn(QStringLiteral("thumb"), remote.id);
     if (!destination || QFileInfo(*destination).isFile()) {
-        onMainThreadLater([receiver = Receiver(context), done = std::move(done), file = destination, id = remote.id] {
+        onMainThreadLater([receiver = ContextGuard(context), done = std::move(done), file = destination, id = remote.id] {
             if (!receiver.alive()) return;
             done(file ? DownloadResult{*file, {}}
                       : failure(DownloadError::Case::badAddress, QStringLiteral("item id ") + id));
@@ -170,7 +159,7 @@ void PictureCache::download(const QUrl &source, const QString &destination, qint
     options.maxBytes = maxBytes;
     options.timeoutMs = m_limits.timeoutMs;
 
-    const Receiver receiver(context);
+    const ContextGuard receiver(context);
     NetworkFetch::DataCallback onData;
     if (progress) {
         auto meter = std::make_shared<std::optional<DownloadProgress>>();

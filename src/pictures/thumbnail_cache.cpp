@@ -35,7 +35,7 @@ void ThumbnailCache::thumbnail(const PuzzlePicture &picture, QObject *context, C
         return;
     }
     const bool started = !m_inFlight.contains(picture.id);
-    m_inFlight[picture.id].append({context, context != nullptr, std::move(done)});
+    m_inFlight[picture.id].append({ContextGuard(context), std::move(done)});
     if (started) load(picture);
 }
 
@@ -71,7 +71,7 @@ void ThumbnailCache::finish(const QString &pictureId, std::optional<QImage> imag
     else
         image.reset();
     for (const Waiter &waiter : waiters)
-        if (!waiter.hasContext || waiter.context) waiter.done(image);
+        if (waiter.receiver.alive()) waiter.done(image);
 }
 
 } // namespace morrowick

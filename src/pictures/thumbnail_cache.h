@@ -2,13 +2,13 @@
 
 #include "pictures/picture_cache.h"
 #include "pictures/picture_records.h"
+#include "platform/context_guard.h"
 
 #include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QThreadPool>
 
@@ -51,8 +51,7 @@ public:
 
 private:
     struct Waiter {
-        QPointer<QObject> context;
-        bool hasContext = false;
+        ContextGuard receiver;
         Callback done;
     };
 

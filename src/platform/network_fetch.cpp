@@ -1,13 +1,13 @@
 #include "platform/network_fetch.h"
 
 #include "platform/build_config.h"
+#include "platform/context_guard.h"
 #include "platform/network.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -24,8 +24,8 @@ class Transfer : public QObject {
 public:
     Transfer(QNetworkReply *reply, const FetchOptions &options, QObject *context, NetworkFetch::DoneCallback done,
              NetworkFetch::DataCallback onData, QObject *parent)
-        : QObject(parent), m_reply(reply), m_maxBytes(options.maxBytes), m_context(context),
-          m_hasContext(context != nullptr), m_done(std::move(done)), m_onData(std::move(onData)) {
+        : QObject(parent), m_reply(reply), m_maxBytes(options.maxBytes), m_receiver(context),
+          m_done(std::move(done)), m_onData(std::move(onData)) {
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] { readHead(); });
         connect(reply, &QNetworkReply::readyRead, this, [this] { readBody(); });
         connect(reply, &QNetworkReply::finished, this, [this] { finishReply(); });
@@ -98,15 +98,14 @@ private:
         m_reply->deleteLater();
         // Delivered from the event loop, so that a caller never sees its callback run inside get().
         QTimer::singleShot(0, this, [this, result = std::move(result)]() mutable {
-            if (!m_hasContext || m_context) m_done(std::move(result));
+            if (m_receiver.alive()) m_done(std::move(result));
             deleteLater();
         });
     }
 
     QNetworkReply *m_reply;
     qint64 m_maxBytes;
-    QPointer<QObject> m_context;
-    bool m_hasContext;
+    ContextGuard m_receiver;
     NetworkFetch::DoneCallback m_done;
     NetworkFetch::DataCallback m_onData;
     FetchResponse m_response;
@@ -142,13 +141,11 @@ void NetworkFetch::get(const QUrl &url, const FetchOptions &options, QObject *co
         start(url, options, context, std::move(done), std::move(onData));
         return;
     }
-    QPointer<QObject> guard(context);
-    const bool hasContext = context != nullptr;
     QMetaObject::invokeMethod(
         this,
-        [=, this, done = std::move(done), onData = std::move(onData)]() mutable {
-            if (hasContext && !guard) return;
-            start(url, options, guard.data(), std::move(done), std::move(onData));
+        [=, this, receiver = ContextGuard(context), done = std::move(done), onData = std::move(onData)]() mutable {
+            if (!receiver.alive()) return;
+            start(url, options, receiver.context(), std::move(done), std::move(onData));
         },
         Qt::QueuedConnection);
 }
@@ -157,10 +154,8 @@ void NetworkFetch::start(const QUrl &url, const FetchOptions &options, QObject *
                          DataCallback onData) {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"https" && scheme != u"http")) {
-        QPointer<QObject> guard(context);
-        const bool hasContext = context != nullptr;
-        QTimer::singleShot(0, this, [=, done = std::move(done)] {
-            if (hasContext && !guard) return;
+        QTimer::singleShot(0, this, [url, receiver = ContextGuard(context), done = std::move(done)] {
+            if (!receiver.alive()) return;
             done({{}, FetchError{FetchError::Case::badAddress, url.toDisplayString()}});
         });
         return;

@@ -14,7 +14,7 @@ Scheduler::TimerId FakeScheduler::every(int intervalMs, QObject *context, std::f
 
 Scheduler::TimerId FakeScheduler::add(int ms, QObject *context, std::function<void()> fn, bool repeat) {
     const TimerId id = ++m_next;
-    m_timers.append({id, m_now + qMax(0, ms), repeat ? qMax(1, ms) : 0, context, context != nullptr, std::move(fn)});
+    m_timers.append({id, m_now + qMax(0, ms), repeat ? qMax(1, ms) : 0, ContextGuard(context), std::move(fn)});
     return id;
 }
 
@@ -28,7 +28,7 @@ void FakeScheduler::advance(qint64 ms) {
     const qint64 end = m_now + ms;
     for (;;) {
         // A timer whose context is gone never runs.
-        m_timers.removeIf([](const Timer &timer) { return timer.hasContext && !timer.context; });
+        m_timers.removeIf([](const Timer &timer) { return !timer.context.alive(); });
         auto next = std::min_element(m_timers.begin(), m_timers.end(), [](const Timer &a, const Timer &b) {
             return a.due != b.due ? a.due < b.due : a.id < b.id;
         });

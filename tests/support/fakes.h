@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/context_guard.h"
 #include "platform/scheduler.h"
 
 #include <QDateTime>
 #include <QList>
-#include <QPointer>
 
 #include <functional>
 
@@ -40,8 +40,7 @@ private:
         TimerId id;
         qint64 due;
         int interval; // 0 for a one-shot timer
-        QPointer<QObject> context;
-        bool hasContext;
+        ContextGuard context;
         std::function<void()> fn;
     };
     TimerId add(int ms, QObject *context, std::function<void()> fn, bool repeat);
