@@ -92,9 +92,7 @@ void PuzzleSession::setTableMode(bool on) {
     changed(tableOnChange | tableChange);
     if (on) {
         // A fresh layout every time: switching off and on never brings the old one back.
-        m_table.inset = PuzzleTable::chooseInset(m_grid.rows, m_grid.cols, m_tableAspect);
-        SplitMix64 generator(randomValue());
-        m_table.scatterTray(m_tray, m_grid.rows, m_grid.cols, generator);
+        layOutTableAfresh(randomValue());
     } else {
         m_table.clear();
     }
