@@ -152,7 +152,6 @@ public:
     void setRotation(bool on);
     void setTableMode(bool on);
     void bringAllToBoard();
-    [[nodiscard]] static bool isEdgePiece(int piece, const JigsawGrid &grid);
     PuzzleTable::SettleResult moveGroup(int groupID, bool byBot, double x, double y);
     void arrangeTray(TrayTools::Arrangement arrangement);
     void requestHint();

@@ -99,18 +99,11 @@ void PuzzleSession::setTableMode(bool on) {
     save();
 }
 
-bool PuzzleSession::isEdgePiece(int piece, const JigsawGrid &grid) {
-    if (grid.cols <= 0) return false;
-    const int row = piece / grid.cols;
-    const int col = piece % grid.cols;
-    return row == 0 || row == grid.rows - 1 || col == 0 || col == grid.cols - 1;
-}
-
 void PuzzleSession::bringAllToBoard() {
     if (!m_tableOn || m_isComplete) return;
     Batch batch(*this);
     std::vector<PuzzleTable::Group> ordered = m_table.groups;
-    const auto isBorder = [this](int piece) { return isEdgePiece(piece, m_grid); };
+    const auto isBorder = [this](int piece) { return TrayTools::pieceKind(piece, m_grid.rows, m_grid.cols) != 2; };
     std::stable_sort(ordered.begin(), ordered.end(), [&isBorder](const auto &a, const auto &b) {
         return PuzzleTable::bringAllOrder(a, b, isBorder);
     });
