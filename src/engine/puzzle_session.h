@@ -226,6 +226,9 @@ private:
     void restoreTable(const SessionSnapshot &snapshot);
     void layOutTableAfresh(std::uint64_t seed);
     void putOnBoard(int piece);
+    // After pieces went onto the board: a bot's move marks the puzzle assisted, then a full board
+    // finishes it and anything less is saved.
+    void afterPlacing(bool byBot);
     void clearHintIf(int piece);
     [[nodiscard]] int pieceCount() const { return m_grid.rows * m_grid.cols; }
     [[nodiscard]] bool isPlayable() const { return m_phase == Phase::ready && !m_isComplete; }

@@ -43,6 +43,10 @@ void PuzzleSession::place(int piece, bool byBot) {
         changed(tableChange);
     }
     putOnBoard(piece);
+    afterPlacing(byBot);
+}
+
+void PuzzleSession::afterPlacing(bool byBot) {
     if (byBot && !m_assisted) {
         m_assisted = true;
         changed(assistedChange);
@@ -125,16 +129,10 @@ PuzzleTable::SettleResult PuzzleSession::moveGroup(int groupID, bool byBot, doub
     changed(tableChange);
     if (result.kind == PuzzleTable::SettleResult::Kind::snapped) {
         for (const int piece : result.snapped) putOnBoard(piece);
-        if (byBot && !m_assisted) {
-            m_assisted = true;
-            changed(assistedChange);
-        }
-        if (static_cast<int>(m_placed.size()) == pieceCount()) {
-            finish();
-            return result;
-        }
+        afterPlacing(byBot);
+    } else {
+        save();
     }
-    save();
     return result;
 }
 
