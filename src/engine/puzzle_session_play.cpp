@@ -15,11 +15,6 @@ bool contains(const std::vector<int> &list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-bool inJoinedGroup(const PuzzleTable &table, int piece) {
-    const PuzzleTable::Group *group = table.groupContaining(piece);
-    return group && group->pieces.size() >= 2;
-}
-
 } // namespace
 
 void PuzzleSession::putOnBoard(int piece) {
@@ -66,7 +61,7 @@ bool PuzzleSession::isUpright(int piece) const {
 void PuzzleSession::turnPiece(int piece) {
     if (!m_rotationOn || m_isComplete) return;
     if (!contains(m_tray, piece) || piece >= static_cast<int>(m_turns.size())) return;
-    if (inJoinedGroup(m_table, piece)) return;
+    if (m_table.isInJoinedGroup(piece)) return;
     Batch batch(*this);
     ++m_turns[static_cast<std::size_t>(piece)];
     changed(turnsChange);

@@ -152,8 +152,7 @@ void PuzzleSession::scrambleTurns() {
         const auto index = static_cast<std::size_t>(piece);
         if (index >= n) continue;
         // A joined group stays upright: only upright pieces join.
-        const PuzzleTable::Group *group = m_table.groupContaining(piece);
-        m_turns[index] = group && group->pieces.size() >= 2 ? 0 : randomBelow(4);
+        m_turns[index] = m_table.isInJoinedGroup(piece) ? 0 : randomBelow(4);
     }
     changed(turnsChange);
 }

@@ -295,6 +295,11 @@ bool PuzzleTable::hasJoinedGroup() const {
     return std::any_of(groups.begin(), groups.end(), [](const Group &g) { return g.pieces.size() >= 2; });
 }
 
+bool PuzzleTable::isInJoinedGroup(int piece) const {
+    const Group *group = groupContaining(piece);
+    return group && group->pieces.size() >= 2;
+}
+
 PuzzleTable::Group PuzzleTable::removeGroup(std::size_t index) {
     Group group = std::move(groups.at(index));
     groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(index));

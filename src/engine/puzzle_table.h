@@ -95,6 +95,8 @@ struct PuzzleTable {
 
     void removePiece(int piece);
     [[nodiscard]] bool hasJoinedGroup() const;
+    // Whether the piece lies in a group of two or more.
+    [[nodiscard]] bool isInJoinedGroup(int piece) const;
     Group removeGroup(std::size_t index);
     // Switching the table off: no groups, the inset kept.
     void clear();

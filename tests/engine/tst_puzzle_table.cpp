@@ -285,6 +285,9 @@ private slots:
         QCOMPARE(table.groupWithID(2)->pieces, std::vector<int>{30});
         QVERIFY(!table.groupWithID(7));
         QVERIFY(table.hasJoinedGroup());
+        QVERIFY(table.isInJoinedGroup(9));
+        QVERIFY(!table.isInJoinedGroup(30));
+        QVERIFY(!table.isInJoinedGroup(11));
 
         table.bringToFront(1);
         QCOMPARE(table.groups.back().id, 1);
@@ -297,6 +300,7 @@ private slots:
         table.removePiece(9);
         QCOMPARE(table.groupWithID(1)->pieces, std::vector<int>{10});
         QVERIFY(!table.hasJoinedGroup());
+        QVERIFY(!table.isInJoinedGroup(10));
         table.removePiece(10);
         QVERIFY(!table.groupWithID(1));
         QCOMPARE(table.removeGroup(0).id, 0);
