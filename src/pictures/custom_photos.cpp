@@ -101,13 +101,13 @@ std::optional<PuzzlePicture> CustomPhotos::add(const QByteArray &data, const QSt
                                                const std::optional<QString> &title) {
     if (!isReadableImage(data)) return std::nullopt;
     const QString stored = storedExtension(extension);
-    const QString id = newId(load(), stored);
+    QList<Entry> entries = load();
+    const QString id = newId(entries, stored);
     const QString file = id + u'.' + stored;
     if (!QDir().mkpath(m_folder)) return std::nullopt;
     QSaveFile out(m_folder + u'/' + file);
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) return std::nullopt;
 
-    QList<Entry> entries = load();
     const QString shownTitle =
         title ? *title : localizedFormat("My Photo %lld", {qint64(entries.size()) + 1});
     entries.append({id, shownTitle, file});
@@ -118,14 +118,13 @@ std::optional<PuzzlePicture> CustomPhotos::add(const QByteArray &data, const QSt
 }
 
 void CustomPhotos::remove(const PuzzlePicture &picture) {
-    const QList<Entry> entries = load();
-    const auto found = std::find_if(entries.begin(), entries.end(),
+    QList<Entry> entries = load();
+    const auto found = std::find_if(entries.cbegin(), entries.cend(),
                                     [&](const Entry &entry) { return entry.id == picture.id; });
-    if (found == entries.end()) return;
+    if (found == entries.cend()) return;
     if (const auto file = fileOf(*found)) QFile::remove(*file);
-    QList<Entry> kept = load();
-    kept.removeIf([&](const Entry &entry) { return entry.id == picture.id; });
-    save(kept);
+    entries.removeIf([&](const Entry &entry) { return entry.id == picture.id; });
+    save(entries);
     reload();
 }
 
