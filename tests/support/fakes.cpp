@@ -34,14 +34,12 @@ void FakeScheduler::advance(qint64 ms) {
         });
         if (next == m_timers.end() || next->due > end) break;
         m_now = next->due;
-        const TimerId id = next->id;
         std::function<void()> fn = next->fn;
         if (next->interval > 0)
             next->due += next->interval;
         else
             m_timers.erase(next);
         fn(); // may add or cancel timers, itself included
-        (void)id;
     }
     m_now = end;
 }
