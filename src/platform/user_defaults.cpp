@@ -1,5 +1,6 @@
 #include "platform/user_defaults.h"
 
+#include "platform/json.h"
 #include "platform/log.h"
 
 #include <QDateTime>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QSaveFile>
@@ -83,10 +83,9 @@ std::optional<QVariant> decodeValue(const QJsonValue &json) {
 std::optional<QMap<QString, QVariant>> readJsonSettings(const QByteArray &bytes) {
     QMap<QString, QVariant> map;
     if (bytes.trimmed().isEmpty()) return map;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
-    const QJsonObject values = doc.object().value(QLatin1String("values")).toObject();
+    const auto file = parseJsonObject(bytes);
+    if (!file) return std::nullopt;
+    const QJsonObject values = file->value(QLatin1String("values")).toObject();
     for (auto it = values.begin(); it != values.end(); ++it) {
         // One value of an unknown type is skipped, not the whole file.
         if (auto value = decodeValue(it.value())) map.insert(it.key(), *value);
@@ -119,7 +118,7 @@ public:
         const QJsonValue encoded = encodeValue(value);
         if (encoded.isUndefined()) return;
         // `"key":{...}` as it stands inside the file's "values" object.
-        QByteArray fragment = QJsonDocument(QJsonObject{{key, encoded}}).toJson(QJsonDocument::Compact);
+        QByteArray fragment = toJsonBytes(QJsonObject{{key, encoded}});
         fragment = fragment.mid(1, fragment.size() - 2);
         m_values.insert(key, {value, std::move(fragment)});
     }
