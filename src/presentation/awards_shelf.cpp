@@ -6,6 +6,7 @@
 #include "presentation/rank_pieces.h"
 #include "progress/progress_store.h"
 #include "ui/adaptive_grid.h"
+#include "ui/bare_layouts.h"
 #include "ui/fit_labels.h"
 #include "ui/fonts.h"
 #include "ui/rounded_card.h"
@@ -31,20 +32,6 @@ CardStyle rowStyle(bool lit) {
             Palette::withOpacity(Palette::woodDark(), 0.3), 1, std::nullopt, true};
 }
 
-QHBoxLayout *rowLayout(QWidget *on, int spacing) {
-    auto *row = new QHBoxLayout(on);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(spacing);
-    return row;
-}
-
-QVBoxLayout *textColumn(int spacing) {
-    auto *column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
 LinesLabel *heading(QWidget *parent) { return rankLabel(18, QFont::ExtraBold, Palette::brown(), 0, parent); }
 
 } // namespace
@@ -59,7 +46,7 @@ AwardsShelf::AwardsShelf(ProgressStore &progress, ShelfColumns columns, QWidget 
     m_ranksHeading = heading(this);
     m_ranksHeading->setObjectName(QStringLiteral("ranksHeading"));
     stack->addWidget(m_ranksHeading);
-    auto *ranks = textColumn(8);
+    auto *ranks = bareColumn(nullptr, 8);
     for (int r = 0; r < RankSystem::kRankCount; ++r) ranks->addWidget(buildRankRow(r));
     stack->addLayout(ranks);
     m_littleHeading = heading(this);
@@ -81,10 +68,10 @@ AwardsShelf::AwardsShelf(ProgressStore &progress, ShelfColumns columns, QWidget 
 
 QWidget *AwardsShelf::buildHeader() {
     auto *card = new RoundedCard(headerStyle(), QMargins(14, 14, 14, 14), this);
-    auto *row = rowLayout(card, 14);
+    auto *row = bareRow(card, 14);
     m_header.medal = new MedalView(QString(), MedalPalette::bronze(), 72, false, card);
     addMedal(row, m_header.medal);
-    auto *column = textColumn(5);
+    auto *column = bareColumn(nullptr, 5);
     m_header.title = rankLabel(22, QFont::ExtraBold, Palette::brown(), 0, card);
     m_header.bar = new RankProgressBar(card);
     m_header.next = rankLabel(13, QFont::DemiBold, brownAt(0.8), 0, card);
@@ -98,10 +85,10 @@ QWidget *AwardsShelf::buildHeader() {
 RoundedCard *AwardsShelf::buildRankRow(int rank) {
     RankRowViews v;
     v.card = new RoundedCard(rowStyle(false), QMargins(10, 10, 10, 10), this);
-    auto *row = rowLayout(v.card, 12);
+    auto *row = bareRow(v.card, 12);
     v.medal = new MedalView(QString(), MedalPalette::forRank(rank), 42, true, v.card);
     addMedal(row, v.medal);
-    auto *column = textColumn(2);
+    auto *column = bareColumn(nullptr, 2);
     v.title = rankLabel(15, QFont::ExtraBold, Palette::brown(), 0, v.card);
     v.medalName = rankLabel(12, QFont::Normal, brownAt(0.7), 0, v.card);
     v.requirement = rankLabel(11, QFont::DemiBold, brownAt(0.6), 0, v.card);
@@ -129,10 +116,10 @@ RoundedCard *AwardsShelf::buildRankRow(int rank) {
 RoundedCard *AwardsShelf::buildTile(const AwardsShelfModel::LittleTile &tile) {
     TileViews v;
     v.card = new RoundedCard(rowStyle(false), QMargins(10, 10, 10, 10), this);
-    auto *row = rowLayout(v.card, 10);
+    auto *row = bareRow(v.card, 10);
     v.medal = new MedalView(tile.symbol, MedalPalette::teal(), 40, true, v.card);
     addMedal(row, v.medal);
-    auto *column = textColumn(2);
+    auto *column = bareColumn(nullptr, 2);
     v.title = rankLabel(13, QFont::ExtraBold, Palette::brown(), 2, v.card);
     v.detail = rankLabel(11, QFont::Normal, brownAt(0.7), 3, v.card);
     column->addWidget(v.title);

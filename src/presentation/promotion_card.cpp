@@ -5,6 +5,7 @@
 #include "presentation/palette.h"
 #include "presentation/primary_button_style.h"
 #include "presentation/rank_pieces.h"
+#include "ui/bare_layouts.h"
 #include "ui/fit_labels.h"
 #include "ui/rounded_card.h"
 
@@ -36,9 +37,7 @@ LinesLabel *centred(LinesLabel *label) {
 // A medal beside a title and a line under it, at the card's leading edge.
 QWidget *medalRow(const PromotionModel::Row &row, QWidget *parent) {
     auto *host = new QWidget(parent);
-    auto *line = new QHBoxLayout(host);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(10);
+    auto *line = bareRow(host, 10);
     addMedal(line, new MedalView(row.symbol, *row.palette, 44, false, host));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
@@ -73,9 +72,7 @@ void PromotionCard::build() {
     }
     delete m_card;
     m_card = new RoundedCard(cardStyle(), QMargins(26, 26, 26, 26), this);
-    auto *stack = new QVBoxLayout(m_card);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(12);
+    auto *stack = bareColumn(m_card, 12);
 
     if (m_model.header != PromotionModel::Header::none) {
         auto *headline = centred(rankLabel(14, QFont::ExtraBold, Palette::orange(), 0, m_card));

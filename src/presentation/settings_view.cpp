@@ -10,6 +10,7 @@
 #include "presentation/primary_button_style.h"
 #include "presentation/settings_controls.h"
 #include "presentation/sound_player.h"
+#include "ui/bare_layouts.h"
 #include "ui/fit_labels.h"
 #include "ui/fonts.h"
 #include "ui/motion.h"
@@ -79,20 +80,6 @@ protected:
 private:
     QString m_symbol;
 };
-
-QHBoxLayout *bareRow(QWidget *host, int spacing) {
-    auto *row = new QHBoxLayout(host);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(spacing);
-    return row;
-}
-
-QVBoxLayout *bareColumn(QWidget *host, int spacing) {
-    auto *column = new QVBoxLayout(host);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
 
 } // namespace
 

@@ -1,0 +1,14 @@
+#pragma once
+
+class QHBoxLayout;
+class QVBoxLayout;
+class QWidget;
+
+namespace morrowick {
+
+// Box layouts with no margins of their own and the given spacing: the cards and sections that hold
+// them bring their own padding. With no host the layout is left for a parent layout to take.
+[[nodiscard]] QHBoxLayout *bareRow(QWidget *host, int spacing);
+[[nodiscard]] QVBoxLayout *bareColumn(QWidget *host, int spacing);
+
+} // namespace morrowick
