@@ -73,9 +73,14 @@ QSize ShareFinished::sizeHint() const {
     if (!m_item) return {0, 0};
     if (m_compact) return {compactSide, compactSide};
     const QFontMetrics metrics(font());
-    const int symbol = qCeil(Symbols::boxSide(font().pixelSize() > 0 ? font().pixelSize() : metrics.height() * 0.8));
+    const int symbol = qCeil(Symbols::boxSide(symbolSize()));
     const int text = metrics.horizontalAdvance(localized("Share"));
     return {symbol + kFullSpacing + text + 4, std::max(metrics.height(), symbol) + 4};
+}
+
+qreal ShareFinished::symbolSize() const {
+    // Sized to the label's text, in both the size hint and the painting.
+    return font().pixelSize() > 0 ? font().pixelSize() : QFontMetrics(font()).height() * 0.8;
 }
 
 void ShareFinished::paintFace(QPainter &painter) {
@@ -88,11 +93,10 @@ void ShareFinished::paintFace(QPainter &painter) {
         return;
     }
     const QColor color = palette().color(foregroundRole());
-    const QFontMetrics metrics(font());
-    const qreal symbolSize = font().pixelSize() > 0 ? font().pixelSize() : metrics.height() * 0.8;
-    const qreal side = Symbols::boxSide(symbolSize);
+    const qreal symbol = symbolSize();
+    const qreal side = Symbols::boxSide(symbol);
     const QRectF inner = QRectF(rect()).adjusted(2, 2, -2, -2);
-    Symbols::draw(painter, QRectF(inner.left(), inner.center().y() - side / 2, side, side), kSymbol, symbolSize,
+    Symbols::draw(painter, QRectF(inner.left(), inner.center().y() - side / 2, side, side), kSymbol, symbol,
                   font().weight() >= QFont::DemiBold ? QFont::Bold : QFont::Normal, color);
     painter.setFont(font());
     painter.setPen(color);

@@ -57,6 +57,7 @@ private:
     void openMenu();
     void saveCopy();
     void complain(const QString &text);
+    [[nodiscard]] qreal symbolSize() const;
 
     PuzzlePicture m_picture;
     qint64 m_pieces;
