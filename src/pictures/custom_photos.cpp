@@ -2,6 +2,7 @@
 
 #include "pictures/localized.h"
 #include "pictures/picture_files.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/json.h"
 #include "platform/user_defaults.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <algorithm>
@@ -104,9 +104,7 @@ std::optional<PuzzlePicture> CustomPhotos::add(const QByteArray &data, const QSt
     QList<Entry> entries = load();
     const QString id = newId(entries, stored);
     const QString file = id + u'.' + stored;
-    if (!QDir().mkpath(m_folder)) return std::nullopt;
-    QSaveFile out(m_folder + u'/' + file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) return std::nullopt;
+    if (writeFileAtomically(m_folder + u'/' + file, data)) return std::nullopt;
 
     const QString shownTitle =
         title ? *title : localizedFormat("My Photo %lld", {qint64(entries.size()) + 1});

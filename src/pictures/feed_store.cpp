@@ -1,6 +1,7 @@
 #include "pictures/feed_store.h"
 
 #include "pictures/day_key.h"
+#include "platform/atomic_file.h"
 #include "platform/network_fetch.h"
 #include "platform/build_config.h"
 #include "platform/folders.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 #include <QTimer>
 
@@ -125,12 +125,8 @@ void FeedStore::finish(const FetchResult &result) {
         fail();
         return;
     }
-    QSaveFile file(m_cacheFile);
-    if (file.open(QIODevice::WriteOnly) && file.write(response.body) == response.body.size()) {
-        if (!file.commit()) qCWarning(lcMorrowick) << "Could not keep the feed's manifest in" << m_cacheFile;
-    } else {
-        file.cancelWriting();
-    }
+    if (writeFileAtomically(m_cacheFile, response.body))
+        qCWarning(lcMorrowick) << "Could not keep the feed's manifest in" << m_cacheFile;
     const QByteArray tag = response.header("ETag");
     if (!tag.isEmpty()) m_defaults.setText(entityTagKey(), QString::fromUtf8(tag));
     apply(*manifest);

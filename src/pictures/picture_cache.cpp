@@ -1,6 +1,7 @@
 #include "pictures/picture_cache.h"
 
 #include "pictures/picture_files.h"
+#include "platform/atomic_file.h"
 #include "platform/context_guard.h"
 #include "platform/folders.h"
 #include "platform/log.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -42,19 +42,10 @@ DownloadError fromFetch(const FetchError &error) {
 // Checks the body and puts it at destination in one atomic replace. Runs on the thread pool.
 DownloadResult storeBody(const QByteArray &body, const QString &destination) {
     if (!isReadableImage(body)) return {{}, DownloadError::fromFeed(FeedError::notAnImage())};
-    const QString folder = QFileInfo(destination).absolutePath();
-    if (!QDir().mkpath(folder)) return failure(DownloadError::Case::file, QStringLiteral("cannot make ") + folder);
-    QSaveFile file(destination);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(DownloadError::Case::file, file.errorString());
-    if (file.write(body) != body.size()) {
-        file.cancelWriting();
-        return failure(DownloadError::Case::file, file.errorString());
-    }
-    if (!file.commit()) {
+    if (const auto error = writeFileAtomically(destination, body)) {
         // Another download of the same picture may have put its file there first; that one is good.
-        if (file.error() == QFileDevice::RenameError && QFileInfo(destination).isFile()) return {destination, {}};
-        return failure(DownloadError::Case::file, file.errorString());
+        if (error->code == QFileDevice::RenameError && QFileInfo(destination).isFile()) return {destination, {}};
+        return failure(DownloadError::Case::file, error->detail);
     }
     return {destination, {}};
 }

@@ -1,5 +1,6 @@
 #include "platform/user_defaults.h"
 
+#include "platform/atomic_file.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -137,9 +137,7 @@ public:
             bytes += entry.json;
         }
         bytes += "}}\n";
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
-        QSaveFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        if (writeFileAtomically(m_path, bytes))
             qCWarning(lcMorrowick) << "Could not write the settings file" << m_path;
     }
 

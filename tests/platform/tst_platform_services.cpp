@@ -2,12 +2,14 @@
 #include "loopback_http_server.h"
 #include "test_folders.h"
 
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/haptics.h"
 #include "platform/resources.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
@@ -21,6 +23,7 @@ class TestPlatformServices : public QObject {
 private slots:
     void resourcesAreFoundByName();
     void foldersFollowOverrides();
+    void atomicWriteReplacesTheFileOrReportsWhy();
     void fakeSchedulerRunsDueTimersInOrder();
     void loopbackServerFollowsItsScript_data();
     void loopbackServerFollowsItsScript();
@@ -74,6 +77,26 @@ void TestPlatformServices::foldersFollowOverrides() {
         QCOMPARE(&UserDefaults::shared(), &folders.defaults());
     }
     QCOMPARE(Folders::support(), standardSupport);
+}
+
+void TestPlatformServices::atomicWriteReplacesTheFileOrReportsWhy() {
+    TestFolders folders;
+    const QString file = folders.path(QStringLiteral("made/on/the/way/file.json"));
+    const auto contents = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    };
+    QVERIFY(!writeFileAtomically(file, "first"));
+    QCOMPARE(contents(file), QByteArray("first"));
+    QVERIFY(!writeFileAtomically(file, "second"));
+    QCOMPARE(contents(file), QByteArray("second"));
+    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("file.json")});
+
+    // A folder that cannot be made, because a file stands in its place.
+    const auto error = writeFileAtomically(file + QStringLiteral("/inside.json"), "lost");
+    QVERIFY(error);
+    QVERIFY(!error->detail.isEmpty());
+    QCOMPARE(contents(file), QByteArray("second"));
 }
 
 void TestPlatformServices::fakeSchedulerRunsDueTimersInOrder() {
