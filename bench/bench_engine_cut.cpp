@@ -1,4 +1,5 @@
 #include "engine/jigsaw_grid.h"
+#include "engine/outline_polygon.h"
 #include "engine/piece_colour.h"
 #include "engine/puzzle_table.h"
 
@@ -25,7 +26,7 @@ static void drawCut(benchmark::State &state) {
 }
 BENCHMARK(drawCut)->Unit(benchmark::kMicrosecond);
 
-// Every piece's outline as a painter path, as the build does before it clips each piece.
+// Every piece's outline flattened into a polygon, as the build does before it measures each piece's edge.
 static void outlineEveryPiece(benchmark::State &state) {
     SplitMix64 generator(1);
     const JigsawGrid grid(kEpic.rows, kEpic.cols, generator);
@@ -33,8 +34,8 @@ static void outlineEveryPiece(benchmark::State &state) {
     for (auto _ : state) {
         for (int r = 0; r < grid.rows; ++r) {
             for (int c = 0; c < grid.cols; ++c) {
-                QPainterPath path = grid.piecePath(r, c, kCell, pad);
-                benchmark::DoNotOptimize(path);
+                QPolygonF polygon = outlinePolygon(grid.pieceOutline(r, c, kCell, pad));
+                benchmark::DoNotOptimize(polygon);
             }
         }
     }
