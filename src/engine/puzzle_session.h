@@ -230,7 +230,7 @@ private:
     // finishes it and anything less is saved.
     void afterPlacing(bool byBot);
     void clearHintIf(int piece);
-    [[nodiscard]] int pieceCount() const { return m_grid.rows * m_grid.cols; }
+    [[nodiscard]] int pieceCount() const { return m_grid.pieceCount(); }
     [[nodiscard]] bool isPlayable() const { return m_phase == Phase::ready && !m_isComplete; }
     [[nodiscard]] std::uint64_t randomValue() const;
     [[nodiscard]] int randomBelow(int bound) const;
