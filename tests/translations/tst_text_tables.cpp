@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@ namespace {
 
 const QString kProject = QStringLiteral(MORROWICK_SOURCE_DIR);
 const QString kLupdate = QStringLiteral(MORROWICK_LUPDATE);
+const QString kTexts = QStringLiteral(MORROWICK_TEXTS);
 
 struct Entry {
     const char *context;
@@ -58,6 +60,24 @@ QList<Message> facetTexts(const QString &path) {
     return texts;
 }
 
+// A small source area, src/pictures, with a widget's own text and two texts built in code.
+void writeCardSource(const QString &project) {
+    QVERIFY(QDir(project).mkpath(QStringLiteral("src/pictures")));
+    QFile source(project + QStringLiteral("/src/pictures/card.cpp"));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write(R"(namespace morrowick {
+class Card : public QWidget {
+    Q_OBJECT
+    void setTexts() {
+        m_play->setText(tr("Play"));
+        m_note->setText(localized("Only English"));
+        m_count->setText(localizedFormat("%lld pieces", {count}));
+    }
+};
+}
+)");
+}
+
 } // namespace
 
 class TestTextTables : public QObject {
@@ -71,6 +91,8 @@ private slots:
     void placeholders();
     void tableNames_data();
     void tableNames();
+    void refreshFailsWhenLupdateDoes_data();
+    void refreshFailsWhenLupdateDoes();
 };
 
 void TestTextTables::everyTextInUseIsTranslated() {
@@ -134,22 +156,7 @@ void TestTextTables::checkerFindsFaults() {
     QFETCH(QList<Entry>, changes);
     QFETCH(QString, problem);
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("src/pictures")));
-    QFile source(dir.filePath(QStringLiteral("src/pictures/card.cpp")));
-    QVERIFY(source.open(QIODevice::WriteOnly));
-    source.write(R"(namespace morrowick {
-class Card : public QWidget {
-    Q_OBJECT
-    void setTexts() {
-        m_play->setText(tr("Play"));
-        m_note->setText(localized("Only English"));
-        m_count->setText(localizedFormat("%lld pieces", {count}));
-    }
-};
-}
-)");
-    source.close();
-
+    writeCardSource(dir.path());
     const Extraction extraction = extractTexts(kLupdate, {dir.filePath(QStringLiteral("src"))});
     QVERIFY2(extraction.error.isEmpty(), qPrintable(extraction.error));
     QCOMPARE(extraction.messages.size(), 3);
@@ -228,6 +235,39 @@ void TestTextTables::tableNames() {
         QCOMPARE(parsed->area, area);
         QCOMPARE(parsed->language, language);
     }
+}
+
+void TestTextTables::refreshFailsWhenLupdateDoes_data() {
+    QTest::addColumn<QString>("onRefresh"); // what the stand-in lupdate does when asked to write the tables
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("finishes") << ":" << true;
+    QTest::newRow("fails") << "exit 3" << false;
+    QTest::newRow("crashes") << "kill -SEGV $$" << false;
+}
+
+// The refresh tool runs lupdate three times; the last one writes the tables and must not be taken as
+// done when it was not.
+void TestTextTables::refreshFailsWhenLupdateDoes() {
+    QFETCH(QString, onRefresh);
+    QFETCH(bool, succeeds);
+    QTemporaryDir dir;
+    writeCardSource(dir.path());
+    const QString tables = dir.filePath(QStringLiteral("tables"));
+    QVERIFY(QDir().mkpath(tables));
+    QFile lupdate(dir.filePath(QStringLiteral("lupdate")));
+    QVERIFY(lupdate.open(QIODevice::WriteOnly));
+    lupdate.write(QStringLiteral("#!/bin/sh\ncase \" $* \" in *\" -source-language \"*) %1 ;; esac\nexec \"%2\" \"$@\"\n")
+                      .arg(onRefresh, kLupdate)
+                      .toUtf8());
+    lupdate.close();
+    QVERIFY(lupdate.setPermissions(lupdate.permissions() | QFileDevice::ExeOwner));
+
+    QProcess tool;
+    tool.start(kTexts, {lupdate.fileName(), dir.path(), tables, QStringLiteral("pictures")});
+    QVERIFY(tool.waitForFinished(120000));
+    const bool ok = tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    QVERIFY2(ok == succeeds, qPrintable(QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError())));
+    if (succeeds) QCOMPARE(QDir(tables).entryList({QStringLiteral("pictures_*.ts")}, QDir::Files).size(), tableLanguages().size());
 }
 
 QTEST_GUILESS_MAIN(TestTextTables)

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -57,13 +56,12 @@ int main(int argc, char *argv[]) {
     for (const QString &language : tableLanguages()) {
         files << tables.filePath(area + u'_' + language + QStringLiteral(".ts"));
     }
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(lupdate, QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                                       QStringLiteral("-source-language"), QStringLiteral("en"), sources,
-                                       marker.fileName(), QStringLiteral("-ts")} +
-                           files);
-    if (!process.waitForFinished(300000) || process.exitCode() != 0) return fail(QStringLiteral("lupdate failed"));
+    const QString refreshed = runLupdate(lupdate, QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"),
+                                                              QStringLiteral("none"), QStringLiteral("-source-language"),
+                                                              QStringLiteral("en"), sources, marker.fileName(),
+                                                              QStringLiteral("-ts")} +
+                                                      files);
+    if (!refreshed.isEmpty()) return fail(refreshed);
 
     QList<Table> written;
     for (const QString &file : files) {

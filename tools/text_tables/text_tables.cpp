@@ -54,32 +54,6 @@ Message readMessage(QXmlStreamReader &xml, const QString &context, bool *vanishe
     return message;
 }
 
-struct Run {
-    bool ok = false;
-    QString error;
-};
-
-Run runLupdate(const QString &lupdate, const QStringList &arguments) {
-    QProcess process;
-    process.start(lupdate, arguments);
-    Run run;
-    if (!process.waitForStarted(30000)) {
-        run.error = QStringLiteral("could not start %1: %2").arg(lupdate, process.errorString());
-        return run;
-    }
-    process.waitForFinished(300000);
-    // Outside a Q_OBJECT class lupdate complains about every localized(); that is expected.
-    QStringList complaints;
-    const QString stderrText = QString::fromUtf8(process.readAllStandardError());
-    for (const QString &line : stderrText.split(u'\n', Qt::SkipEmptyParts)) {
-        if (!line.contains(QStringLiteral("lacks Q_OBJECT macro"))) complaints << line;
-    }
-    run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (!run.ok) run.error = QStringLiteral("lupdate failed: ") + complaints.join(u'\n');
-    else if (!complaints.isEmpty()) qWarning("%s", qPrintable(complaints.join(u'\n')));
-    return run;
-}
-
 QString cppLiteral(const QString &text) {
     QString out = QStringLiteral("\"");
     for (const QChar c : text) {
@@ -109,6 +83,26 @@ const QStringList &tableLanguages() {
                                        QStringLiteral("fr"),      QStringLiteral("es"),      QStringLiteral("ko"),
                                        QStringLiteral("de")};
     return languages;
+}
+
+QString runLupdate(const QString &lupdate, const QStringList &arguments) {
+    QProcess process;
+    process.start(lupdate, arguments);
+    if (!process.waitForStarted(30000)) {
+        return QStringLiteral("could not start %1: %2").arg(lupdate, process.errorString());
+    }
+    const bool finished = process.waitForFinished(300000);
+    // Outside a Q_OBJECT class lupdate complains about every localized(); that is expected.
+    QStringList complaints;
+    const QString stderrText = QString::fromUtf8(process.readAllStandardError());
+    for (const QString &line : stderrText.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.contains(QStringLiteral("lacks Q_OBJECT macro"))) complaints << line;
+    }
+    if (!finished) return QStringLiteral("lupdate did not finish: ") + process.errorString();
+    if (process.exitStatus() != QProcess::NormalExit) return QStringLiteral("lupdate crashed");
+    if (process.exitCode() != 0) return QStringLiteral("lupdate failed: ") + complaints.join(u'\n');
+    if (!complaints.isEmpty()) qWarning("%s", qPrintable(complaints.join(u'\n')));
+    return {};
 }
 
 QString Message::describe() const {
@@ -199,14 +193,13 @@ Extraction extractTexts(const QString &lupdate, const QStringList &sources) {
     const QString withCalls = work.filePath(QStringLiteral("with_calls.ts"));
     const QString plain = work.filePath(QStringLiteral("plain.ts"));
     const QStringList common{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("absolute")};
-    const Run first = runLupdate(lupdate, common + QStringList{QStringLiteral("-tr-function-alias"),
-                                                               QStringLiteral("tr+=localized,tr+=localizedFormat")} +
-                                              sources + QStringList{QStringLiteral("-ts"), withCalls});
-    const Run second = first.ok ? runLupdate(lupdate, common + sources + QStringList{QStringLiteral("-ts"), plain}) : Run{};
-    if (!first.ok || !second.ok) {
-        extraction.error = first.ok ? second.error : first.error;
-        return extraction;
+    extraction.error = runLupdate(lupdate, common + QStringList{QStringLiteral("-tr-function-alias"),
+                                                                QStringLiteral("tr+=localized,tr+=localizedFormat")} +
+                                               sources + QStringList{QStringLiteral("-ts"), withCalls});
+    if (extraction.error.isEmpty()) {
+        extraction.error = runLupdate(lupdate, common + sources + QStringList{QStringLiteral("-ts"), plain});
     }
+    if (!extraction.error.isEmpty()) return extraction;
     QString error;
     const auto all = readTable(withCalls, &error);
     const auto native = all ? readTable(plain, &error) : std::nullopt;

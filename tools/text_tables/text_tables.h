@@ -49,6 +49,10 @@ struct TableName {
 // Every table in the folder; misnamed or unreadable files are reported in errors.
 [[nodiscard]] QList<Table> readTables(const QString &folder, QStringList *errors);
 
+// Runs lupdate and waits for it; what went wrong, or empty when it finished well. Its complaints
+// about localized() outside a Q_OBJECT class are expected and dropped; any other is passed on.
+[[nodiscard]] QString runLupdate(const QString &lupdate, const QStringList &arguments);
+
 struct Extraction {
     QList<Message> messages; // every text the sources use, in the context the game looks it up in
     QList<Message> builtInCode; // those given to localized() and localizedFormat()
