@@ -24,6 +24,22 @@ struct Scene {
     QPointF at(double fx, double fy) const { return {fx * w, fy * h}; }
 };
 
+// Painters on the picture and on a light layer above it; done() ends both and lets what was drawn on
+// the light layer glow onto the picture.
+struct Layers {
+    explicit Layers(Scene &s) : glow(transparentLayer(s.image.size())), base(&s.image), light(&glow) {
+        base.setRenderHint(QPainter::Antialiasing);
+        light.setRenderHint(QPainter::Antialiasing);
+    }
+    void done(Scene &s, double strength) {
+        base.end();
+        light.end();
+        paint::glow(s.image, glow, s.u * 3, strength);
+    }
+    QImage glow;
+    QPainter base, light;
+};
+
 struct Sky {
     std::vector<Stop> stops;  // top to horizon
     double horizon = 0.6;     // fraction of the height where the stops end

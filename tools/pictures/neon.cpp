@@ -175,20 +175,6 @@ void streaks(Scene &s, QPainter &glowPainter, double y0, double y1, int count, c
     }
 }
 
-struct Layers {
-    explicit Layers(Scene &s) : glow(transparentLayer(s.image.size())), base(&s.image), light(&glow) {
-        base.setRenderHint(QPainter::Antialiasing);
-        light.setRenderHint(QPainter::Antialiasing);
-    }
-    void done(Scene &s, double strength) {
-        base.end();
-        light.end();
-        paint::glow(s.image, glow, s.u * 3, strength);
-    }
-    QImage glow;
-    QPainter base, light;
-};
-
 void nightSky(Scene &s, const QColor &top, const QColor &mid, const QColor &low, double clouds) {
     Sky sky;
     sky.stops = {{0, top}, {0.6, mid}, {1, low}};

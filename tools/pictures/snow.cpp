@@ -276,20 +276,6 @@ void paperLanterns(QPainter &p, QPainter &glowPainter, Rng &rng, QPointF a, QPoi
     }
 }
 
-struct Layers {
-    explicit Layers(Scene &s) : glow(transparentLayer(s.image.size())), base(&s.image), light(&glow) {
-        base.setRenderHint(QPainter::Antialiasing);
-        light.setRenderHint(QPainter::Antialiasing);
-    }
-    void done(Scene &s, double strength) {
-        base.end();
-        light.end();
-        paint::glow(s.image, glow, s.u * 3, strength);
-    }
-    QImage glow;
-    QPainter base, light;
-};
-
 void snowyForest(Scene &s, const std::vector<double> &crest, double minH, double maxH, double spacing, const QColor &needles,
                  const QColor &snow) {
     QPainter p(&s.image);
