@@ -2,6 +2,7 @@
 
 #include "pictures/localized.h"
 #include "presentation/palette.h"
+#include "ui/color_mix.h"
 #include "ui/fonts.h"
 #include "ui/motion.h"
 #include "ui/rounded_rect.h"
@@ -31,14 +32,6 @@ constexpr double kRefreshTextSize = 14;
 constexpr int kRefreshPaddingX = 14;
 constexpr int kRefreshPaddingY = 8;
 constexpr int kRefreshGap = 6;
-
-QColor mix(const QColor &a, const QColor &b, double t) {
-    const auto channel = [t](float x, float y) {
-        return static_cast<float>(static_cast<double>(x) + (static_cast<double>(y) - static_cast<double>(x)) * t);
-    };
-    return QColor::fromRgbF(channel(a.redF(), b.redF()), channel(a.greenF(), b.greenF()),
-                            channel(a.blueF(), b.blueF()), channel(a.alphaF(), b.alphaF()));
-}
 
 QFont swatchFont(bool selected) { return Fonts::font(kSwatchLabelSize, selected ? QFont::ExtraBold : QFont::DemiBold); }
 
@@ -81,7 +74,7 @@ void TableSwatch::paintFace(QPainter &painter) {
     painter.fillPath(shape, gradient);
     const double t = m_emphasis.value();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(mix(Palette::withOpacity(Palette::woodDark(), 0.4), Palette::orange(), t), 1 + 2 * t));
+    painter.setPen(QPen(mixColors(Palette::withOpacity(Palette::woodDark(), 0.4), Palette::orange(), t), 1 + 2 * t));
     painter.drawPath(shape);
 
     painter.setFont(swatchFont(m_selected));

@@ -1,11 +1,11 @@
 #include "ui/toggle_switch.h"
 
+#include "ui/color_mix.h"
 #include "ui/soft_shadow.h"
 
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace morrowick {
 
@@ -15,12 +15,6 @@ constexpr int trackWidth = 38;
 constexpr int trackHeight = 22;
 constexpr int knobInset = 2;
 const ShadowSpec knobShadow{QColor(0, 0, 0, 70), 2, QPointF(0, 1)};
-
-QColor mix(const QColor &a, const QColor &b, double t) {
-    auto channel = [t](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * t)); };
-    return {channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()),
-            channel(a.alpha(), b.alpha())};
-}
 
 } // namespace
 
@@ -59,7 +53,7 @@ void Switch::paintEvent(QPaintEvent *) {
                        QSizeF(trackWidth, trackHeight));
     const double t = std::clamp(m_knob.value(), 0.0, 1.0);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(mix(QColor(0, 0, 0, 38), m_tint, t));
+    painter.setBrush(mixColors(QColor(0, 0, 0, 38), m_tint, t));
     painter.drawRoundedRect(track, trackHeight / 2.0, trackHeight / 2.0);
 
     const double side = trackHeight - 2 * knobInset;
