@@ -33,10 +33,7 @@ void PuzzleSession::clearHintIf(int piece) {
 void PuzzleSession::place(int piece, bool byBot) {
     if (m_isComplete || !contains(m_tray, piece)) return;
     Batch batch(*this);
-    if (m_table.groupContaining(piece)) {
-        m_table.removePiece(piece);
-        changed(tableChange);
-    }
+    if (m_table.removePiece(piece)) changed(tableChange);
     putOnBoard(piece);
     afterPlacing(byBot);
 }

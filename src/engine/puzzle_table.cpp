@@ -281,14 +281,15 @@ void PuzzleTable::restore(std::vector<Group> saved, std::optional<Inset> savedIn
     nextID = largestID + 1;
 }
 
-void PuzzleTable::removePiece(int piece) {
+bool PuzzleTable::removePiece(int piece) {
     for (std::size_t i = 0; i < groups.size(); ++i) {
         std::vector<int> &pieces = groups[i].pieces;
         if (std::find(pieces.begin(), pieces.end(), piece) == pieces.end()) continue;
         std::erase(pieces, piece);
         if (pieces.empty()) groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
-        return;
+        return true;
     }
+    return false;
 }
 
 bool PuzzleTable::hasJoinedGroup() const {

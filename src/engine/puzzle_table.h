@@ -93,7 +93,8 @@ struct PuzzleTable {
     // every offset is kept on the table, so a damaged record cannot put pieces out of reach.
     void restore(std::vector<Group> saved, std::optional<Inset> savedInset, int rows, int cols);
 
-    void removePiece(int piece);
+    // Takes the piece out of its group, and an emptied group off the table; false when no group held it.
+    bool removePiece(int piece);
     [[nodiscard]] bool hasJoinedGroup() const;
     // Whether the piece lies in a group of two or more.
     [[nodiscard]] bool isInJoinedGroup(int piece) const;

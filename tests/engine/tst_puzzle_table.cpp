@@ -297,12 +297,14 @@ private slots:
         table.bringToFront(42);
         QCOMPARE(table, before);
 
-        table.removePiece(9);
+        QVERIFY(table.removePiece(9));
         QCOMPARE(table.groupWithID(1)->pieces, std::vector<int>{10});
         QVERIFY(!table.hasJoinedGroup());
         QVERIFY(!table.isInJoinedGroup(10));
-        table.removePiece(10);
+        QVERIFY(table.removePiece(10));
         QVERIFY(!table.groupWithID(1));
+        QVERIFY(!table.removePiece(10));
+        QCOMPARE(table.groups.size(), 2u);
         QCOMPARE(table.removeGroup(0).id, 0);
         QCOMPARE(table.groups.size(), 1u);
         table.clear();
