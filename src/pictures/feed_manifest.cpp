@@ -100,7 +100,7 @@ FeedManifest::Item readItem(JsonReader &r) {
 
 // Dates are compared as texts, after canonical normalisation, by code point.
 bool addedAfter(const QString &a, const QString &b) {
-    return compareCodePoints(a.normalized(QString::NormalizationForm_C), b.normalized(QString::NormalizationForm_C)) > 0;
+    return compareNormalizedTexts(a, b) > 0;
 }
 
 } // namespace

@@ -24,11 +24,6 @@ namespace {
 // The request gives up after this long in all, and after a tenth of it without any data.
 constexpr int kRequestTimeoutMs = 60000;
 constexpr int kIdleTimeoutMs = 10000;
-
-// Text order after canonical normalisation.
-int compareTexts(const QString &a, const QString &b) {
-    return compareCodePoints(a.normalized(QString::NormalizationForm_C), b.normalized(QString::NormalizationForm_C));
-}
 } // namespace
 
 FeedStore::FeedStore(UserDefaults &defaults, const QString &folder, const QUrl &feedUrl, Clock &clock, QObject *parent)
@@ -151,12 +146,12 @@ void FeedStore::fail() {
 
 bool FeedStore::isWindowOpen(const FeedTheme::Window &window, const QString &dayKey) {
     if (window.start.size() == 10 || window.end.size() == 10)
-        return compareTexts(window.start, dayKey) <= 0 && compareTexts(dayKey, window.end) <= 0;
+        return compareNormalizedTexts(window.start, dayKey) <= 0 && compareNormalizedTexts(dayKey, window.end) <= 0;
     if (dayKey.size() == 10 && window.start.size() == 5 && window.end.size() == 5) {
         const QString monthDay = dayKey.right(5);
-        if (compareTexts(window.start, window.end) > 0) // across the new year
-            return compareTexts(monthDay, window.start) >= 0 || compareTexts(monthDay, window.end) <= 0;
-        return compareTexts(monthDay, window.start) >= 0 && compareTexts(monthDay, window.end) <= 0;
+        if (compareNormalizedTexts(window.start, window.end) > 0) // across the new year
+            return compareNormalizedTexts(monthDay, window.start) >= 0 || compareNormalizedTexts(monthDay, window.end) <= 0;
+        return compareNormalizedTexts(monthDay, window.start) >= 0 && compareNormalizedTexts(monthDay, window.end) <= 0;
     }
     return false;
 }
@@ -220,7 +215,7 @@ std::optional<PuzzlePicture> FeedStore::pictureOfDay(const QDate &date) const {
         if (marked.isEmpty() || marked.contains(picture.id)) pool.append(picture);
     if (pool.isEmpty()) return std::nullopt;
     std::stable_sort(pool.begin(), pool.end(),
-                     [](const PuzzlePicture &a, const PuzzlePicture &b) { return compareTexts(a.id, b.id) < 0; });
+                     [](const PuzzlePicture &a, const PuzzlePicture &b) { return compareNormalizedTexts(a.id, b.id) < 0; });
     const qint64 n = pool.size();
     return pool.at(qsizetype(((ordinal % n) + n) % n));
 }

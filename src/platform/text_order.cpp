@@ -29,4 +29,8 @@ int compareCodePoints(QStringView a, QStringView b) {
     return 0;
 }
 
+int compareNormalizedTexts(const QString &a, const QString &b) {
+    return compareCodePoints(a.normalized(QString::NormalizationForm_C), b.normalized(QString::NormalizationForm_C));
+}
+
 } // namespace morrowick

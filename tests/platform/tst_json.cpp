@@ -23,6 +23,7 @@ private slots:
     void datesCountFrom2001();
     void codePointOrder_data();
     void codePointOrder();
+    void normalizedOrderTakesComposedAndDecomposedAlike();
 };
 
 void TestJson::requiredMembers_data() {
@@ -154,6 +155,14 @@ void TestJson::codePointOrder() {
     QFETCH(int, order);
     QCOMPARE(compareCodePoints(a, b), order);
     QCOMPARE(compareCodePoints(b, a), -order);
+}
+
+void TestJson::normalizedOrderTakesComposedAndDecomposedAlike() {
+    const QString composed = QStringLiteral("\u00E9t\u00E9");
+    const QString decomposed = QStringLiteral("e\u0301te\u0301");
+    QVERIFY(compareCodePoints(composed, decomposed) != 0);
+    QCOMPARE(compareNormalizedTexts(composed, decomposed), 0);
+    QCOMPARE(compareNormalizedTexts(decomposed, QStringLiteral("\u00E9u")), -1);
 }
 
 QTEST_GUILESS_MAIN(TestJson)
