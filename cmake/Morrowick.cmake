@@ -35,6 +35,15 @@ endfunction()
 
 option(MORROWICK_WERROR "Treat warnings as errors" OFF)
 
+# The generators of the built-in pictures and sounds: no fused or reordered floating point, so that
+# they make the same bytes on every build and run.
+function(morrowick_generator target)
+  target_compile_options(${target} PRIVATE -ffp-contract=off -O2 -Wall -Wextra -Wpedantic)
+  if(MORROWICK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
 # morrowick_test(<name> SOURCES <files...> LIBS <libs...>) adds a Qt Test program run by CTest on the
 # offscreen platform, with its own config, cache and data homes so it never touches the user's files.
 # The locale is fixed to C as well, so that "the system's language" is English in every test.
