@@ -160,8 +160,8 @@ Buffer woodBlock(double hz, Rng &rng) {
     return out;
 }
 
-// A stereo room: parallel combs and series all-passes (the classic Schroeder design), run as a loop
-// when wrap is set so the room's tail at the end carries into the start.
+// A stereo room: parallel combs and series all-passes (the classic Schroeder design), added onto left
+// and right. It runs once from silence; music() feeds it a track twice so that the loop carries its tail.
 void reverb(const Buffer &dry, Buffer &left, Buffer &right, double wet, double size) {
     const int combs[] = {1557, 1617, 1491, 1422, 1277, 1356, 1188, 1116};
     const int allpasses[] = {225, 556, 441, 341};
