@@ -87,15 +87,7 @@ void drawEmblem(QPainter &painter, const QRectF &box, const QString &symbol, qre
                 static_cast<quint8>(qAlpha(line[x]));
     }
     boxBlurAlpha(alpha, w + 2 * reach, h + 2 * reach, 0.5 * dpr);
-    QImage shadow(w + 2 * reach, h + 2 * reach, QImage::Format_ARGB32_Premultiplied);
-    const QColor ring = Palette::withOpacity(palette.ring, 0.6);
-    for (int y = 0; y < shadow.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(shadow.scanLine(y));
-        for (int x = 0; x < shadow.width(); ++x) {
-            const int a = alpha[static_cast<std::size_t>(y * shadow.width() + x)] * ring.alpha() / 255;
-            line[x] = qPremultiply(qRgba(ring.red(), ring.green(), ring.blue(), a));
-        }
-    }
+    QImage shadow = tintedAlpha(alpha, w + 2 * reach, h + 2 * reach, Palette::withOpacity(palette.ring, 0.6));
     shadow.setDevicePixelRatio(dpr);
     const qreal side = Symbols::boxSide(fontSize);
     const QPointF origin = box.center() - QPointF(side / 2, side / 2);

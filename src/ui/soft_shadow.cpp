@@ -69,6 +69,18 @@ void boxBlurAlpha(std::vector<quint8> &alpha, int width, int height, double sigm
     }
 }
 
+QImage tintedAlpha(const std::vector<quint8> &alpha, int width, int height, const QColor &color) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    const QRgb colour = color.rgba();
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const quint8 *source = alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x)
+            line[x] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), source[x] * qAlpha(colour) / 255));
+    }
+    return image;
+}
+
 QImage shadowImage(QSizeF shapeSize, double cornerRadius, const ShadowSpec &shadow, double devicePixelRatio,
                    bool continuousCorners) {
     const double dpr = devicePixelRatio > 0 ? devicePixelRatio : 1;
@@ -100,17 +112,7 @@ QImage shadowImage(QSizeF shapeSize, double cornerRadius, const ShadowSpec &shad
                     alpha.begin() + static_cast<std::ptrdiff_t>(y) * pixels.width());
     boxBlurAlpha(alpha, pixels.width(), pixels.height(), sigmaOf(shadow.radius) * dpr);
 
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    const QRgb colour = shadow.color.rgba();
-    for (int y = 0; y < pixels.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            const int a = alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width()) +
-                                static_cast<std::size_t>(x)] *
-                          qAlpha(colour) / 255;
-            line[x] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), a));
-        }
-    }
+    QImage image = tintedAlpha(alpha, pixels.width(), pixels.height(), shadow.color);
     image.setDevicePixelRatio(dpr);
     const auto cost = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
     shadowCache().insert(key, new QImage(image), cost);

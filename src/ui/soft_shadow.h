@@ -29,6 +29,10 @@ struct ShadowSpec {
 // Blurs an 8-bit alpha image (width x height bytes, row after row) in place.
 void boxBlurAlpha(std::vector<quint8> &alpha, int width, int height, double sigma);
 
+// An image in `color` whose alpha is that of `alpha` (width x height bytes, row after row) scaled by
+// the colour's own: how a blurred mask becomes a shadow to draw.
+[[nodiscard]] QImage tintedAlpha(const std::vector<quint8> &alpha, int width, int height, const QColor &color);
+
 // Paints the soft shadow of a rounded rectangle (a circle or capsule when the corner radius is half
 // the shorter side). The blurred image is made once per shape size, corner, shadow and pixel ratio
 // and then drawn from a cache, so shadows cost a blit per frame.
