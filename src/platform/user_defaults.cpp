@@ -124,7 +124,10 @@ public:
     }
     void remove(const QString &key) override { m_values.remove(key); }
     QStringList keys() const override { return m_values.keys(); }
+    // A file that could not be read and could not be put aside either is never written over.
+    void keepFileAsItIs() { m_readOnly = true; }
     void flush() override {
+        if (m_readOnly) return;
         qsizetype size = 64;
         for (const Entry &entry : m_values) size += entry.json.size() + 1;
         QByteArray bytes;
@@ -149,6 +152,7 @@ private:
     QString m_path;
     QMap<QString, Entry> m_values;
     bool m_damaged = false;
+    bool m_readOnly = false;
 };
 
 class MemoryBackend final : public DefaultsBackend {
@@ -180,12 +184,15 @@ std::unique_ptr<UserDefaults> UserDefaults::openFile(const QString &path, QObjec
         // Keep what the player had: the unreadable file goes aside before a first write replaces it.
         damagedCopy = path + QStringLiteral(".damaged-")
                       + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-        if (QFile::copy(path, damagedCopy)) {
-            qCWarning(lcMorrowick) << "The settings file could not be read; kept a copy at" << damagedCopy;
-            QFile::remove(path);
+        const bool copied = QFile::copy(path, damagedCopy);
+        if (copied) QFile::remove(path);
+        if (copied || QFile::rename(path, damagedCopy)) {
+            qCWarning(lcMorrowick) << "The settings file could not be read; kept it at" << damagedCopy;
             backend = std::make_unique<FileBackend>(path);
         } else {
-            qCWarning(lcMorrowick) << "The settings file could not be read nor copied aside:" << path;
+            qCWarning(lcMorrowick) << "The settings file could not be read nor put aside; this run keeps its"
+                                   << "settings in memory and leaves the file as it is:" << path;
+            backend->keepFileAsItIs();
             damagedCopy.clear();
         }
     }

@@ -21,6 +21,7 @@ private slots:
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
     void inMemoryStoreKeepsNothingOnDisk();
+    void unreadableFileIsMovedAside();
 
 private:
     QString freshPath() {
@@ -160,6 +161,17 @@ void TestUserDefaults::inMemoryStoreKeepsNothingOnDisk() {
     auto second = UserDefaults::inMemory();
     QVERIFY(!second->contains(QStringLiteral("a")));
     QCOMPARE(first->allKeys(), QStringList{QStringLiteral("a")});
+}
+
+void TestUserDefaults::unreadableFileIsMovedAside() {
+    // A folder where the file should be cannot be read or copied, only moved.
+    const QString path = freshPath();
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+    auto defaults = UserDefaults::openFile(path);
+    QVERIFY(!defaults->damagedCopyPath().isEmpty());
+    QVERIFY(QFileInfo(defaults->damagedCopyPath() + QStringLiteral("/inside")).isDir());
+    defaults->setBool(QStringLiteral("help.seen"), true);
+    QCOMPARE(UserDefaults::openFile(path)->boolValue(QStringLiteral("help.seen")), true);
 }
 
 QTEST_GUILESS_MAIN(TestUserDefaults)
