@@ -51,6 +51,8 @@ QColor withOpacity(const QColor &color, double opacity) {
     return faded;
 }
 
+QPen focusRing() { return QPen(withOpacity(orange(), 0.8), 2); }
+
 } // namespace Palette
 
 } // namespace morrowick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPen>
 
 namespace morrowick {
 
@@ -17,6 +18,9 @@ namespace Palette {
 
 // A colour at a fraction of its opacity.
 [[nodiscard]] QColor withOpacity(const QColor &color, double opacity);
+
+// The ring a control shows while the keyboard has put the focus on it.
+[[nodiscard]] QPen focusRing();
 
 } // namespace Palette
 

@@ -32,7 +32,7 @@ void PlainButton::paintEvent(QPaintEvent *) {
     painter.restore();
     if (m_focusRing.isShown()) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Palette::withOpacity(Palette::orange(), 0.8), 2));
+        painter.setPen(Palette::focusRing());
         painter.drawPath(focusShape());
     }
 }

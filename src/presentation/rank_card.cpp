@@ -83,8 +83,7 @@ void RankCard::paintEvent(QPaintEvent *) {
     paintCard(p, body, cardStyle());
     if (m_focusRing.isShown()) {
         p.setRenderHint(QPainter::Antialiasing);
-        p.strokePath(roundedRectPath(body.adjusted(1.5, 1.5, -1.5, -1.5), 12.5),
-                     QPen(Palette::withOpacity(Palette::orange(), 0.8), 2));
+        p.strokePath(roundedRectPath(body.adjusted(1.5, 1.5, -1.5, -1.5), 12.5), Palette::focusRing());
     }
 }
 

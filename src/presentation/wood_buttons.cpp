@@ -126,7 +126,7 @@ void RoundIconButton::paintEvent(QPaintEvent *) {
     paintRoundFace(painter, disc, m_face, m_symbol, m_active);
     if (m_focusRing.isShown()) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Palette::withOpacity(Palette::orange(), 0.8), 2));
+        painter.setPen(Palette::focusRing());
         painter.drawEllipse(disc.adjusted(-1.5, -1.5, 1.5, 1.5));
     }
 }
