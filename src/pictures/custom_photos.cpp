@@ -35,9 +35,11 @@ CustomPhotos::CustomPhotos(UserDefaults &defaults, QString folder, QString key, 
 }
 
 CustomPhotos &CustomPhotos::shared() {
-    static CustomPhotos *instance = new CustomPhotos(UserDefaults::shared(), Folders::support() + QStringLiteral("/Photos"));
+    static CustomPhotos *instance = new CustomPhotos(UserDefaults::shared(), photosFolder(Folders::support()));
     return *instance;
 }
+
+QString CustomPhotos::photosFolder(const QString &supportFolder) { return supportFolder + QStringLiteral("/Photos"); }
 
 PuzzleCategory CustomPhotos::category() { return {QStringLiteral("mine"), QStringLiteral("My Photos")}; }
 

@@ -28,8 +28,10 @@ public:
     CustomPhotos(UserDefaults &defaults, QString folder, QString key = QString::fromLatin1(defaultKey),
                  QObject *parent = nullptr);
 
-    // The game's one instance: UserDefaults::shared() and "Photos" in the support folder.
+    // The game's one instance: UserDefaults::shared() and photosFolder() of the support folder.
     [[nodiscard]] static CustomPhotos &shared();
+    // Where own photos live inside a support folder; the migration carries old photos there too.
+    [[nodiscard]] static QString photosFolder(const QString &supportFolder);
 
     // The category of every own photo, by which the game tells them from other pictures.
     [[nodiscard]] static PuzzleCategory category();

@@ -1,5 +1,6 @@
 #include "progress/migration.h"
 
+#include "pictures/custom_photos.h"
 #include "platform/folders.h"
 #include "platform/log.h"
 #include "platform/update_keys.h"
@@ -149,7 +150,7 @@ bool copyTree(const QString &from, const QString &to) {
 }
 
 void carryPhotos(const QString &oldPhotos, const QString &supportFolder) {
-    const QString newPhotos = supportFolder + QStringLiteral("/Photos");
+    const QString newPhotos = CustomPhotos::photosFolder(supportFolder);
     if (!QFileInfo(oldPhotos).isDir() || QFileInfo::exists(newPhotos)) return;
     QDir().mkpath(supportFolder);
     // Copied under a passing name and then renamed: a copy cut short never stands where the photos
