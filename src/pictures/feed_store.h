@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 
 #include <optional>
