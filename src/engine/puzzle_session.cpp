@@ -1,9 +1,9 @@
 #include "engine/puzzle_session.h"
 
 #include "engine/split_mix64.h"
-#include "pictures/localized.h"
 #include "platform/user_defaults.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QThreadPool>
@@ -12,6 +12,10 @@
 namespace morrowick {
 
 namespace {
+
+const char *const kCouldNotOpen = QT_TRANSLATE_NOOP("Morrowick", "This picture could not be opened.");
+const char *const kCouldNotDownload =
+    QT_TRANSLATE_NOOP("Morrowick", "The picture could not be downloaded. Check your connection and try again.");
 
 PuzzleSessionServices withDefaults(PuzzleSessionServices services) {
     if (!services.defaults) services.defaults = &UserDefaults::shared();
@@ -22,6 +26,11 @@ PuzzleSessionServices withDefaults(PuzzleSessionServices services) {
         services.fetchFullPicture = [](const RemotePicture &remote, QObject *context, PictureCache::DoneCallback done,
                                        PictureCache::ProgressCallback progress) {
             PictureCache::shared().fullFile(remote, context, std::move(done), std::move(progress));
+        };
+    }
+    if (!services.cachedFullPicture) {
+        services.cachedFullPicture = [](const RemotePicture &remote) {
+            return PictureCache::shared().cachedFullFile(remote);
         };
     }
     if (!services.buildPool) services.buildPool = &puzzleBuildPool();
@@ -99,13 +108,14 @@ void PuzzleSession::load() {
     if (m_phase != Phase::loading || m_loadRunning) return;
     Batch batch(*this);
     m_loadRunning = true;
-    const std::optional<QString> file = m_picture.imageURL();
+    const std::optional<QString> file =
+        m_picture.remote ? m_services.cachedFullPicture(*m_picture.remote) : m_picture.imageURL();
     if (file) {
         buildFrom(*file);
         return;
     }
     if (!m_picture.remote) {
-        fail(localized("This picture could not be opened."));
+        fail(kCouldNotOpen);
         return;
     }
     m_downloadProgress = 0.0;
@@ -118,7 +128,7 @@ void PuzzleSession::load() {
             m_downloadProgress.reset();
             changed(downloadChange);
             if (!result.ok()) {
-                fail(localized("The picture could not be downloaded. Check your connection and try again."));
+                fail(kCouldNotDownload);
                 return;
             }
             buildFrom(result.file);
@@ -143,9 +153,9 @@ void PuzzleSession::retry() {
     load();
 }
 
-void PuzzleSession::fail(const QString &reason) {
+void PuzzleSession::fail(const char *reason) {
     m_loadRunning = false;
-    m_failureReason = reason;
+    m_failureReason = QString::fromUtf8(reason);
     m_phase = Phase::failed;
     changed(phaseChange);
 }
@@ -162,7 +172,7 @@ void PuzzleSession::buildFrom(const QString &file) {
 void PuzzleSession::takeBuild(std::optional<PuzzleBuild> build) {
     Batch batch(*this);
     if (!build) {
-        fail(localized("This picture could not be opened."));
+        fail(kCouldNotOpen);
         return;
     }
     m_loadRunning = false;

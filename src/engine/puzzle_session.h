@@ -35,12 +35,15 @@ class UserDefaults;
 struct PuzzleSessionServices {
     using FetchFullPicture = std::function<void(const RemotePicture &, QObject *context,
                                                 PictureCache::DoneCallback, PictureCache::ProgressCallback)>;
+    // The feed picture's file when it is already downloaded (a hit counts as a use).
+    using CachedFullPicture = std::function<std::optional<QString>(const RemotePicture &)>;
 
     UserDefaults *defaults = nullptr;
     Scheduler *scheduler = nullptr;
     const Clock *clock = nullptr;
     std::function<std::uint64_t()> random;
     FetchFullPicture fetchFullPicture;
+    CachedFullPicture cachedFullPicture;
     QThreadPool *buildPool = nullptr;
 };
 
@@ -96,6 +99,8 @@ public:
     [[nodiscard]] std::uint64_t seed() const;
 
     [[nodiscard]] Phase phase() const { return m_phase; }
+    // Why the puzzle failed, as its English text: the screen translates it when it shows it, so a
+    // change of language reaches it too.
     [[nodiscard]] const std::optional<QString> &failureReason() const { return m_failureReason; }
     [[nodiscard]] const std::optional<double> &downloadProgress() const { return m_downloadProgress; }
     [[nodiscard]] const JigsawGrid &grid() const { return m_grid; }
@@ -138,10 +143,8 @@ public:
     // A failed puzzle loads again.
     void retry();
 
-    // The clock: a beat every half second that counts while ready, not paused and not complete.
-    void startTimer();
-    void tick();
-    // Stops the clock (the root view, when it leaves the puzzle).
+    // Stops the clock for good (the screen, when it goes). The clock beats every half second and
+    // counts while ready, not paused and not complete.
     void stopTimer();
     [[nodiscard]] bool isTimerRunning() const { return m_timer.has_value(); }
 
@@ -153,15 +156,14 @@ public:
     void setTableMode(bool on);
     void bringAllToBoard();
     PuzzleTable::SettleResult moveGroup(int groupID, bool byBot, double x, double y);
+    // A picked-up group is drawn above all others from then on.
+    void bringGroupToFront(int groupID);
     void arrangeTray(TrayTools::Arrangement arrangement);
     void requestHint();
     void startOver();
 
-    // Saving and finishing.
+    // Stores the unfinished puzzle when it is ready and has progress; safe to call at any time.
     void save();
-    void finish();
-    void setUpLayout(std::uint64_t seed);
-    void scrambleTurns();
 
 signals:
     void phaseChanged();
@@ -218,7 +220,12 @@ private:
     void changed(unsigned changes) { m_pending |= changes; }
     void announce();
 
-    void fail(const QString &reason);
+    void startTimer();
+    void tick();
+    void finish();
+    void setUpLayout(std::uint64_t seed);
+    void scrambleTurns();
+    void fail(const char *reason);
     void buildFrom(const QString &file);
     void takeBuild(std::optional<PuzzleBuild> build);
     void setUpBuiltPuzzle();

@@ -128,6 +128,14 @@ PuzzleTable::SettleResult PuzzleSession::moveGroup(int groupID, bool byBot, doub
     return result;
 }
 
+void PuzzleSession::bringGroupToFront(int groupID) {
+    const PuzzleTable::Group *group = m_table.groupWithID(groupID);
+    if (group == nullptr || &m_table.groups.back() == group) return;
+    Batch batch(*this);
+    m_table.bringToFront(groupID);
+    changed(tableChange);
+}
+
 void PuzzleSession::arrangeTray(TrayTools::Arrangement arrangement) {
     Batch batch(*this);
     const std::uint64_t mixSeed = randomValue();

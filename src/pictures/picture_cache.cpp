@@ -81,6 +81,11 @@ std::optional<QString> PictureCache::fileIn(const QString &folder, const QString
     return m_root + u'/' + folder + u'/' + itemId + QStringLiteral(".jpg");
 }
 
+std::optional<QString> PictureCache::imageFile(const PuzzlePicture &picture) const {
+    if (picture.remote) return cachedFullFile(*picture.remote);
+    return picture.imageURL();
+}
+
 std::optional<QString> PictureCache::cachedFullFile(const RemotePicture &remote) const {
     const auto file = fileIn(QStringLiteral("full"), remote.id);
     if (!file || !QFileInfo(*file).isFile()) return std::nullopt;

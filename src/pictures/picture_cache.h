@@ -90,6 +90,9 @@ public:
     // the file's modification date to now (that date is the pruning order); a failure to set it is
     // ignored. Never downloads.
     std::optional<QString> cachedFullFile(const RemotePicture &remote) const;
+    // The file of any picture as it stands now: a feed picture's cached download (as above), or the
+    // picture's own file (PuzzlePicture::imageURL).
+    std::optional<QString> imageFile(const PuzzlePicture &picture) const;
 
     // The full picture: the cached file (no progress, no pruning), or else the file downloaded from
     // remote.fullURL, after which "full" is pruned, sparing the new file. progress, when given, gets

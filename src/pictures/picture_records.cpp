@@ -1,7 +1,6 @@
 #include "pictures/picture_records.h"
 
 #include "pictures/localized.h"
-#include "pictures/picture_cache.h"
 #include "platform/resources.h"
 
 namespace morrowick {
@@ -31,7 +30,7 @@ QString PuzzlePicture::displayTitle() const {
 }
 
 std::optional<QString> PuzzlePicture::imageURL() const {
-    if (remote) return PictureCache::shared().cachedFullFile(*remote);
+    if (remote) return std::nullopt;
     if (fileURL) return fileURL;
     const QString file = Resources::path(QStringLiteral("Pictures"), id, QStringLiteral("jpg"));
     if (file.isEmpty()) return std::nullopt;

@@ -71,9 +71,9 @@ struct PuzzlePicture {
     // numeral as stored; any other title unchanged.
     [[nodiscard]] QString displayTitle() const;
 
-    // The file holding the full image now, or none: a feed picture's cached download (a hit marks it
-    // recently used; nothing is downloaded), an own photo's file whether or not it still exists, a
-    // built-in picture's data file when the game has it.
+    // The file of a picture the game holds itself, or none: an own photo's file whether or not it
+    // still exists, a built-in picture's data file when the game has it. A feed picture has none
+    // here; its download lives in the picture cache (PictureCache::cachedFullFile).
     [[nodiscard]] std::optional<QString> imageURL() const;
 };
 

@@ -1,6 +1,7 @@
 #include "presentation/share_finished.h"
 
 #include "pictures/localized.h"
+#include "pictures/picture_cache.h"
 #include "platform/build_config.h"
 #include "presentation/palette.h"
 #include "ui/fonts.h"
@@ -42,7 +43,7 @@ QString shareMessage(const PuzzlePicture &picture, qint64 pieces) {
 }
 
 std::optional<ShareItem> shareItem(const PuzzlePicture &picture, qint64 pieces) {
-    const auto file = picture.imageURL();
+    const auto file = PictureCache::shared().imageFile(picture);
     if (!file || file->isEmpty()) return std::nullopt;
     return ShareItem{*file, picture.displayTitle(), shareMessage(picture, pieces)};
 }

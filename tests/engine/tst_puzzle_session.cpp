@@ -90,6 +90,7 @@ struct Fixture {
                                            PictureCache::DoneCallback done, PictureCache::ProgressCallback progress) {
             cache.fullFile(remote, context, std::move(done), std::move(progress));
         };
+        services.cachedFullPicture = [this](const RemotePicture &remote) { return cache.cachedFullFile(remote); };
         services.defaults = &folders.defaults();
         services.scheduler = &scheduler;
         services.clock = &clock;
@@ -273,6 +274,13 @@ void PuzzleSessionTest::feedPictureDownloadsWithProgress() {
     QCOMPARE(seen[seen.size() - 2], std::optional<double>(1.0));
     for (qsizetype i = 1; i + 1 < seen.size(); ++i) QVERIFY(*seen[i] >= *seen[i - 1]);
     QVERIFY(QFileInfo::exists(f.cache.root() + QStringLiteral("/full/item2.jpg")));
+
+    // Once downloaded, the session's own cache serves it: no request, no progress.
+    auto again = f.session(feedPicture(QStringLiteral("item2"), server.url(QStringLiteral("/item2.jpg"))), 48);
+    QVERIFY(Fixture::settle(*again));
+    QCOMPARE(again->phase(), Phase::ready);
+    QVERIFY(!again->downloadProgress());
+    QCOMPARE(server.requestCount(QStringLiteral("/item2.jpg")), 1);
 }
 
 void PuzzleSessionTest::failedDownloadThenRetry() {
@@ -344,20 +352,23 @@ void PuzzleSessionTest::clockTicks() {
     session->setPaused(false);
     f.scheduler.advance(500);
     QCOMPARE(session->elapsed(), 2.0);
-    // Restarting does not double the beat.
-    session->startTimer();
+    // Starting over restarts the clock without doubling the beat.
+    session->startOver();
+    QCOMPARE(session->elapsed(), 0.0);
     f.scheduler.advance(500);
-    QCOMPARE(session->elapsed(), 2.5);
-    session->stopTimer();
-    f.scheduler.advance(5000);
-    QCOMPARE(session->elapsed(), 2.5);
-    // A beat while complete adds nothing.
-    session->startTimer();
+    QCOMPARE(session->elapsed(), 0.5);
+    // A finished puzzle stops its clock.
     for (const int piece : std::vector<int>(session->tray())) session->place(piece, false);
     QVERIFY(session->isComplete());
     QVERIFY(!session->isTimerRunning());
-    session->tick();
-    QCOMPARE(session->elapsed(), 2.5);
+    f.scheduler.advance(5000);
+    QCOMPARE(session->elapsed(), 0.5);
+    // Stopped for good: nothing counts any more.
+    auto other = f.ready(ownPhoto(QStringLiteral("photo-c2"), f.photoFile(QStringLiteral("c2.png"))), 24);
+    QVERIFY(other);
+    other->stopTimer();
+    f.scheduler.advance(5000);
+    QCOMPARE(other->elapsed(), 0.0);
 }
 
 void PuzzleSessionTest::placingTwiceAndTheLastPiece() {

@@ -179,7 +179,10 @@ void TestCatalogue::imageURL() {
     const QString cached = PictureCache::shared().root() + QStringLiteral("/full/lake.jpg");
     QCOMPARE(cached, m_folders.cache() + QStringLiteral("/feed/full/lake.jpg"));
     writeFile(cached, "bytes as downloaded");
-    QCOMPARE(feed.imageURL(), cached);
+    // The record's own answer never reaches the cache; the cache answers for its downloads.
+    QCOMPARE(feed.imageURL(), std::nullopt);
+    QCOMPARE(PictureCache::shared().imageFile(feed), cached);
+    QCOMPARE(PictureCache::shared().imageFile(photo), photo.fileURL);
 }
 
 void TestCatalogue::cachedFullFileMarksUse() {

@@ -1,0 +1,109 @@
+#include "play/puzzle_screen.h"
+
+#include "engine/puzzle_session.h"
+#include "play/load_cards.h"
+#include "play/play_area.h"
+#include "play/puzzle_space.h"
+#include "play/screen_parts.h"
+#include "play/top_bar.h"
+#include "platform/user_defaults.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace morrowick {
+
+namespace {
+
+UserDefaults &defaultsOf(const PuzzleView::Services &services) {
+    return services.defaults ? *services.defaults : UserDefaults::shared();
+}
+
+} // namespace
+
+PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose, std::function<void()> onNext,
+                           PuzzleView::Services services, QWidget *parent)
+    : WoodBackground(defaultsOf(services), parent),
+      m_model(std::make_unique<PuzzleView>(session, std::move(onClose), std::move(onNext), services)) {
+    setProperty(kPuzzleSpaceProperty, true);
+    m_topBar = new PuzzleTopBar(*m_model, this);
+    m_playArea = new PlayArea(*m_model, this);
+    m_tray = new TrayPanel(*m_model, this);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 0, 12, 8);
+    column->setSpacing(8);
+    column->addWidget(m_topBar);
+    column->addWidget(m_playArea, 1);
+    column->addWidget(m_tray);
+
+    m_overlay = new DragOverlay(*m_model, this);
+    m_loading = new LoadingCard(this);
+    m_failure = new FailureCard(*m_model, this);
+
+    connect(m_model.get(), &PuzzleView::changed, this, &PuzzleScreen::refresh);
+    for (auto signal : {&PuzzleSession::phaseChanged, &PuzzleSession::downloadProgressChanged,
+                        &PuzzleSession::placedChanged, &PuzzleSession::elapsedChanged, &PuzzleSession::trayChanged,
+                        &PuzzleSession::completionChanged, &PuzzleSession::tableOnChanged,
+                        &PuzzleSession::puzzleChanged}) {
+        connect(&session, signal, this, &PuzzleScreen::refresh);
+    }
+    // A click anywhere on the screen shows the bot's strip, whatever else the click does.
+    qApp->installEventFilter(this);
+    refresh();
+}
+
+PuzzleScreen::~PuzzleScreen() {
+    qApp->removeEventFilter(this);
+    m_model->cleanUp();
+}
+
+void PuzzleScreen::refresh() {
+    const PuzzleSession &session = m_model->session();
+    m_topBar->refresh();
+    m_tray->setVisible(!session.tableOn());
+    m_loading->setVisible(session.phase() == PuzzleSession::Phase::loading);
+    m_loading->setDownload(session.downloadProgress());
+    const bool failed = session.phase() == PuzzleSession::Phase::failed;
+    if (failed) m_failure->refresh();
+    m_failure->setVisible(failed);
+    placeOverlays();
+}
+
+void PuzzleScreen::placeOverlays() {
+    m_overlay->setGeometry(rect());
+    m_overlay->raise();
+    for (QWidget *card : {static_cast<QWidget *>(m_loading), static_cast<QWidget *>(m_failure)}) {
+        const QSize size = card->sizeHint().boundedTo(QSize(std::max(1, width() - 24), std::max(1, height() - 24)));
+        int cardWidth = size.width();
+        int cardHeight = card->hasHeightForWidth() ? card->heightForWidth(cardWidth) : size.height();
+        cardHeight = std::max(cardHeight, card->minimumSizeHint().height());
+        card->setGeometry(QRect(QPoint((width() - cardWidth) / 2, (height() - cardHeight) / 2), QSize(cardWidth, cardHeight)));
+        card->raise();
+    }
+}
+
+void PuzzleScreen::showEvent(QShowEvent *event) {
+    WoodBackground::showEvent(event);
+    placeOverlays();
+    if (!m_appeared) {
+        m_appeared = true;
+        m_model->appear();
+    }
+}
+
+void PuzzleScreen::resizeEvent(QResizeEvent *event) {
+    WoodBackground::resizeEvent(event);
+    placeOverlays();
+}
+
+bool PuzzleScreen::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && (widget == this || isAncestorOf(widget))) m_model->screenTapped();
+    }
+    return WoodBackground::eventFilter(watched, event);
+}
+
+} // namespace morrowick

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "play/puzzle_view.h"
+#include "presentation/wood_background.h"
+
+#include <memory>
+
+namespace morrowick {
+
+class DragOverlay;
+class FailureCard;
+class LoadingCard;
+class PlayArea;
+class PuzzleTopBar;
+class TrayPanel;
+
+// The puzzle screen over one session: the top bar, the play area, the tray, and the cards laid over
+// them, on the table look's wood. Its own coordinates are the space of every position its model
+// keeps. The puzzle loads when the screen is first shown; when the screen goes (deleted, replaced,
+// its window closed) the puzzle is saved and its clock and timed work stop.
+class PuzzleScreen : public WoodBackground {
+    Q_OBJECT
+
+public:
+    PuzzleScreen(PuzzleSession &session, std::function<void()> onClose, std::function<void()> onNext,
+                 PuzzleView::Services services = {}, QWidget *parent = nullptr);
+    ~PuzzleScreen() override;
+
+    [[nodiscard]] PuzzleView &model() const { return *m_model; }
+    [[nodiscard]] PuzzleTopBar *topBar() const { return m_topBar; }
+    [[nodiscard]] PlayArea *playArea() const { return m_playArea; }
+    [[nodiscard]] TrayPanel *trayPanel() const { return m_tray; }
+    [[nodiscard]] LoadingCard *loadingCard() const { return m_loading; }
+    [[nodiscard]] FailureCard *failureCard() const { return m_failure; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refresh();
+    void placeOverlays();
+
+    std::unique_ptr<PuzzleView> m_model;
+    PuzzleTopBar *m_topBar;
+    PlayArea *m_playArea;
+    TrayPanel *m_tray;
+    DragOverlay *m_overlay;
+    LoadingCard *m_loading;
+    FailureCard *m_failure;
+    bool m_appeared = false;
+};
+
+} // namespace morrowick

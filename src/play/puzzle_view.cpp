@@ -1,0 +1,338 @@
+#include "play/puzzle_view.h"
+
+#include "engine/bot_settings.h"
+#include "engine/jigsaw_grid.h"
+#include "engine/puzzle_session.h"
+#include "engine/tray_tools.h"
+#include "platform/haptics.h"
+#include "platform/scheduler.h"
+#include "platform/user_defaults.h"
+#include "presentation/sound_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace morrowick {
+
+namespace {
+
+QString key(const char *raw) { return QString::fromLatin1(raw); }
+
+} // namespace
+
+PuzzleView::PuzzleView(PuzzleSession &session, std::function<void()> onClose, std::function<void()> onNext,
+                       Services services, QObject *parent)
+    : QObject(parent),
+      m_session(session),
+      m_onClose(std::move(onClose)),
+      m_onNext(std::move(onNext)),
+      m_defaults(services.defaults ? services.defaults : &UserDefaults::shared()),
+      m_sound(services.sound ? services.sound : &SoundPlayer::shared()),
+      m_bot(services.bot ? services.bot : &BotSettings::shared()),
+      m_haptics(services.haptics ? services.haptics : &Haptics::shared()),
+      m_scheduler(services.scheduler ? services.scheduler : &Scheduler::system()) {
+    watchSession();
+}
+
+PuzzleView::~PuzzleView() = default;
+
+void PuzzleView::watchSession() {
+    // Hooks fire for changes while the screen is shown, never for the values it starts with.
+    connect(m_bot, &BotSettings::speedChanged, this, [this] { showStrip(); });
+    connect(m_bot, &BotSettings::isOnChanged, this, &PuzzleView::changed);
+    connect(m_sound, &SoundPlayer::mutedChanged, this, &PuzzleView::changed);
+    connect(&m_session, &PuzzleSession::phaseChanged, this, [this] {
+        handlePhaseChange();
+        emit changed();
+    });
+    connect(&m_session, &PuzzleSession::completionChanged, this, &PuzzleView::handleCompletion);
+    connect(&m_session, &PuzzleSession::tableOnChanged, this, &PuzzleView::tableModeChanged);
+    for (auto signal : {&PuzzleSession::trayChanged, &PuzzleSession::puzzleChanged, &PuzzleSession::tableChanged}) {
+        connect(&m_session, signal, this, &PuzzleView::checkFilterLeavesNothing);
+    }
+    connect(m_defaults, &UserDefaults::changed, this, [this](const QString &changedKey) {
+        if (changedKey == key(edgesOnlyKey) || changedKey == key(tabsKey)) checkFilterLeavesNothing();
+        if (changedKey == key(ghostKey) || changedKey == key(relaxKey) || changedKey == key(edgesOnlyKey) ||
+            changedKey == key(tabsKey))
+            emit changed();
+    });
+    m_filterHidesAll = filterHidesEveryTrayPiece();
+}
+
+// Stored settings.
+
+bool PuzzleView::showGhost() const { return m_defaults->boolValue(key(ghostKey)).value_or(true); }
+void PuzzleView::setShowGhost(bool on) { m_defaults->setBool(key(ghostKey), on); }
+bool PuzzleView::edgesOnly() const { return m_defaults->boolValue(key(edgesOnlyKey)).value_or(false); }
+void PuzzleView::setEdgesOnly(bool on) { m_defaults->setBool(key(edgesOnlyKey), on); }
+bool PuzzleView::relax() const { return m_defaults->boolValue(key(relaxKey)).value_or(false); }
+void PuzzleView::setRelax(bool on) { m_defaults->setBool(key(relaxKey), on); }
+QString PuzzleView::tabsText() const { return m_defaults->text(key(tabsKey)).value_or(QString()); }
+void PuzzleView::setTabsText(const QString &text) { m_defaults->setText(key(tabsKey), text); }
+
+// Geometry.
+
+PlayGeometry PuzzleView::geometry() const {
+    PlayGeometry g;
+    g.rows = m_session.grid().rows;
+    g.cols = m_session.grid().cols;
+    g.cell = m_session.cell();
+    g.tableOn = m_session.tableOn();
+    g.insetX = m_session.table().inset.x;
+    g.insetY = m_session.table().inset.y;
+    g.area = areaFrame;
+    g.zoom = zoom;
+    g.pan = pan;
+    return g;
+}
+
+QSizeF PuzzleView::boardSize() const { return geometry().boardSize(); }
+QSizeF PuzzleView::tableMargin() const { return geometry().tableMargin(); }
+QSizeF PuzzleView::worldSize() const { return geometry().worldSize(); }
+double PuzzleView::boardScale() const { return geometry().boardScale(); }
+QRectF PuzzleView::worldRect() const { return geometry().worldRect(); }
+QRectF PuzzleView::boardRect() const { return geometry().boardRect(); }
+QPointF PuzzleView::cellCenter(int piece, double dx, double dy) const { return geometry().cellCenter(piece, dx, dy); }
+
+double PuzzleView::turnAngle(int piece) const {
+    return morrowick::turnAngle(m_session.rotationOn(), m_session.turns(), piece);
+}
+
+int PuzzleView::tabPad(int cell) { return static_cast<int>(JigsawGrid::tabPad(cell)); }
+
+double PuzzleView::traySlotSide(int cell) {
+    const auto c = static_cast<double>(cell);
+    return trayCell / c * (c + 2 * tabPad(cell));
+}
+
+double PuzzleView::traySlotSide() const { return traySlotSide(m_session.cell()); }
+
+// The tray filter.
+
+bool PuzzleView::isBorderPiece(int piece) const {
+    return TrayTools::pieceKind(piece, m_session.grid().rows, m_session.grid().cols) < 2;
+}
+
+bool PuzzleView::isFilterActive() const { return edgesOnly() || !TrayTools::parseTabFilter(tabsText()).empty(); }
+
+bool PuzzleView::passesFilter(int piece) const {
+    const bool borderOnly = edgesOnly();
+    const std::set<int> allowed = TrayTools::parseTabFilter(tabsText());
+    if (borderOnly && !isBorderPiece(piece)) return false;
+    return allowed.empty() || allowed.contains(m_session.grid().outwardTabCount(piece));
+}
+
+std::vector<int> PuzzleView::visiblePieces() const {
+    const std::vector<int> &tray = m_session.tray();
+    if (!isFilterActive()) return tray;
+    std::vector<int> shown;
+    std::copy_if(tray.begin(), tray.end(), std::back_inserter(shown), [this](int piece) { return passesFilter(piece); });
+    return shown;
+}
+
+void PuzzleView::clearTrayFilter() {
+    setEdgesOnly(false);
+    setTabsText(QString());
+}
+
+bool PuzzleView::filterHidesEveryTrayPiece() const {
+    return isFilterActive() && !m_session.tray().empty() && !m_session.tableOn() && visiblePieces().empty();
+}
+
+void PuzzleView::checkFilterLeavesNothing() {
+    const bool hidesAll = filterHidesEveryTrayPiece();
+    const bool became = hidesAll && !m_filterHidesAll;
+    m_filterHidesAll = hidesAll;
+    if (became) clearTrayFilter();
+}
+
+// Actions.
+
+void PuzzleView::leave() {
+    stopBot();
+    if (m_onClose) m_onClose();
+}
+
+void PuzzleView::toggleMute() { m_sound->setMuted(!m_sound->isMuted()); }
+
+void PuzzleView::askHint() {
+    m_sound->play(SoundPlayer::Effect::hint);
+    m_session.requestHint();
+}
+
+void PuzzleView::togglePreview() {
+    showPreview = !showPreview;
+    notify();
+}
+
+void PuzzleView::toggleOptions() {
+    showOptions = !showOptions;
+    notify();
+}
+
+void PuzzleView::toggleBot() {
+    if (m_bot->isOn())
+        stopBot();
+    else
+        startBot();
+}
+
+void PuzzleView::retryLoad() { m_session.retry(); }
+
+TaskHandle PuzzleView::newTask() { return std::make_shared<ScreenTask>(*m_scheduler, this); }
+
+void PuzzleView::startBot() {
+    if (m_session.phase() != PuzzleSession::Phase::ready || m_session.isComplete() || botTask) return;
+    m_bot->setOn(true);
+    showStrip();
+    m_session.setHintPiece(std::nullopt);
+    botTask = newTask();
+    notify();
+}
+
+void PuzzleView::stopBot() {
+    if (botTask) botTask->cancel();
+    botTask.reset();
+    if (nextTask) nextTask->cancel();
+    nextTask.reset();
+    m_bot->setOn(false);
+    botPiece.reset();
+    if (drag && drag->byBot) drag.reset();
+    if (tableDrag && tableDrag->byBot) tableDrag.reset();
+    notify();
+}
+
+void PuzzleView::showStrip() {
+    stripShown = true;
+    if (stripTask) stripTask->cancel();
+    stripTask = newTask();
+    hideStripLater();
+    notify();
+}
+
+void PuzzleView::hideStripLater() {
+    stripTask->sleep(stripHideMs, [this] {
+        stripShown = false;
+        notify();
+    });
+}
+
+void PuzzleView::screenTapped() {
+    if (m_bot->isOn()) showStrip();
+}
+
+void PuzzleView::turnTrayPiece(int piece) {
+    if (!m_session.rotationOn()) return;
+    m_session.turnPiece(piece);
+    m_sound->play(SoundPlayer::Effect::click);
+}
+
+void PuzzleView::pickUp(int piece) {
+    if (botTask) stopBot();
+    if (m_session.hintPiece() != piece) m_session.setHintPiece(std::nullopt);
+    m_sound->play(SoundPlayer::Effect::click);
+}
+
+void PuzzleView::trayDragChanged(int piece, QPointF location) {
+    if (!drag || drag->byBot) {
+        pickUp(piece);
+        drag = DragInfo{piece, {}, false};
+    }
+    if (!drag || drag->piece != piece) return;
+    drag->location = location + QPointF(0, lift);
+    trackEdgePan(location);
+    notify();
+}
+
+void PuzzleView::trayDragEnded(int piece) {
+    stopEdgePan();
+    if (drag && drag->piece == piece && !drag->byBot) dropPiece(piece, false, drag->location);
+}
+
+PuzzleView::DropOutcome PuzzleView::dropPiece(int piece, bool byBot, QPointF location) {
+    DropOutcome outcome = DropOutcome::nothing;
+    const double s = boardScale() * zoom;
+    if (s > 0) {
+        const QPointF target = screenTarget(piece);
+        const double tol = s * m_session.cell();
+        const QPointF offset = location - target;
+        const double d = std::hypot(offset.x(), offset.y());
+        if (d < 0.6 * tol) {
+            if (m_session.isUpright(piece)) {
+                m_session.place(piece, byBot);
+                m_haptics->perform(Haptics::Pattern::alignment);
+                m_sound->play(SoundPlayer::Effect::match);
+                outcome = DropOutcome::placed;
+            } else {
+                m_haptics->perform(Haptics::Pattern::generic);
+                m_sound->play(SoundPlayer::Effect::error);
+                outcome = DropOutcome::refused;
+            }
+        } else {
+            const double band = 0.5 * tol;
+            if (boardRect().adjusted(-band, -band, band, band).contains(location)) {
+                m_session.setMistakes(m_session.mistakes() + 1);
+                m_haptics->perform(Haptics::Pattern::generic);
+                m_sound->play(SoundPlayer::Effect::error);
+                outcome = DropOutcome::mistake;
+            }
+        }
+    }
+    drag.reset();
+    notify();
+    return outcome;
+}
+
+void PuzzleView::trackEdgePan(QPointF pointer) { edgePointer = pointer; }
+
+void PuzzleView::resetZoom() {
+    zoom = 1;
+    pan = {};
+    notify();
+}
+
+void PuzzleView::areaFrameChanged(const QRectF &frame) {
+    areaFrame = frame;
+    if (frame.height() > 0) m_session.setTableAspect(frame.width() / frame.height());
+    notify();
+}
+
+void PuzzleView::handlePhaseChange() {
+    if (m_session.phase() == PuzzleSession::Phase::ready && m_bot->isOn() && !botTask) startBot();
+}
+
+void PuzzleView::handleCompletion() {
+    if (m_session.isComplete()) emit completed();
+    emit changed();
+}
+
+void PuzzleView::tableModeChanged() {
+    resetZoom();
+    drag.reset();
+    tableDrag.reset();
+    checkFilterLeavesNothing();
+    notify();
+}
+
+void PuzzleView::stopEdgePan() {
+    edgePointer.reset();
+    if (edgePanTask) edgePanTask->cancel();
+    edgePanTask.reset();
+    edgeArmed = false;
+}
+
+void PuzzleView::appear() { m_session.load(); }
+
+void PuzzleView::cleanUp() {
+    if (m_cleanedUp) return;
+    m_cleanedUp = true;
+    m_session.save();
+    m_session.stopTimer();
+    // The handles stay: only what they run is stopped.
+    for (const TaskHandle &task : {botTask, nextTask, stripTask}) {
+        if (task) task->cancel();
+    }
+    stopEdgePan();
+}
+
+} // namespace morrowick

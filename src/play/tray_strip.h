@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/animated_value.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace morrowick {
+
+class PuzzleView;
+
+// The tray's scrolling strip of pieces, painted in one widget: a cell per visible piece, side by side.
+// A tap turns a piece, a drag carries it to the board; the wheel scrolls it (not while a piece is
+// carried).
+class TrayStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TrayStrip(PuzzleView &view, QWidget *parent = nullptr);
+
+    [[nodiscard]] double slotSide() const;
+    // Where a piece's cell is, in the strip's own coordinates (none when the strip does not show it).
+    [[nodiscard]] std::optional<QRectF> cellRect(int piece) const;
+    [[nodiscard]] std::optional<int> pieceAt(QPointF point) const;
+    [[nodiscard]] double scrollOffset() const { return m_offset.value(); }
+    [[nodiscard]] double maximumScroll() const;
+    void scrollTo(double offset, bool animated);
+    // Puts a piece's cell in the middle, as far as the strip allows.
+    void scrollToPiece(int piece);
+
+    static constexpr double spacing = 2;
+    static constexpr double sidePadding = 10;
+    static constexpr int dragStart = 4;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void piecesChanged();
+    void reportBotPieceFrame();
+    [[nodiscard]] QPointF toScreen(QPointF local) const;
+
+    PuzzleView &m_view;
+    std::vector<int> m_pieces;
+    AnimatedValue m_offset;
+    std::optional<int> m_pressed;
+    QPoint m_pressPoint;
+    bool m_dragging = false;
+};
+
+} // namespace morrowick

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/bot_settings.h"
+#include "engine/puzzle_build.h"
+#include "engine/puzzle_session.h"
+#include "pictures/custom_photos.h"
+#include "pictures/picture_cache.h"
+#include "platform/haptics.h"
+#include "play/puzzle_view.h"
+#include "presentation/fake_audio_backend.h"
+#include "presentation/sound_player.h"
+#include "progress/progress_store.h"
+
+#include "fakes.h"
+#include "test_folders.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <memory>
+
+namespace morrowick::test {
+
+// A picture with some drawing on it, so that pieces and renders show where they belong.
+inline QByteArray paintedPicture(int width, int height, const char *format = "PNG") {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, width, height);
+    sky.setColorAt(0, QColor(70, 130, 200));
+    sky.setColorAt(1, QColor(240, 190, 90));
+    painter.fillRect(image.rect(), sky);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 9; ++i) {
+        painter.setBrush(QColor::fromHsv((i * 40) % 360, 170, 230));
+        painter.drawEllipse(QPointF(width * (0.1 + 0.1 * i), height * (0.3 + 0.05 * (i % 4))), width * 0.07, width * 0.07);
+    }
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// Everything a puzzle screen needs, on fakes: settings in memory, a fake clock and timers, sounds that
+// are only counted, haptics that are only recorded.
+struct PlayFixture {
+    TestFolders folders;
+    FakeScheduler scheduler;
+    FakeClock clock;
+    ProgressStore store{folders.defaults(), clock};
+    PictureCache cache{folders.cache() + QStringLiteral("/feed")};
+    FakeAudioBackend *audio = new FakeAudioBackend;
+    SoundPlayer sound{folders.defaults(), std::unique_ptr<AudioBackend>(audio), scheduler};
+    BotSettings bot{folders.defaults()};
+    RecordingHaptics haptics;
+    std::uint64_t nextRandom = 11;
+
+    PuzzleSessionServices sessionServices() {
+        PuzzleSessionServices services;
+        services.defaults = &folders.defaults();
+        services.scheduler = &scheduler;
+        services.clock = &clock;
+        services.random = [this] { return nextRandom += 0x9E3779B97F4A7C15ULL; };
+        services.fetchFullPicture = [this](const RemotePicture &remote, QObject *context,
+                                           PictureCache::DoneCallback done, PictureCache::ProgressCallback progress) {
+            cache.fullFile(remote, context, std::move(done), std::move(progress));
+        };
+        services.cachedFullPicture = [this](const RemotePicture &remote) { return cache.cachedFullFile(remote); };
+        return services;
+    }
+
+    PuzzleViewServices viewServices() {
+        return {&folders.defaults(), &sound, &bot, &haptics, &scheduler};
+    }
+
+    [[nodiscard]] int plays(SoundPlayer::Effect effect) const {
+        const FakeAudioEffect *player = audio->effect(SoundPlayer::toRaw(effect));
+        return player ? player->plays() : 0;
+    }
+
+    // An own photo of the given size in the support folder.
+    PuzzlePicture photo(const QString &id, QSize size = {600, 400}) {
+        const QString path = folders.support() + QStringLiteral("/Photos/") + id + QStringLiteral(".png");
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(paintedPicture(size.width(), size.height()));
+        PuzzlePicture picture;
+        picture.id = id;
+        picture.title = QStringLiteral("Photo");
+        picture.category = CustomPhotos::category();
+        picture.fileURL = path;
+        return picture;
+    }
+
+    static PuzzlePicture feedPicture(const QString &itemId, const QUrl &fullURL) {
+        PuzzlePicture picture;
+        picture.id = QStringLiteral("r-") + itemId;
+        picture.title = QStringLiteral("Feed picture");
+        picture.category = {QStringLiteral("more"), QStringLiteral("More")};
+        RemotePicture remote;
+        remote.id = itemId;
+        remote.fullURL = fullURL;
+        remote.thumbURL = fullURL;
+        picture.remote = remote;
+        return picture;
+    }
+
+    std::unique_ptr<PuzzleSession> session(const PuzzlePicture &picture, int pieces) {
+        return std::make_unique<PuzzleSession>(picture, pieces, false, store, sessionServices());
+    }
+
+    static bool settle(PuzzleSession &session) {
+        session.load();
+        return QTest::qWaitFor([&] { return session.phase() != PuzzleSession::Phase::loading; }, 30000);
+    }
+};
+
+} // namespace morrowick::test

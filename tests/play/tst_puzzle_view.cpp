@@ -1,0 +1,203 @@
+#include "play_fixture.h"
+
+#include "engine/tray_tools.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace morrowick;
+using namespace morrowick::test;
+
+namespace {
+
+using Phase = PuzzleSession::Phase;
+
+// A ready 12-piece puzzle (a 3:2 photo cuts 3 x 4) with its screen model, the area laid out.
+struct ReadyScreen {
+    PlayFixture f;
+    std::unique_ptr<PuzzleSession> session;
+    std::unique_ptr<PuzzleView> view;
+    int closed = 0;
+
+    explicit ReadyScreen(int pieces = 12) {
+        session = f.session(f.photo(QStringLiteral("photo-v")), pieces);
+        view = std::make_unique<PuzzleView>(*session, [this] { ++closed; }, [] {}, f.viewServices());
+        view->appear();
+        (void)QTest::qWaitFor([this] { return session->phase() != Phase::loading; }, 30000);
+        view->areaFrameChanged(QRectF(12, 60, 800, 500));
+    }
+};
+
+} // namespace
+
+class PuzzleViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storedSettingsAndTheirDefaults();
+    void cleanUpSavesStopsAndCancels();
+    void cleanUpOfAnUntouchedPuzzleSavesNothing();
+    void stripHidesFourSecondsAfterItWasLastShown();
+    void botSwitch();
+    void leaveStopsTheBotFirst();
+    void filterThatHidesEveryPieceIsCleared_data();
+    void filterThatHidesEveryPieceIsCleared();
+    void tableModeSwitchResetsZoomAndDrags();
+    void areaFrameShapesTheTable();
+};
+
+void PuzzleViewTest::storedSettingsAndTheirDefaults() {
+    ReadyScreen s;
+    QVERIFY(s.view->showGhost());
+    QVERIFY(!s.view->edgesOnly());
+    QVERIFY(!s.view->relax());
+    QCOMPARE(s.view->tabsText(), QString());
+    QSignalSpy changes(s.view.get(), &PuzzleView::changed);
+    // A change made by another screen reaches this one.
+    s.f.folders.defaults().setBool(QStringLiteral("play.relax"), true);
+    QVERIFY(s.view->relax());
+    QVERIFY(!changes.isEmpty());
+    s.view->setShowGhost(false);
+    QCOMPARE(s.f.folders.defaults().boolValue(QStringLiteral("board.ghost")), std::optional<bool>(false));
+}
+
+void PuzzleViewTest::cleanUpSavesStopsAndCancels() {
+    ReadyScreen s;
+    QCOMPARE(s.session->phase(), Phase::ready);
+    s.session->place(s.session->tray().front(), false);
+    s.f.store.clearSnapshot(s.session->key().picture, s.session->key().pieces);
+    s.f.bot.setOn(true);
+    s.view->startBot();
+    s.view->showStrip();
+    const TaskHandle bot = s.view->botTask;
+    const TaskHandle strip = s.view->stripTask;
+    QVERIFY(bot && strip);
+    s.view->edgePointer = QPointF(3, 4);
+    s.view->edgeArmed = true;
+
+    s.view->cleanUp();
+    QVERIFY(s.f.store.snapshots().contains(s.session->key().storageKey()));
+    QVERIFY(!s.session->isTimerRunning());
+    QVERIFY(bot->isCancelled());
+    QVERIFY(strip->isCancelled());
+    // The handles stay; the edge pan is gone.
+    QCOMPARE(s.view->botTask, bot);
+    QVERIFY(!s.view->edgePointer);
+    QVERIFY(!s.view->edgeArmed);
+    // Time no longer counts.
+    const double elapsed = s.session->elapsed();
+    s.f.scheduler.advance(5000);
+    QCOMPARE(s.session->elapsed(), elapsed);
+    // The strip timer never fires after it.
+    QVERIFY(s.view->stripShown);
+}
+
+void PuzzleViewTest::cleanUpOfAnUntouchedPuzzleSavesNothing() {
+    ReadyScreen s;
+    s.view->cleanUp();
+    QVERIFY(s.f.store.snapshots().isEmpty());
+    QVERIFY(s.view->isCleanedUp());
+}
+
+void PuzzleViewTest::stripHidesFourSecondsAfterItWasLastShown() {
+    ReadyScreen s;
+    // With the bot off a click changes nothing.
+    s.view->stripShown = false;
+    s.view->screenTapped();
+    QVERIFY(!s.view->stripShown);
+
+    s.view->startBot();
+    QVERIFY(s.view->stripShown);
+    s.f.scheduler.advance(3000);
+    s.view->screenTapped(); // shown again: the four seconds start over
+    s.f.scheduler.advance(3000);
+    QVERIFY(s.view->stripShown);
+    // A speed change shows it too.
+    s.f.bot.setSpeed(BotSettings::Speed::fast);
+    s.f.scheduler.advance(3999);
+    QVERIFY(s.view->stripShown);
+    s.f.scheduler.advance(1);
+    QVERIFY(!s.view->stripShown);
+}
+
+void PuzzleViewTest::botSwitch() {
+    PlayFixture f;
+    auto session = f.session(f.photo(QStringLiteral("photo-b")), 12);
+    PuzzleView view(*session, [] {}, [] {}, f.viewServices());
+    // Not while loading: the switch is left alone.
+    view.startBot();
+    QVERIFY(!f.bot.isOn());
+    QVERIFY(!view.botTask);
+    // The switch stays on from an earlier puzzle: the bot starts as soon as this one is ready.
+    f.bot.setOn(true);
+    view.appear();
+    QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
+    QVERIFY(view.botTask);
+    session->requestHint();
+    view.toggleBot();
+    QVERIFY(!f.bot.isOn());
+    QVERIFY(!view.botTask);
+    view.toggleBot();
+    QVERIFY(f.bot.isOn());
+    QVERIFY(view.botTask);
+    // Starting drops the player's hint.
+    QVERIFY(!session->hintPiece());
+}
+
+void PuzzleViewTest::leaveStopsTheBotFirst() {
+    ReadyScreen s;
+    bool botWasOff = false;
+    PuzzleView view(*s.session, [&] { botWasOff = !s.f.bot.isOn(); }, [] {}, s.f.viewServices());
+    view.startBot();
+    QVERIFY(s.f.bot.isOn());
+    view.leave();
+    QVERIFY(botWasOff);
+}
+
+void PuzzleViewTest::filterThatHidesEveryPieceIsCleared_data() {
+    QTest::addColumn<bool>("tableOn");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("tray") << false << true;
+    QTest::newRow("table mode leaves it alone") << true << false;
+}
+
+void PuzzleViewTest::filterThatHidesEveryPieceIsCleared() {
+    QFETCH(bool, tableOn);
+    QFETCH(bool, cleared);
+    ReadyScreen s;
+    s.session->setTableMode(tableOn);
+    // Place every border piece, then ask for border pieces only: none is left to show.
+    const JigsawGrid &grid = s.session->grid();
+    for (const int piece : std::vector<int>(s.session->tray())) {
+        if (TrayTools::pieceKind(piece, grid.rows, grid.cols) < 2) s.session->place(piece, false);
+    }
+    QVERIFY(!s.session->tray().empty());
+    s.view->setEdgesOnly(true);
+    QCOMPARE(!s.view->edgesOnly(), cleared);
+    QCOMPARE(s.view->isFilterActive(), !cleared);
+}
+
+void PuzzleViewTest::tableModeSwitchResetsZoomAndDrags() {
+    ReadyScreen s;
+    s.view->zoom = 2.5;
+    s.view->pan = QPointF(30, 40);
+    s.view->drag = PuzzleView::DragInfo{1, QPointF(5, 5), false};
+    s.view->tableDrag = PuzzleView::TableDrag{0, QPointF(1, 1), true};
+    s.session->setTableMode(true);
+    QCOMPARE(s.view->zoom, 1.0);
+    QCOMPARE(s.view->pan, QPointF());
+    QVERIFY(!s.view->drag);
+    QVERIFY(!s.view->tableDrag);
+}
+
+void PuzzleViewTest::areaFrameShapesTheTable() {
+    ReadyScreen s;
+    QCOMPARE(s.session->tableAspect(), 800.0 / 500.0);
+    // A frame with no height leaves the table's shape as it was.
+    s.view->areaFrameChanged(QRectF(0, 0, 300, 0));
+    QCOMPARE(s.session->tableAspect(), 800.0 / 500.0);
+    QCOMPARE(s.view->areaFrame, QRectF(0, 0, 300, 0));
+}
+
+QTEST_MAIN(PuzzleViewTest)
+#include "tst_puzzle_view.moc"
