@@ -1,4 +1,5 @@
 #include "engine/bot_settings.h"
+#include "platform/shared_instance.h"
 
 #include "platform/user_defaults.h"
 
@@ -11,8 +12,7 @@ BotSettings::BotSettings(UserDefaults &defaults, QObject *parent) : QObject(pare
 }
 
 BotSettings &BotSettings::shared() {
-    static BotSettings *instance = new BotSettings(UserDefaults::shared());
-    return *instance;
+    return SharedInstance<BotSettings>::get([] { return new BotSettings(UserDefaults::shared()); });
 }
 
 void BotSettings::setOn(bool on) {

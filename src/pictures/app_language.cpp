@@ -1,4 +1,5 @@
 #include "pictures/app_language.h"
+#include "platform/shared_instance.h"
 
 #include "platform/user_defaults.h"
 
@@ -95,13 +96,7 @@ AppLanguageStore::AppLanguageStore(UserDefaults &defaults, QObject *parent) : QO
 }
 
 AppLanguageStore &AppLanguageStore::shared() {
-    static AppLanguageStore *const store = [] {
-        auto *made = new AppLanguageStore(UserDefaults::shared());
-        // Views on the main thread follow it, whichever thread asked first.
-        if (auto *application = QCoreApplication::instance()) made->moveToThread(application->thread());
-        return made;
-    }();
-    return *store;
+    return SharedInstance<AppLanguageStore>::get([] { return new AppLanguageStore(UserDefaults::shared()); });
 }
 
 void AppLanguageStore::setSelected(AppLanguage language) {

@@ -1,4 +1,5 @@
 #include "pictures/custom_photos.h"
+#include "platform/shared_instance.h"
 
 #include "pictures/localized.h"
 #include "pictures/picture_files.h"
@@ -35,8 +36,8 @@ CustomPhotos::CustomPhotos(UserDefaults &defaults, QString folder, QString key, 
 }
 
 CustomPhotos &CustomPhotos::shared() {
-    static CustomPhotos *instance = new CustomPhotos(UserDefaults::shared(), photosFolder(Folders::support()));
-    return *instance;
+    return SharedInstance<CustomPhotos>::get(
+        [] { return new CustomPhotos(UserDefaults::shared(), photosFolder(Folders::support())); });
 }
 
 QString CustomPhotos::photosFolder(const QString &supportFolder) { return supportFolder + QStringLiteral("/Photos"); }

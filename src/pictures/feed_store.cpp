@@ -1,4 +1,5 @@
 #include "pictures/feed_store.h"
+#include "platform/shared_instance.h"
 
 #include "pictures/day_key.h"
 #include "platform/atomic_file.h"
@@ -40,9 +41,8 @@ FeedStore::FeedStore(UserDefaults &defaults, const QString &folder, const QUrl &
 FeedStore::~FeedStore() = default;
 
 FeedStore &FeedStore::shared() {
-    static FeedStore *store =
-        new FeedStore(UserDefaults::shared(), Folders::support(), BuildConfig::feedUrl(), Clock::system());
-    return *store;
+    return SharedInstance<FeedStore>::get(
+        [] { return new FeedStore(UserDefaults::shared(), Folders::support(), BuildConfig::feedUrl(), Clock::system()); });
 }
 
 QString FeedStore::entityTagKey() const {

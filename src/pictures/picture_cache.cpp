@@ -1,4 +1,5 @@
 #include "pictures/picture_cache.h"
+#include "platform/shared_instance.h"
 
 #include "pictures/picture_files.h"
 #include "platform/atomic_file.h"
@@ -72,8 +73,7 @@ PictureCache::PictureCache(std::optional<QString> root, Limits limits)
     : m_root(root ? std::move(*root) : Folders::cache() + QStringLiteral("/feed")), m_limits(limits) {}
 
 PictureCache &PictureCache::shared() {
-    static PictureCache instance;
-    return instance;
+    return SharedInstance<PictureCache>::get([] { return new PictureCache; });
 }
 
 std::optional<QString> PictureCache::fileIn(const QString &folder, const QString &itemId) const {

@@ -1,4 +1,5 @@
 #include "pictures/thumbnail_cache.h"
+#include "platform/shared_instance.h"
 
 #include "pictures/downsampled_image.h"
 
@@ -19,8 +20,7 @@ ThumbnailCache::ThumbnailCache(PictureCache pictures, qsizetype memoryLimit, QOb
 ThumbnailCache::~ThumbnailCache() { m_decoders.waitForDone(); }
 
 ThumbnailCache &ThumbnailCache::shared() {
-    static ThumbnailCache *instance = new ThumbnailCache(PictureCache::shared());
-    return *instance;
+    return SharedInstance<ThumbnailCache>::get([] { return new ThumbnailCache(PictureCache::shared()); });
 }
 
 std::optional<QImage> ThumbnailCache::cached(const QString &pictureId) const {

@@ -1,17 +1,23 @@
 #include "platform/haptics.h"
 
+#include "platform/shared_instance.h"
+
 namespace morrowick {
 
 namespace {
-Haptics *g_shared = nullptr;
-}
+
+// This desktop gives no haptic feedback.
+class NoHaptics final : public Haptics {
+public:
+    void perform(Pattern) override {}
+};
+
+} // namespace
 
 Haptics &Haptics::shared() {
-    if (g_shared) return *g_shared;
-    static RecordingHaptics fallback;
-    return fallback;
+    return SharedInstance<Haptics>::get([]() -> Haptics * { return new NoHaptics; });
 }
 
-void Haptics::setShared(Haptics *haptics) { g_shared = haptics; }
+void Haptics::setShared(Haptics *haptics) { SharedInstance<Haptics>::install(haptics); }
 
 } // namespace morrowick

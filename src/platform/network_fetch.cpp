@@ -1,4 +1,5 @@
 #include "platform/network_fetch.h"
+#include "platform/shared_instance.h"
 
 #include "platform/build_config.h"
 #include "platform/context_guard.h"
@@ -126,13 +127,7 @@ QByteArray FetchResponse::header(const QByteArray &name) const {
 NetworkFetch::NetworkFetch() = default;
 
 NetworkFetch &NetworkFetch::shared() {
-    static NetworkFetch *instance = [] {
-        auto *fetch = new NetworkFetch;
-        if (QCoreApplication::instance() && fetch->thread() != QCoreApplication::instance()->thread())
-            fetch->moveToThread(QCoreApplication::instance()->thread());
-        return fetch;
-    }();
-    return *instance;
+    return SharedInstance<NetworkFetch>::get([] { return new NetworkFetch; });
 }
 
 void NetworkFetch::get(const QUrl &url, const FetchOptions &options, QObject *context, DoneCallback done,

@@ -1,5 +1,7 @@
 #include "platform/user_defaults.h"
 
+#include "platform/shared_instance.h"
+
 #include "platform/atomic_file.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -167,7 +169,6 @@ private:
     QMap<QString, QVariant> m_values;
 };
 
-UserDefaults *g_shared = nullptr;
 
 } // namespace
 
@@ -211,12 +212,10 @@ QString UserDefaults::settingsFilePath() {
 }
 
 UserDefaults &UserDefaults::shared() {
-    if (g_shared) return *g_shared;
-    static const std::unique_ptr<UserDefaults> fileStore = openFile(settingsFilePath());
-    return *fileStore;
+    return SharedInstance<UserDefaults>::get([] { return openFile(settingsFilePath()).release(); });
 }
 
-void UserDefaults::setShared(UserDefaults *defaults) { g_shared = defaults; }
+void UserDefaults::setShared(UserDefaults *defaults) { SharedInstance<UserDefaults>::install(defaults); }
 
 QString UserDefaults::escapeKey(const QString &key) {
     QString out;

@@ -1,4 +1,5 @@
 #include "presentation/sound_player.h"
+#include "platform/shared_instance.h"
 
 #include "presentation/qt_audio_backend.h"
 
@@ -71,11 +72,9 @@ SoundPlayer::~SoundPlayer() {
 }
 
 SoundPlayer &SoundPlayer::shared() {
-    // Owned by the application so that its players go before Qt Multimedia does.
-    static SoundPlayer *player =
-        new SoundPlayer(UserDefaults::shared(), std::make_unique<QtAudioBackend>(), Scheduler::system(), {},
-                        QCoreApplication::instance());
-    return *player;
+    return SharedInstance<SoundPlayer>::get([] {
+        return new SoundPlayer(UserDefaults::shared(), std::make_unique<QtAudioBackend>(), Scheduler::system());
+    });
 }
 
 QString SoundPlayer::effectFile(Effect effect) { return Resources::path({}, toRaw(effect), QStringLiteral("wav")); }

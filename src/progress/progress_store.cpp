@@ -1,4 +1,5 @@
 #include "progress/progress_store.h"
+#include "platform/shared_instance.h"
 
 #include "pictures/day_key.h"
 #include "platform/json.h"
@@ -62,14 +63,7 @@ ProgressStore::ProgressStore(UserDefaults &defaults, const Clock &clock, QObject
 }
 
 ProgressStore &ProgressStore::shared() {
-    // Never destroyed: it must outlive every window and session that holds it. Whichever thread
-    // reaches it first, it lives on the main thread with its observers.
-    static ProgressStore *const store = [] {
-        auto *made = new ProgressStore(UserDefaults::shared());
-        if (const auto *app = QCoreApplication::instance()) made->moveToThread(app->thread());
-        return made;
-    }();
-    return *store;
+    return SharedInstance<ProgressStore>::get([] { return new ProgressStore(UserDefaults::shared()); });
 }
 
 std::optional<QByteArray> ProgressStore::storedData(const QString &key) const { return m_defaults.data(key); }

@@ -1,4 +1,5 @@
 #include "ui/frame_driver.h"
+#include "platform/shared_instance.h"
 
 #include <QElapsedTimer>
 
@@ -22,8 +23,8 @@ FrameDriver::FrameDriver(std::function<double()> clock, QObject *parent)
 }
 
 FrameDriver &FrameDriver::shared() {
-    static auto *driver = new FrameDriver; // lives as long as the process, past every widget
-    return *driver;
+    // Never installed by the root: it outlives every widget that moves.
+    return SharedInstance<FrameDriver>::get([] { return new FrameDriver; });
 }
 
 double FrameDriver::now() const { return m_clock(); }

@@ -7,7 +7,7 @@
 #include "pictures/picture_cache.h"
 #include "platform/haptics.h"
 #include "play/puzzle_view.h"
-#include "presentation/fake_audio_backend.h"
+#include "fake_audio_backend.h"
 #include "presentation/sound_player.h"
 #include "progress/progress_store.h"
 

@@ -7,7 +7,7 @@
 #include "pictures/app_language.h"
 #include "pictures/feed_store.h"
 #include "pictures/localized.h"
-#include "presentation/fake_audio_backend.h"
+#include "fake_audio_backend.h"
 #include "presentation/language_picker.h"
 #include "presentation/settings_controls.h"
 #include "presentation/settings_view.h"

@@ -1,6 +1,6 @@
 #include "fakes.h"
 
-#include "presentation/fake_audio_backend.h"
+#include "fake_audio_backend.h"
 #include "presentation/sound_player.h"
 
 #include "platform/resources.h"

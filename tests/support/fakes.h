@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/context_guard.h"
+#include "platform/haptics.h"
 #include "platform/scheduler.h"
 
 #include <QDateTime>
@@ -48,6 +49,17 @@ private:
     QList<Timer> m_timers;
     qint64 m_now = 0;
     TimerId m_next = 0;
+};
+
+// Haptics that remember what they were asked to perform.
+class RecordingHaptics final : public Haptics {
+public:
+    void perform(Pattern pattern) override { m_performed.append(pattern); }
+    [[nodiscard]] const QList<Pattern> &performed() const { return m_performed; }
+    void clear() { m_performed.clear(); }
+
+private:
+    QList<Pattern> m_performed;
 };
 
 } // namespace morrowick::test

@@ -1,4 +1,4 @@
-#include "presentation/fake_audio_backend.h"
+#include "fake_audio_backend.h"
 
 #include <QFileInfo>
 
