@@ -1,4 +1,6 @@
+#include "app/game_services.h"
 #include "app/morrowick_app.h"
+#include "app/termination.h"
 #include "platform/single_instance.h"
 #include "ui/fonts.h"
 
@@ -9,6 +11,8 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Morrowick"));
     QApplication::setOrganizationName(QStringLiteral("Morrowick"));
     QApplication::setApplicationDisplayName(QStringLiteral("Morrowick"));
+    QApplication::setApplicationVersion(QStringLiteral(MORROWICK_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("morrowick"));
     // The last main window closed ends the game.
     QApplication::setQuitOnLastWindowClosed(true);
 
@@ -17,7 +21,10 @@ int main(int argc, char *argv[]) {
 
     // The interface and icon fonts before any window is made.
     morrowick::Fonts::load();
-    morrowick::MorrowickApp app;
+    // Made before any window and destroyed after the last one.
+    morrowick::GameServices services;
+    morrowick::MorrowickApp app(services);
+    morrowick::TerminationSignals termination([&app] { app.quit(); });
     QObject::connect(&instance, &morrowick::SingleInstance::newWindowRequested, &app,
                      &morrowick::MorrowickApp::openMainWindow);
     app.openMainWindow();

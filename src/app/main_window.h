@@ -2,13 +2,48 @@
 
 #include <QMainWindow>
 
+class QAction;
+class QMenu;
+
 namespace morrowick {
 
-// One main window of the game. The player may open several; each shows the whole game.
+class RootView;
+class UpdateCommands;
+class UpdaterModel;
+
+// One main window of the game. The player may open several; each has its own gallery and puzzle and
+// its own menu bar: New Window, Close Window, Settings…, Quit; About and Check for Updates….
 class MainWindow : public QMainWindow {
     Q_OBJECT
+
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(UpdaterModel &updater, QWidget *parent = nullptr);
+
+    [[nodiscard]] RootView *root() const { return m_root; }
+
+    static constexpr QSize defaultSize{980, 760};
+
+signals:
+    void newWindowRequested();
+    void quitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setTexts();
+    void showAbout();
+
+    RootView *m_root;
+    QMenu *m_gameMenu;
+    QMenu *m_helpMenu;
+    QAction *m_newWindow;
+    QAction *m_closeWindow;
+    QAction *m_settings;
+    QAction *m_quit;
+    QAction *m_about;
+    UpdateCommands *m_updates;
 };
 
 } // namespace morrowick

@@ -1,16 +1,32 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 namespace morrowick {
 
-// The application: opens main windows, the first at start and one more for each later launch.
+class GameServices;
+class MainWindow;
+
+// The application: opens main windows (the first at start, one more for each later launch and each
+// New Window), and makes sure every puzzle is saved whichever way the game ends.
 class MorrowickApp : public QObject {
     Q_OBJECT
-public:
-    explicit MorrowickApp(QObject *parent = nullptr);
 
-    void openMainWindow();
+public:
+    explicit MorrowickApp(GameServices &services, QObject *parent = nullptr);
+    // Closes what is still open, so that nothing outlives the services.
+    ~MorrowickApp() override;
+
+    MainWindow *openMainWindow();
+    // Closes every window (each saves its puzzle), then ends the game.
+    void quit();
+    [[nodiscard]] QList<MainWindow *> windows() const;
+
+private:
+    GameServices &m_services;
+    QList<QPointer<MainWindow>> m_windows;
 };
 
 } // namespace morrowick

@@ -70,8 +70,10 @@ public:
     void get(const QUrl &url, const FetchOptions &options, QObject *context, DoneCallback done,
              DataCallback onData = {});
 
-private:
+    // Made once by the game's composition root, on the main thread.
     NetworkFetch();
+
+private:
     void start(const QUrl &url, const FetchOptions &options, QObject *context, DoneCallback done,
                DataCallback onData);
 };

@@ -25,11 +25,11 @@ UserDefaults &defaultsOf(const PuzzleView::Services &services) {
 PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose, std::function<void()> onNext,
                            PuzzleView::Services services, QWidget *parent)
     : WoodBackground(defaultsOf(services), parent),
-      m_model(std::make_unique<PuzzleView>(session, std::move(onClose), std::move(onNext), services)) {
+      m_model(*new PuzzleView(session, std::move(onClose), std::move(onNext), services)) {
     setProperty(kPuzzleSpaceProperty, true);
-    m_topBar = new PuzzleTopBar(*m_model, this);
-    m_playArea = new PlayArea(*m_model, this);
-    m_tray = new TrayPanel(*m_model, this);
+    m_topBar = new PuzzleTopBar(m_model, this);
+    m_playArea = new PlayArea(m_model, this);
+    m_tray = new TrayPanel(m_model, this);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 0, 12, 8);
@@ -38,11 +38,11 @@ PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose
     column->addWidget(m_playArea, 1);
     column->addWidget(m_tray);
 
-    m_overlay = new DragOverlay(*m_model, this);
+    m_overlay = new DragOverlay(m_model, this);
     m_loading = new LoadingCard(this);
-    m_failure = new FailureCard(*m_model, this);
+    m_failure = new FailureCard(m_model, this);
 
-    connect(m_model.get(), &PuzzleView::changed, this, &PuzzleScreen::refresh);
+    connect(&m_model, &PuzzleView::changed, this, &PuzzleScreen::refresh);
     for (auto signal : {&PuzzleSession::phaseChanged, &PuzzleSession::downloadProgressChanged,
                         &PuzzleSession::placedChanged, &PuzzleSession::elapsedChanged, &PuzzleSession::trayChanged,
                         &PuzzleSession::completionChanged, &PuzzleSession::tableOnChanged,
@@ -56,11 +56,12 @@ PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose
 
 PuzzleScreen::~PuzzleScreen() {
     qApp->removeEventFilter(this);
-    m_model->cleanUp();
+    m_model.cleanUp();
+    delete &m_model;
 }
 
 void PuzzleScreen::refresh() {
-    const PuzzleSession &session = m_model->session();
+    const PuzzleSession &session = m_model.session();
     m_topBar->refresh();
     m_tray->setVisible(!session.tableOn());
     m_loading->setVisible(session.phase() == PuzzleSession::Phase::loading);
@@ -89,7 +90,7 @@ void PuzzleScreen::showEvent(QShowEvent *event) {
     placeOverlays();
     if (!m_appeared) {
         m_appeared = true;
-        m_model->appear();
+        m_model.appear();
     }
 }
 
@@ -101,7 +102,7 @@ void PuzzleScreen::resizeEvent(QResizeEvent *event) {
 bool PuzzleScreen::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && (widget == this || isAncestorOf(widget))) m_model->screenTapped();
+        if (widget && (widget == this || isAncestorOf(widget))) m_model.screenTapped();
     }
     return WoodBackground::eventFilter(watched, event);
 }

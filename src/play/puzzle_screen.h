@@ -3,8 +3,6 @@
 #include "play/puzzle_view.h"
 #include "presentation/wood_background.h"
 
-#include <memory>
-
 namespace morrowick {
 
 class DragOverlay;
@@ -26,7 +24,7 @@ public:
                  PuzzleView::Services services = {}, QWidget *parent = nullptr);
     ~PuzzleScreen() override;
 
-    [[nodiscard]] PuzzleView &model() const { return *m_model; }
+    [[nodiscard]] PuzzleView &model() const { return m_model; }
     [[nodiscard]] PuzzleTopBar *topBar() const { return m_topBar; }
     [[nodiscard]] PlayArea *playArea() const { return m_playArea; }
     [[nodiscard]] TrayPanel *trayPanel() const { return m_tray; }
@@ -42,7 +40,7 @@ private:
     void refresh();
     void placeOverlays();
 
-    std::unique_ptr<PuzzleView> m_model;
+    PuzzleView &m_model; // owned; goes with the screen
     PuzzleTopBar *m_topBar;
     PlayArea *m_playArea;
     TrayPanel *m_tray;

@@ -1,0 +1,82 @@
+#include "app/game_services.h"
+
+#include "engine/bot_settings.h"
+#include "pictures/app_language.h"
+#include "pictures/custom_photos.h"
+#include "pictures/feed_store.h"
+#include "pictures/language_manager.h"
+#include "pictures/picture_cache.h"
+#include "pictures/thumbnail_cache.h"
+#include "platform/build_config.h"
+#include "platform/folders.h"
+#include "platform/network_fetch.h"
+#include "platform/shared_instance.h"
+#include "platform/user_defaults.h"
+#include "presentation/qt_audio_backend.h"
+#include "presentation/sound_player.h"
+#include "presentation/updater_model.h"
+#include "progress/migration.h"
+#include "progress/progress_store.h"
+
+namespace morrowick {
+
+namespace {
+
+template <typename T>
+T &installed(const std::unique_ptr<T> &made) {
+    SharedInstance<T>::install(made.get());
+    return *made;
+}
+
+template <typename T>
+void uninstall(std::unique_ptr<T> &made) {
+    if (SharedInstance<T>::installed() == made.get()) SharedInstance<T>::install(nullptr);
+    made.reset();
+}
+
+} // namespace
+
+GameServices::GameServices() {
+    m_defaults = UserDefaults::openFile(UserDefaults::settingsFilePath());
+    UserDefaults &defaults = installed(m_defaults);
+    // Before any store reads its settings.
+    migrateOutOfSandbox();
+
+    m_network = std::make_unique<NetworkFetch>();
+    installed(m_network);
+    m_pictures = std::make_unique<PictureCache>();
+    installed(m_pictures);
+    m_thumbnails = std::make_unique<ThumbnailCache>(*m_pictures);
+    installed(m_thumbnails);
+    m_language = std::make_unique<AppLanguageStore>(defaults);
+    installed(m_language);
+    m_languageManager = std::make_unique<LanguageManager>(*m_language);
+    m_photos = std::make_unique<CustomPhotos>(defaults, CustomPhotos::photosFolder(Folders::support()));
+    installed(m_photos);
+    m_feed = std::make_unique<FeedStore>(defaults, Folders::support(), BuildConfig::feedUrl(), Clock::system());
+    installed(m_feed);
+    m_progress = std::make_unique<ProgressStore>(defaults);
+    installed(m_progress);
+    m_sound = std::make_unique<SoundPlayer>(defaults, std::make_unique<QtAudioBackend>(), Scheduler::system());
+    installed(m_sound);
+    m_bot = std::make_unique<BotSettings>(defaults);
+    installed(m_bot);
+    m_updater = std::make_unique<UpdaterModel>();
+}
+
+GameServices::~GameServices() {
+    m_updater.reset();
+    uninstall(m_bot);
+    uninstall(m_sound);
+    uninstall(m_progress);
+    uninstall(m_feed);
+    uninstall(m_photos);
+    m_languageManager.reset();
+    uninstall(m_language);
+    uninstall(m_thumbnails);
+    uninstall(m_pictures);
+    uninstall(m_network);
+    uninstall(m_defaults);
+}
+
+} // namespace morrowick

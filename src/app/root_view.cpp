@@ -1,0 +1,128 @@
+#include "app/root_view.h"
+
+#include "engine/puzzle_session.h"
+#include "pictures/catalogue.h"
+#include "pictures/custom_photos.h"
+#include "pictures/feed_store.h"
+#include "play/puzzle_screen.h"
+#include "presentation/sound_player.h"
+#include "progress/progress_store.h"
+
+#include <QStackedLayout>
+#include <QTimer>
+
+namespace morrowick {
+
+RootView::RootView(HomeFactory makeHome, QWidget *parent) : QWidget(parent), m_makeHome(std::move(makeHome)) {
+    setMinimumSize(minimumWidth, minimumHeight);
+    auto *stack = new QStackedLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    showHome();
+    // Music starts when the window's content first comes up.
+    QTimer::singleShot(0, this, [] { SoundPlayer::shared().startMusic(); });
+}
+
+RootView::~RootView() { close(); }
+
+PuzzleSession *RootView::session() const {
+    PuzzleScreen *screen = m_screen.data();
+    return screen != nullptr ? &screen->model().session() : nullptr;
+}
+
+QString RootView::identity() const {
+    const PuzzleSession *current = session();
+    if (!current) return {};
+    return current->key().storageKey() + (current->isDaily() ? QStringLiteral("d") : QString());
+}
+
+QList<PuzzlePicture> RootView::combinedPictures() {
+    QList<PuzzlePicture> pictures = builtInPictures();
+    pictures += FeedStore::shared().pictures();
+    pictures += CustomPhotos::shared().pictures();
+    return pictures;
+}
+
+void RootView::present(QWidget *content) {
+    auto *stack = static_cast<QStackedLayout *>(layout());
+    stack->addWidget(content);
+    stack->setCurrentWidget(content);
+    m_shown = content;
+}
+
+void RootView::showHome() {
+    // A fresh gallery each time: its view state starts afresh, the stores keep theirs.
+    m_home = m_makeHome([this](const PuzzlePicture &picture, int pieces, bool daily) {
+        startPuzzle(picture, pieces, daily);
+    }, this);
+    present(m_home);
+}
+
+void RootView::openScreen(PuzzleSession *made) {
+    auto *screen = new PuzzleScreen(
+        *made, [this] { exitPuzzle(); }, [this, made] { nextPuzzle(made); }, {}, this);
+    // The session lives exactly as long as its screen, and goes after the screen's last save.
+    made->setParent(screen);
+    m_screen = screen;
+    present(screen);
+}
+
+void RootView::dropScreen() {
+    if (!m_screen) return;
+    PuzzleScreen *old = m_screen;
+    m_screen = nullptr;
+    layout()->removeWidget(old);
+    old->hide();
+    // Later: the call may come from one of the screen's own buttons.
+    old->deleteLater();
+}
+
+void RootView::startPuzzle(const PuzzlePicture &picture, int pieces, bool daily) {
+    if (m_screen) return;
+    auto *made = new PuzzleSession(picture, pieces, daily, ProgressStore::shared());
+    if (m_home) {
+        layout()->removeWidget(m_home);
+        m_home->hide();
+        m_home->deleteLater();
+    }
+    openScreen(made);
+}
+
+void RootView::exitPuzzle() {
+    if (PuzzleSession *current = session()) {
+        current->save();
+        current->stopTimer();
+    }
+    dropScreen();
+    showHome();
+}
+
+void RootView::nextPuzzle(const PuzzleSession *current) {
+    if (!current || current != session()) return;
+    const PuzzlePicture next = nextPicture(current->picture(), combinedPictures());
+    const int pieces = current->pieceTarget();
+    PuzzleSession *playing = session();
+    playing->save();
+    playing->stopTimer();
+    dropScreen();
+    openScreen(new PuzzleSession(next, pieces, false, ProgressStore::shared()));
+}
+
+void RootView::activationChanged(bool active) {
+    PuzzleSession *current = session();
+    if (current) current->setPaused(!active);
+    if (active) {
+        SoundPlayer::shared().resumeMusic();
+    } else if (current) {
+        current->save();
+    }
+}
+
+void RootView::close() {
+    if (!m_screen) return;
+    PuzzleScreen *screen = m_screen;
+    m_screen = nullptr;
+    // Saves and stops on its way out.
+    delete screen;
+}
+
+} // namespace morrowick

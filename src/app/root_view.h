@@ -1,0 +1,64 @@
+#pragma once
+
+#include "pictures/picture_records.h"
+#include "play/puzzle_screen.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace morrowick {
+
+class PuzzleSession;
+
+// The content of one main window: the gallery, or the puzzle the window is playing. It makes a puzzle
+// when the gallery asks for one, ends it when the play screen leaves, moves on to the next picture,
+// and pauses and saves the puzzle while the window is not active.
+class RootView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Makes the gallery; it calls start(picture, pieces, daily) to open a puzzle.
+    using Start = std::function<void(const PuzzlePicture &, int, bool)>;
+    using HomeFactory = std::function<QWidget *(Start start, QWidget *parent)>;
+
+    explicit RootView(HomeFactory makeHome, QWidget *parent = nullptr);
+    ~RootView() override;
+
+    void startPuzzle(const PuzzlePicture &picture, int pieces, bool daily);
+    void exitPuzzle();
+    // The picture after the one of `current` in the combined list, at the same requested count and
+    // never as the daily puzzle.
+    void nextPuzzle(const PuzzleSession *current);
+    // The window became active or stopped being active.
+    void activationChanged(bool active);
+    // The window closes or the game ends: the puzzle is saved and stops.
+    void close();
+
+    [[nodiscard]] PuzzleSession *session() const;
+    [[nodiscard]] PuzzleScreen *puzzleScreen() const { return m_screen; }
+    [[nodiscard]] QWidget *home() const { return m_home; }
+    // The play screen's identity: picture id, "|", requested count, and "d" for the daily puzzle.
+    [[nodiscard]] QString identity() const;
+
+    // Built-in pictures, then feed pictures, then own photos.
+    [[nodiscard]] static QList<PuzzlePicture> combinedPictures();
+
+    static constexpr int minimumWidth = 760;
+    static constexpr int minimumHeight = 640;
+
+private:
+    void present(QWidget *content);
+    void showHome();
+    void openScreen(PuzzleSession *session);
+    void dropScreen();
+
+    HomeFactory m_makeHome;
+    QPointer<QWidget> m_home;
+    QPointer<PuzzleScreen> m_screen;
+    QWidget *m_shown = nullptr;
+};
+
+} // namespace morrowick

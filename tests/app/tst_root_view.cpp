@@ -1,0 +1,203 @@
+#include "app/plain_home.h"
+#include "app/root_view.h"
+#include "ui/segmented_control.h"
+#include "engine/bot_settings.h"
+#include "engine/puzzle_session.h"
+#include "pictures/catalogue.h"
+#include "pictures/custom_photos.h"
+#include "pictures/feed_store.h"
+#include "platform/build_config.h"
+#include "platform/shared_instance.h"
+#include "presentation/sound_player.h"
+#include "progress/progress_store.h"
+
+#include "fake_audio_backend.h"
+#include "fakes.h"
+#include "test_folders.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+
+using namespace morrowick;
+using namespace morrowick::test;
+
+namespace {
+
+using Phase = PuzzleSession::Phase;
+
+QByteArray pngBytes() {
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The services a window uses, made here and installed as the shared ones, the way the game's root
+// does it.
+struct InstalledServices {
+    TestFolders folders;
+    FakeScheduler scheduler;
+    ProgressStore progress{folders.defaults()};
+    CustomPhotos photos{folders.defaults(), CustomPhotos::photosFolder(folders.support())};
+    FeedStore feed{folders.defaults(), folders.support(), BuildConfig::feedUrl(), Clock::system()};
+    FakeAudioBackend *audio = new FakeAudioBackend;
+    SoundPlayer sound{folders.defaults(), std::unique_ptr<AudioBackend>(audio), scheduler};
+    BotSettings bot{folders.defaults()};
+
+    InstalledServices() {
+        SharedInstance<ProgressStore>::install(&progress);
+        SharedInstance<CustomPhotos>::install(&photos);
+        SharedInstance<FeedStore>::install(&feed);
+        SharedInstance<SoundPlayer>::install(&sound);
+        SharedInstance<BotSettings>::install(&bot);
+    }
+    ~InstalledServices() {
+        SharedInstance<ProgressStore>::install(nullptr);
+        SharedInstance<CustomPhotos>::install(nullptr);
+        SharedInstance<FeedStore>::install(nullptr);
+        SharedInstance<SoundPlayer>::install(nullptr);
+        SharedInstance<BotSettings>::install(nullptr);
+    }
+};
+
+std::unique_ptr<RootView> makeRoot() {
+    return std::make_unique<RootView>(
+        [](RootView::Start start, QWidget *parent) { return new PlainHome(std::move(start), parent); });
+}
+
+} // namespace
+
+class RootViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nextPuzzle_data();
+    void nextPuzzle();
+    void leavingSavesAndStopsTheClock();
+    void deactivationPausesAndSaves();
+    void aTileOpensThePuzzle();
+};
+
+void RootViewTest::nextPuzzle_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("daily");
+    QTest::addColumn<QString>("expected");
+    const QList<PuzzlePicture> &builtIn = builtInPictures();
+    QTest::newRow("the next built-in") << builtIn[3].id << false << builtIn[4].id;
+    QTest::newRow("after a daily: same count, not daily") << builtIn[0].id << true << builtIn[1].id;
+    QTest::newRow("after the last own photo: the first built-in") << QStringLiteral("second photo") << false
+                                                                   << builtIn.first().id;
+    QTest::newRow("last built-in to the first own photo") << builtIn.last().id << false
+                                                           << QStringLiteral("first photo");
+    QTest::newRow("no longer in the list: the first built-in") << QStringLiteral("gone") << false
+                                                               << builtIn.first().id;
+}
+
+void RootViewTest::nextPuzzle() {
+    QFETCH(QString, current);
+    QFETCH(bool, daily);
+    QFETCH(QString, expected);
+    InstalledServices services;
+    const auto first = services.photos.add(pngBytes(), QStringLiteral("png"), QStringLiteral("first photo"));
+    const auto second = services.photos.add(pngBytes(), QStringLiteral("png"), QStringLiteral("second photo"));
+    QVERIFY(first && second);
+    const PuzzlePicture firstPhoto = first.value_or(PuzzlePicture{});
+    const PuzzlePicture secondPhoto = second.value_or(PuzzlePicture{});
+    const auto named = [&](const QString &name) -> PuzzlePicture {
+        if (name == u"first photo") return firstPhoto;
+        if (name == u"second photo") return secondPhoto;
+        for (const PuzzlePicture &picture : builtInPictures()) {
+            if (picture.id == name) return picture;
+        }
+        PuzzlePicture gone = firstPhoto;
+        gone.id = QStringLiteral("photo-gone");
+        return gone;
+    };
+
+    auto root = makeRoot();
+    root->startPuzzle(named(current), 48, daily);
+    QCOMPARE(root->identity(), named(current).id + QStringLiteral("|48") + (daily ? QStringLiteral("d") : QString()));
+    root->nextPuzzle(root->session());
+    PuzzleSession *next = root->session();
+    QVERIFY(next);
+    QCOMPARE(next->picture().id, named(expected).id);
+    QCOMPARE(next->pieceTarget(), 48);
+    QVERIFY(!next->isDaily());
+    QVERIFY(!root->identity().endsWith(u'd'));
+}
+
+void RootViewTest::leavingSavesAndStopsTheClock() {
+    InstalledServices services;
+    const auto added = services.photos.add(pngBytes(), QStringLiteral("png"), {});
+    QVERIFY(added);
+    const PuzzlePicture photoValue = added.value_or(PuzzlePicture{});
+    const PuzzlePicture *photo = &photoValue;
+    auto root = makeRoot();
+    root->resize(980, 760);
+    root->show();
+    // Leaving an untouched puzzle saves nothing and goes back to the gallery.
+    root->startPuzzle(*photo, 12, false);
+    QVERIFY(QTest::qWaitFor([&] { return root->session()->phase() == Phase::ready; }, 30000));
+    root->exitPuzzle();
+    QVERIFY(!root->session());
+    QVERIFY(root->home());
+    QVERIFY(services.progress.snapshots().isEmpty());
+
+    root->startPuzzle(*photo, 12, false);
+    PuzzleSession *session = root->session();
+    QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
+    session->place(session->tray().front(), false);
+    services.progress.clearSnapshot(photo->id, 12);
+    QPointer<PuzzleSession> watched(session);
+    root->exitPuzzle();
+    QVERIFY(services.progress.snapshots().contains(PuzzleKey{photo->id, 12}.storageKey()));
+    const PuzzleSession *stillThere = watched.data();
+    QVERIFY(stillThere == nullptr || !stillThere->isTimerRunning());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!watched);
+}
+
+void RootViewTest::deactivationPausesAndSaves() {
+    InstalledServices services;
+    const PuzzlePicture photoValue = services.photos.add(pngBytes(), QStringLiteral("png"), {}).value_or(PuzzlePicture{});
+    const PuzzlePicture *photo = &photoValue;
+    auto root = makeRoot();
+    root->show();
+    // The gallery only resumes the music.
+    root->activationChanged(true);
+    QVERIFY(services.sound.hasMusic());
+    root->startPuzzle(*photo, 12, false);
+    PuzzleSession *session = root->session();
+    QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
+    session->place(session->tray().front(), false);
+    services.progress.clearSnapshot(photo->id, 12);
+
+    root->activationChanged(false);
+    QVERIFY(session->isPaused());
+    QVERIFY(services.progress.snapshots().contains(PuzzleKey{photo->id, 12}.storageKey()));
+    QVERIFY(services.sound.isMusicPlaying()); // the music keeps playing
+    root->activationChanged(true);
+    QVERIFY(!session->isPaused());
+    QVERIFY(services.sound.isMusicPlaying());
+}
+
+void RootViewTest::aTileOpensThePuzzle() {
+    InstalledServices services;
+    auto root = makeRoot();
+    root->resize(980, 760);
+    root->show();
+    auto *home = qobject_cast<PlainHome *>(root->home());
+    QVERIFY(home);
+    home->counts()->setCurrentIndex(0);
+    PictureTileButton *tile = home->tiles().at(2);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    QVERIFY(root->session());
+    QCOMPARE(root->identity(), builtInPictures()[2].id + QStringLiteral("|12"));
+}
+
+QTEST_MAIN(RootViewTest)
+#include "tst_root_view.moc"
