@@ -44,6 +44,8 @@ private slots:
     void filterThatHidesEveryPieceIsCleared();
     void tableModeSwitchResetsZoomAndDrags();
     void areaFrameShapesTheTable();
+    void dropPiece_data();
+    void dropPiece();
 };
 
 void PuzzleViewTest::storedSettingsAndTheirDefaults() {
@@ -197,6 +199,48 @@ void PuzzleViewTest::areaFrameShapesTheTable() {
     s.view->areaFrameChanged(QRectF(0, 0, 300, 0));
     QCOMPARE(s.session->tableAspect(), 800.0 / 500.0);
     QCOMPARE(s.view->areaFrame, QRectF(0, 0, 300, 0));
+}
+
+void PuzzleViewTest::dropPiece_data() {
+    QTest::addColumn<double>("dx"); // cells from the home cell's centre, right
+    QTest::addColumn<double>("dy"); // and down
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("mistakes");
+    using Drop = PuzzleView::DropOutcome;
+    QTest::newRow("just under 0.6 of a cell, upright: placed") << 0.5999 << 0.0 << false << int(Drop::placed) << 0;
+    QTest::newRow("exactly 0.6 on the board: a mistake") << 0.6 << 0.0 << false << int(Drop::mistake) << 1;
+    QTest::newRow("on its place but turned: refused, no mistake") << 0.0 << 0.0 << true << int(Drop::refused) << 0;
+    // Piece 0 is the top-left corner: half a cell above the board is still inside the band.
+    QTest::newRow("inside the half-cell band") << 0.0 << -0.95 << false << int(Drop::mistake) << 1;
+    QTest::newRow("beyond the band: nothing") << 0.0 << -1.05 << false << int(Drop::nothing) << 0;
+}
+
+void PuzzleViewTest::dropPiece() {
+    QFETCH(double, dx);
+    QFETCH(double, dy);
+    QFETCH(bool, turned);
+    QFETCH(int, outcome);
+    QFETCH(int, mistakes);
+    ReadyScreen s;
+    if (turned) {
+        s.session->setRotation(true);
+        while (s.session->isUpright(0)) s.session->turnPiece(0);
+    }
+    const double u = s.view->boardScale() * s.view->zoom * s.session->cell();
+    const QPointF at = s.view->screenTarget(0) + QPointF(dx * u, dy * u);
+    s.view->drag = PuzzleView::DragInfo{0, at, false};
+    const int matches = s.f.plays(SoundPlayer::Effect::match);
+    const int errors = s.f.plays(SoundPlayer::Effect::error);
+    QCOMPARE(int(s.view->dropPiece(0, false, at)), outcome);
+    QCOMPARE(s.session->mistakes(), mistakes);
+    QCOMPARE(s.session->placed().contains(0), outcome == int(PuzzleView::DropOutcome::placed));
+    QCOMPARE(s.f.plays(SoundPlayer::Effect::match) - matches, outcome == int(PuzzleView::DropOutcome::placed) ? 1 : 0);
+    const bool erred = outcome == int(PuzzleView::DropOutcome::refused) || outcome == int(PuzzleView::DropOutcome::mistake);
+    QCOMPARE(s.f.plays(SoundPlayer::Effect::error) - errors, erred ? 1 : 0);
+    QCOMPARE(s.f.haptics.performed().size(), outcome == int(PuzzleView::DropOutcome::nothing) ? 0 : 1);
+    // Whatever happened, nothing is carried any more.
+    QVERIFY(!s.view->drag);
 }
 
 QTEST_MAIN(PuzzleViewTest)
