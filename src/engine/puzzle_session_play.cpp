@@ -129,11 +129,8 @@ PuzzleTable::SettleResult PuzzleSession::moveGroup(int groupID, bool byBot, doub
 }
 
 void PuzzleSession::bringGroupToFront(int groupID) {
-    const PuzzleTable::Group *group = m_table.groupWithID(groupID);
-    if (group == nullptr || &m_table.groups.back() == group) return;
     Batch batch(*this);
-    m_table.bringToFront(groupID);
-    changed(tableChange);
+    if (m_table.bringToFront(groupID)) changed(tableChange);
 }
 
 void PuzzleSession::arrangeTray(TrayTools::Arrangement arrangement) {

@@ -76,10 +76,11 @@ const PuzzleTable::Group *PuzzleTable::groupWithID(int id) const {
     return it == groups.end() ? nullptr : &*it;
 }
 
-void PuzzleTable::bringToFront(int id) {
+bool PuzzleTable::bringToFront(int id) {
     const auto it = std::find_if(groups.begin(), groups.end(), [id](const Group &g) { return g.id == id; });
-    if (it == groups.end()) return;
+    if (it == groups.end() || it + 1 == groups.end()) return false;
     std::rotate(it, it + 1, groups.end());
+    return true;
 }
 
 std::optional<Vec2> PuzzleTable::pieceCentre(int piece, int cols) const {

@@ -58,7 +58,8 @@ struct PuzzleTable {
 
     [[nodiscard]] const Group *groupContaining(int piece) const;
     [[nodiscard]] const Group *groupWithID(int id) const;
-    void bringToFront(int id);
+    // Moves the group to the end (drawn on top); false when no group has the id or it is already last.
+    bool bringToFront(int id);
     [[nodiscard]] std::optional<Vec2> pieceCentre(int piece, int cols) const;
 
     // The inset that suits the puzzle and the shape (width / height) of the area showing the table.
