@@ -46,7 +46,13 @@ void RootView::present(QWidget *content) {
     auto *stack = static_cast<QStackedLayout *>(layout());
     stack->addWidget(content);
     stack->setCurrentWidget(content);
-    m_shown = content;
+}
+
+void RootView::retire(QWidget *content) {
+    layout()->removeWidget(content);
+    content->hide();
+    // Later: the call may come from one of the widget's own buttons.
+    content->deleteLater();
 }
 
 void RootView::showHome() {
@@ -67,31 +73,22 @@ void RootView::openScreen(PuzzleSession *made) {
 }
 
 void RootView::dropScreen() {
-    if (!m_screen) return;
-    PuzzleScreen *old = m_screen;
+    PuzzleScreen *old = m_screen.data();
+    if (!old) return;
     m_screen = nullptr;
-    layout()->removeWidget(old);
-    old->hide();
-    // Later: the call may come from one of the screen's own buttons.
-    old->deleteLater();
+    // The puzzle is saved and its clock stopped now, once; the widget goes later.
+    old->model().cleanUp();
+    retire(old);
 }
 
 void RootView::startPuzzle(const PuzzlePicture &picture, int pieces, bool daily) {
     if (m_screen) return;
     auto *made = new PuzzleSession(picture, pieces, daily, ProgressStore::shared());
-    if (m_home) {
-        layout()->removeWidget(m_home);
-        m_home->hide();
-        m_home->deleteLater();
-    }
+    if (m_home) retire(m_home);
     openScreen(made);
 }
 
 void RootView::exitPuzzle() {
-    if (PuzzleSession *current = session()) {
-        current->save();
-        current->stopTimer();
-    }
     dropScreen();
     showHome();
 }
@@ -100,9 +97,6 @@ void RootView::nextPuzzle(const PuzzleSession *current) {
     if (!current || current != session()) return;
     const PuzzlePicture next = nextPicture(current->picture(), combinedPictures());
     const int pieces = current->pieceTarget();
-    PuzzleSession *playing = session();
-    playing->save();
-    playing->stopTimer();
     dropScreen();
     openScreen(new PuzzleSession(next, pieces, false, ProgressStore::shared()));
 }

@@ -54,11 +54,11 @@ private:
     void showHome();
     void openScreen(PuzzleSession *session);
     void dropScreen();
+    void retire(QWidget *content);
 
     HomeFactory m_makeHome;
     QPointer<QWidget> m_home;
     QPointer<PuzzleScreen> m_screen;
-    QWidget *m_shown = nullptr;
 };
 
 } // namespace morrowick
