@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include <numbers>
+#include <QtMath>
 
 namespace morrowick {
 
@@ -100,7 +100,7 @@ void PlayArea::paintPlacedLayer(QPainter &painter, const QRectF &board, double s
     const int cols = session.grid().cols;
     const int cell = session.cell();
     const double pad = PuzzleView::tabPad(cell);
-    const double side = scale * (cell + 2 * pad);
+    const double side = m_view.pieceImageSize(scale);
     for (const int piece : session.placed()) {
         if (piece < 0 || piece >= session.pieceImages().size()) continue;
         const QImage &image = session.pieceImages()[piece];
@@ -134,7 +134,7 @@ void PlayArea::paintTableLayer(QPainter &painter, double scale) {
     const int cols = session.grid().cols;
     const int cell = session.cell();
     const double pad = PuzzleView::tabPad(cell);
-    const double side = scale * (cell + 2 * pad);
+    const double side = m_view.pieceImageSize(scale);
     for (const PuzzleTable::Group &group : session.table().groups) {
         if (m_view.tableDrag && m_view.tableDrag->group == group.id) continue;
         for (const int piece : group.pieces) {
@@ -146,7 +146,7 @@ void PlayArea::paintTableLayer(QPainter &painter, double scale) {
             painter.save();
             painter.setOpacity(m_view.passesFilter(piece) ? 1.0 : 0.22);
             painter.translate(origin + QPointF(side / 2, side / 2));
-            painter.rotate(m_view.turnAngle(piece) * 180 / std::numbers::pi);
+            painter.rotate(qRadiansToDegrees(m_view.turnAngle(piece)));
             painter.drawImage(QRectF(-side / 2, -side / 2, side, side), image);
             painter.restore();
         }

@@ -1,8 +1,9 @@
 #include "play/play_geometry.h"
 
+#include <QtMath>
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace morrowick {
 
@@ -44,7 +45,7 @@ QPointF PlayGeometry::cellCenter(int piece, double dx, double dy) const {
 
 double turnAngle(bool rotationOn, const std::vector<int> &turns, int piece) {
     if (!rotationOn || piece < 0 || piece >= static_cast<int>(turns.size())) return 0;
-    return turns[static_cast<std::size_t>(piece)] * 90.0 * std::numbers::pi / 180.0;
+    return qDegreesToRadians(turns[static_cast<std::size_t>(piece)] * 90.0);
 }
 
 } // namespace morrowick

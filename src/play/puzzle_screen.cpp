@@ -42,11 +42,15 @@ PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose
     m_loading = new LoadingCard(this);
     m_failure = new FailureCard(m_model, this);
 
-    connect(&m_model, &PuzzleView::changed, this, &PuzzleScreen::refresh);
+    // The top bar follows the screen's state and the puzzle's progress; the cards and the tray only
+    // the phase, the download and the table switch, so a drag never lays them out again.
+    connect(&m_model, &PuzzleView::changed, m_topBar, &PuzzleTopBar::refresh);
+    for (auto signal : {&PuzzleSession::phaseChanged, &PuzzleSession::placedChanged, &PuzzleSession::elapsedChanged,
+                        &PuzzleSession::trayChanged, &PuzzleSession::completionChanged, &PuzzleSession::puzzleChanged}) {
+        connect(&session, signal, m_topBar, &PuzzleTopBar::refresh);
+    }
     for (auto signal : {&PuzzleSession::phaseChanged, &PuzzleSession::downloadProgressChanged,
-                        &PuzzleSession::placedChanged, &PuzzleSession::elapsedChanged, &PuzzleSession::trayChanged,
-                        &PuzzleSession::completionChanged, &PuzzleSession::tableOnChanged,
-                        &PuzzleSession::puzzleChanged}) {
+                        &PuzzleSession::tableOnChanged}) {
         connect(&session, signal, this, &PuzzleScreen::refresh);
     }
     // A click anywhere on the screen shows the bot's strip, whatever else the click does.
@@ -62,7 +66,6 @@ PuzzleScreen::~PuzzleScreen() {
 
 void PuzzleScreen::refresh() {
     const PuzzleSession &session = m_model.session();
-    m_topBar->refresh();
     m_tray->setVisible(!session.tableOn());
     m_loading->setVisible(session.phase() == PuzzleSession::Phase::loading);
     m_loading->setDownload(session.downloadProgress());

@@ -107,26 +107,38 @@ double PuzzleView::traySlotSide(int cell) {
 
 double PuzzleView::traySlotSide() const { return traySlotSide(m_session.cell()); }
 
+double PuzzleView::pieceImageSize(double scale) const {
+    const int cell = m_session.cell();
+    return scale * (cell + 2 * tabPad(cell));
+}
+
 // The tray filter.
 
 bool PuzzleView::isBorderPiece(int piece) const {
     return TrayTools::pieceKind(piece, m_session.grid().rows, m_session.grid().cols) < 2;
 }
 
-bool PuzzleView::isFilterActive() const { return edgesOnly() || !TrayTools::parseTabFilter(tabsText()).empty(); }
-
-bool PuzzleView::passesFilter(int piece) const {
-    const bool borderOnly = edgesOnly();
-    const std::set<int> allowed = TrayTools::parseTabFilter(tabsText());
-    if (borderOnly && !isBorderPiece(piece)) return false;
-    return allowed.empty() || allowed.contains(m_session.grid().outwardTabCount(piece));
+PuzzleView::TrayFilter PuzzleView::trayFilter() const {
+    return {edgesOnly(), TrayTools::parseTabFilter(tabsText())};
 }
+
+bool PuzzleView::passes(const TrayFilter &filter, int piece) const {
+    if (filter.edgesOnly && !isBorderPiece(piece)) return false;
+    return filter.allowed.empty() || filter.allowed.contains(m_session.grid().outwardTabCount(piece));
+}
+
+bool PuzzleView::isFilterActive() const { return trayFilter().isActive(); }
+
+bool PuzzleView::passesFilter(int piece) const { return passes(trayFilter(), piece); }
 
 std::vector<int> PuzzleView::visiblePieces() const {
     const std::vector<int> &tray = m_session.tray();
-    if (!isFilterActive()) return tray;
+    // Read and parsed once for the whole tray, not once a piece.
+    const TrayFilter filter = trayFilter();
+    if (!filter.isActive()) return tray;
     std::vector<int> shown;
-    std::copy_if(tray.begin(), tray.end(), std::back_inserter(shown), [this](int piece) { return passesFilter(piece); });
+    std::copy_if(tray.begin(), tray.end(), std::back_inserter(shown),
+                 [this, &filter](int piece) { return passes(filter, piece); });
     return shown;
 }
 

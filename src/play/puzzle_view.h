@@ -136,8 +136,17 @@ public:
     [[nodiscard]] static double traySlotSide(int cell);
     [[nodiscard]] double traySlotSide() const;
     [[nodiscard]] static double trayPanelHeight(int cell) { return traySlotSide(cell) + 16; }
+    // The side of a piece image (its cell and tab room) drawn at a scale.
+    [[nodiscard]] double pieceImageSize(double scale) const;
 
-    // The tray filter.
+    // The tray filter: the stored settings as they stand now.
+    struct TrayFilter {
+        bool edgesOnly = false;
+        std::set<int> allowed; // outward tab counts; empty allows any
+        [[nodiscard]] bool isActive() const { return edgesOnly || !allowed.empty(); }
+    };
+    [[nodiscard]] TrayFilter trayFilter() const;
+    [[nodiscard]] bool passes(const TrayFilter &filter, int piece) const;
     [[nodiscard]] bool isFilterActive() const;
     [[nodiscard]] bool passesFilter(int piece) const;
     [[nodiscard]] std::vector<int> visiblePieces() const;

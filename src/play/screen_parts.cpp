@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <numbers>
+#include <QtMath>
 
 namespace morrowick {
 
@@ -29,7 +29,7 @@ void paintCarried(QPainter &painter, const QImage &image, QPointF centre, double
     if (image.isNull() || side <= 0) return;
     painter.save();
     painter.translate(centre);
-    painter.rotate(angle * 180 / std::numbers::pi);
+    painter.rotate(qRadiansToDegrees(angle));
     const QRectF body(-side / 2, -side / 2, side, side);
     painter.setOpacity(0.3);
     painter.drawImage(body.translated(0, 8).adjusted(-4, -4, 4, 4), image);
@@ -93,8 +93,7 @@ void DragOverlay::paintEvent(QPaintEvent *) {
     if (scale <= 0 || (!m_view.drag && !m_view.tableDrag)) return;
     const PuzzleSession &session = m_view.session();
     const QList<QImage> &images = session.pieceImages();
-    const int cell = session.cell();
-    const double side = scale * (cell + 2 * PuzzleView::tabPad(cell));
+    const double side = m_view.pieceImageSize(scale);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <QtMath>
 
 namespace morrowick {
 
@@ -55,9 +55,12 @@ double TrayStrip::maximumScroll() const {
 std::optional<QRectF> TrayStrip::cellRect(int piece) const {
     const auto found = std::find(m_pieces.begin(), m_pieces.end(), piece);
     if (found == m_pieces.end()) return std::nullopt;
-    const auto index = static_cast<double>(found - m_pieces.begin());
+    return cellRectAt(static_cast<std::size_t>(found - m_pieces.begin()));
+}
+
+QRectF TrayStrip::cellRectAt(std::size_t index) const {
     const double s = slotSide();
-    return QRectF(sidePadding + index * (s + spacing) - m_offset.value(), (height() - s) / 2, s, s);
+    return {sidePadding + static_cast<double>(index) * (s + spacing) - m_offset.value(), (height() - s) / 2, s, s};
 }
 
 std::optional<int> TrayStrip::pieceAt(QPointF point) const {
@@ -104,16 +107,17 @@ void TrayStrip::paintEvent(QPaintEvent *) {
     const double s = slotSide();
     const std::optional<int> hint = session.hintPiece();
     const int carried = m_view.drag ? m_view.drag->piece : -1;
-    for (const int piece : m_pieces) {
-        const auto rect = cellRect(piece);
-        if (!rect || rect->right() < 0 || rect->left() > width()) continue;
+    for (std::size_t index = 0; index < m_pieces.size(); ++index) {
+        const int piece = m_pieces[index];
+        const QRectF rect = cellRectAt(index);
+        if (rect.right() < 0 || rect.left() > width()) continue;
         if (piece == carried || piece < 0 || piece >= images.size() || images[piece].isNull()) continue;
         const bool hinted = piece == hint;
         const double scale = hinted ? 1.1 : 1.0;
         painter.save();
-        painter.translate(rect->center());
+        painter.translate(rect.center());
         painter.scale(scale, scale);
-        painter.rotate(m_view.turnAngle(piece) * 180 / std::numbers::pi);
+        painter.rotate(qRadiansToDegrees(m_view.turnAngle(piece)));
         const QRectF body(-s / 2, -s / 2, s, s);
         if (hinted) {
             // A gold glow round a hinted piece.

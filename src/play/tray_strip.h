@@ -46,6 +46,7 @@ protected:
 
 private:
     void piecesChanged();
+    [[nodiscard]] QRectF cellRectAt(std::size_t index) const;
     void reportBotPieceFrame();
     [[nodiscard]] QPointF toScreen(QPointF local) const;
 
