@@ -10,6 +10,7 @@
 #include "presentation/sound_player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace morrowick {
@@ -17,6 +18,11 @@ namespace morrowick {
 namespace {
 
 QString key(const char *raw) { return QString::fromLatin1(raw); }
+
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
 
 } // namespace
 
@@ -30,7 +36,8 @@ PuzzleView::PuzzleView(PuzzleSession &session, std::function<void()> onClose, st
       m_sound(services.sound ? services.sound : &SoundPlayer::shared()),
       m_bot(services.bot ? services.bot : &BotSettings::shared()),
       m_haptics(services.haptics ? services.haptics : &Haptics::shared()),
-      m_scheduler(services.scheduler ? services.scheduler : &Scheduler::system()) {
+      m_scheduler(services.scheduler ? services.scheduler : &Scheduler::system()),
+      m_monotonic(services.monotonic ? std::move(services.monotonic) : steadySeconds) {
     watchSession();
 }
 
@@ -47,6 +54,10 @@ void PuzzleView::watchSession() {
     });
     connect(&m_session, &PuzzleSession::completionChanged, this, &PuzzleView::handleCompletion);
     connect(&m_session, &PuzzleSession::tableOnChanged, this, &PuzzleView::tableModeChanged);
+    // A new hint on a zoomed board is panned into view.
+    connect(&m_session, &PuzzleSession::hintPieceChanged, this, [this] {
+        if (const std::optional<int> hint = m_session.hintPiece()) ensureVisible(*hint);
+    });
     for (auto signal : {&PuzzleSession::trayChanged, &PuzzleSession::puzzleChanged, &PuzzleSession::tableChanged}) {
         connect(&m_session, signal, this, &PuzzleView::checkFilterLeavesNothing);
     }
@@ -261,6 +272,14 @@ void PuzzleView::trayDragEnded(int piece) {
     if (drag && drag->piece == piece && !drag->byBot) dropPiece(piece, false, drag->location);
 }
 
+void PuzzleView::trayDragCancelled(int piece) {
+    stopEdgePan();
+    if (drag && drag->piece == piece && !drag->byBot) {
+        drag.reset();
+        notify();
+    }
+}
+
 PuzzleView::DropOutcome PuzzleView::dropPiece(int piece, bool byBot, QPointF location) {
     DropOutcome outcome = DropOutcome::nothing;
     const double s = boardScale() * zoom;
@@ -295,14 +314,6 @@ PuzzleView::DropOutcome PuzzleView::dropPiece(int piece, bool byBot, QPointF loc
     return outcome;
 }
 
-void PuzzleView::trackEdgePan(QPointF pointer) { edgePointer = pointer; }
-
-void PuzzleView::resetZoom() {
-    zoom = 1;
-    pan = {};
-    notify();
-}
-
 void PuzzleView::areaFrameChanged(const QRectF &frame) {
     areaFrame = frame;
     if (frame.height() > 0) m_session.setTableAspect(frame.width() / frame.height());
@@ -319,18 +330,13 @@ void PuzzleView::handleCompletion() {
 }
 
 void PuzzleView::tableModeChanged() {
+    viewMotion = Motion::easeInOut(0.3);
     resetZoom();
+    dragIsTable.reset();
     drag.reset();
     tableDrag.reset();
     checkFilterLeavesNothing();
     notify();
-}
-
-void PuzzleView::stopEdgePan() {
-    edgePointer.reset();
-    if (edgePanTask) edgePanTask->cancel();
-    edgePanTask.reset();
-    edgeArmed = false;
 }
 
 void PuzzleView::appear() { m_session.load(); }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/puzzle_table.h"
 #include "play/play_geometry.h"
 #include "play/screen_task.h"
+#include "ui/motion.h"
 
 #include <QObject>
 #include <QPointF>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace morrowick {
@@ -30,6 +33,8 @@ struct PuzzleViewServices {
     BotSettings *bot = nullptr;
     Haptics *haptics = nullptr;
     Scheduler *scheduler = nullptr;
+    // Seconds on a clock that never goes back (the edge auto-pan measures its steps with it).
+    std::function<double()> monotonic;
 };
 
 // The puzzle screen's model: everything the screen knows beyond its session, with the geometry that
@@ -175,6 +180,8 @@ public:
     void pickUp(int piece);
     void trayDragChanged(int piece, QPointF location);
     void trayDragEnded(int piece);
+    // The drag is given up (Escape, the pointer taken away): the piece goes back to its cell.
+    void trayDragCancelled(int piece);
     // Judges a tray piece let go at `location`, for the player and the bot alike.
     DropOutcome dropPiece(int piece, bool byBot, QPointF location);
 
@@ -182,9 +189,55 @@ public:
     void trackEdgePan(QPointF pointer);
     void stopEdgePan();
 
+    // Pointer positions near the play area's edges: each axis in -1...1, positive where the board
+    // must move right or down to show what lies beyond the left or top edge.
+    [[nodiscard]] QPointF edgeVelocity(QPointF point) const;
+    // One step of the edge auto-pan loop, `seconds` after the last.
+    void edgePanStep(double seconds);
+    static constexpr int edgeStepMs = 16;
+    static constexpr double edgeTopSpeed = 520; // points a second on each axis
+    static constexpr double edgeLongestStep = 0.05; // a stalled frame pans no more than this many seconds
+
+    // Zoom and pan of the board world. Areas are the play area's size; locations are in its own
+    // coordinates unless they say "screen".
+    [[nodiscard]] bool isZoomed() const { return zoom > 1.001; }
+    [[nodiscard]] double maxZoom() const;
+    [[nodiscard]] static double maxZoomFor(double cellOnScreen);
+    [[nodiscard]] QPointF panLimits(double atZoom, QSizeF area) const;
+    [[nodiscard]] QPointF clampedPan(QPointF proposed, double atZoom, QSizeF area) const;
+    void pinchChanged(double magnification, QPointF start, QSizeF area);
+    void pinchEnded();
+    // A drag on the play area: where it began, where the pointer is, and the area's size.
+    void dragChanged(QPointF start, QPointF location, QSizeF area);
+    void dragEnded();
+    // A drag on the play area is given up (Escape, the pointer taken away): a carried group goes
+    // back where it lay.
+    void dragCancelled();
+    void handleDoubleTap(QPointF location, QSizeF area);
+    void handleTap(QPointF location);
+    void toggleZoom(QPointF location, QSizeF area);
     void resetZoom();
+    // Pans a zoomed board so that a point (in cells from the board's top-left corner) is well in view.
+    void reveal(double column, double row);
+    void ensureVisible(int piece);
+    // Brings a point of the world (in world points at the fit scale) to the area's centre.
+    void centerOn(QPointF point);
+    // How the shown zoom and pan follow the next change of the values; the play area takes it.
+    Motion viewMotion;
+    [[nodiscard]] Motion takeViewMotion() { return std::exchange(viewMotion, Motion::instant()); }
+
+    // Table groups, at points of the screen.
+    [[nodiscard]] std::optional<int> hitGroup(QPointF point) const;
+    void pickUpGroup(int group);
+    void updateTableDrag(QPointF translation, QPointF pointer);
+    // Lets a carried group go; none when there was nothing to drop.
+    std::optional<PuzzleTable::SettleResult> dropGroup(int group, bool byBot, QPointF delta);
+    // A click on a lone table piece turns it while turning is on; says whether the click was used.
+    bool turnLoneTablePiece(QPointF location, int quarterTurns);
+
     // The play area was laid out again: its frame in the screen, and the shape the table follows.
     void areaFrameChanged(const QRectF &frame);
+    void areaSizeChanged(QSizeF size);
 
     // The screen appeared: the puzzle loads.
     void appear();
@@ -207,6 +260,7 @@ private:
     [[nodiscard]] bool filterHidesEveryTrayPiece() const;
     [[nodiscard]] bool isBorderPiece(int piece) const;
     void hideStripLater();
+    void scheduleEdgePass(const TaskHandle &task);
     [[nodiscard]] TaskHandle newTask();
 
     PuzzleSession &m_session;
@@ -217,6 +271,8 @@ private:
     BotSettings *m_bot;
     Haptics *m_haptics;
     Scheduler *m_scheduler;
+    std::function<double()> m_monotonic;
+    double m_lastEdgeStep = 0;
     bool m_filterHidesAll = false;
     bool m_cleanedUp = false;
 };

@@ -76,7 +76,9 @@ struct PlayFixture {
     }
 
     PuzzleViewServices viewServices() {
-        return {&folders.defaults(), &sound, &bot, &haptics, &scheduler};
+        // The screen's steps are timed on the fake timers' own clock.
+        return {&folders.defaults(), &sound, &bot, &haptics, &scheduler,
+                [this] { return static_cast<double>(scheduler.elapsedMs()) / 1000.0; }};
     }
 
     [[nodiscard]] int plays(SoundPlayer::Effect effect) const {
@@ -118,6 +120,23 @@ struct PlayFixture {
     static bool settle(PuzzleSession &session) {
         session.load();
         return QTest::qWaitFor([&] { return session.phase() != PuzzleSession::Phase::loading; }, 30000);
+    }
+};
+
+// A ready 12-piece puzzle (a 3:2 photo cuts 3 x 4) with its screen model, the area laid out.
+struct ReadyScreen {
+    PlayFixture f;
+    std::unique_ptr<PuzzleSession> session;
+    std::unique_ptr<PuzzleView> view;
+    int closed = 0;
+
+    explicit ReadyScreen(int pieces = 12) {
+        session = f.session(f.photo(QStringLiteral("photo-v")), pieces);
+        view = std::make_unique<PuzzleView>(*session, [this] { ++closed; }, [] {}, f.viewServices());
+        view->appear();
+        (void)QTest::qWaitFor([this] { return session->phase() != PuzzleSession::Phase::loading; }, 30000);
+        view->areaFrameChanged(QRectF(12, 60, 800, 500));
+        (void)view->takeViewMotion();
     }
 };
 

@@ -12,22 +12,6 @@ namespace {
 
 using Phase = PuzzleSession::Phase;
 
-// A ready 12-piece puzzle (a 3:2 photo cuts 3 x 4) with its screen model, the area laid out.
-struct ReadyScreen {
-    PlayFixture f;
-    std::unique_ptr<PuzzleSession> session;
-    std::unique_ptr<PuzzleView> view;
-    int closed = 0;
-
-    explicit ReadyScreen(int pieces = 12) {
-        session = f.session(f.photo(QStringLiteral("photo-v")), pieces);
-        view = std::make_unique<PuzzleView>(*session, [this] { ++closed; }, [] {}, f.viewServices());
-        view->appear();
-        (void)QTest::qWaitFor([this] { return session->phase() != Phase::loading; }, 30000);
-        view->areaFrameChanged(QRectF(12, 60, 800, 500));
-    }
-};
-
 } // namespace
 
 class PuzzleViewTest : public QObject {
