@@ -63,5 +63,9 @@
         <source>%lld / %lld  ·  %@</source>
         <translation>%lld / %lld  ·  %@</translation>
     </message>
+    <message>
+        <source>Zoom out to the whole board</source>
+        <translation>Dézoomer sur tout le plateau</translation>
+    </message>
 </context>
 </TS>

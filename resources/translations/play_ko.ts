@@ -63,5 +63,9 @@
         <source>%lld / %lld  ·  %@</source>
         <translation>%lld / %lld  ·  %@</translation>
     </message>
+    <message>
+        <source>Zoom out to the whole board</source>
+        <translation>보드 전체가 보이도록 축소</translation>
+    </message>
 </context>
 </TS>

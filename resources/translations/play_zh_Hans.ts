@@ -63,5 +63,9 @@
         <source>%lld / %lld  ·  %@</source>
         <translation>%lld / %lld  ·  %@</translation>
     </message>
+    <message>
+        <source>Zoom out to the whole board</source>
+        <translation>缩小以查看整个拼图板</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>%lld / %lld  ·  %@</source>
         <translation>%lld / %lld  ·  %@</translation>
     </message>
+    <message>
+        <source>Zoom out to the whole board</source>
+        <translation>縮小以檢視整個拼圖板</translation>
+    </message>
 </context>
 </TS>

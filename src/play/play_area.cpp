@@ -4,48 +4,367 @@
 #include "play/puzzle_space.h"
 #include "play/puzzle_view.h"
 #include "presentation/palette.h"
+#include "ui/fonts.h"
+#include "ui/motion.h"
 #include "ui/rounded_rect.h"
-#include "ui/soft_shadow.h"
 
-#include <QLinearGradient>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyleHints>
+#include <QDateTime>
+#include <QWheelEvent>
 
-#include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace morrowick {
 
 namespace {
 
-void paintPanel(QPainter &painter, const QRectF &rect, double radius, const QBrush &fill, const ShadowSpec &shadow) {
-    paintShadow(painter, rect, radius, shadow);
-    const QPainterPath path = roundedRectPath(rect, radius);
-    painter.fillPath(path, fill);
-    painter.strokePath(path, QPen(Palette::woodDark(), 2));
+const char *const kZoomOut = QT_TRANSLATE_NOOP("Morrowick", "Zoom out to the whole board");
+
+constexpr int kDragStart = 6;          // points a press moves before it is a drag
+constexpr int kWheelPinchEndMs = 250;  // a pause in Ctrl + wheel ends the zoom gesture
+constexpr double kWheelStep = 1.0015;  // magnification per eighth of a degree of wheel
+const Motion kPictureFade = Motion::easeInOut(0.35);
+
+double nowSeconds() { return FrameDriver::shared().now(); }
+
+// Seconds since the start of 2001 (UTC), the reference the hint outline's pulse is timed from.
+double pulseSeconds() {
+    constexpr qint64 reference = 978307200000; // 2001-01-01 00:00:00 UTC in ms since 1970
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch() - reference) / 1000.0;
 }
 
 } // namespace
 
-PlayArea::PlayArea(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(view) {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(&m_view, &PuzzleView::changed, this, qOverload<>(&QWidget::update));
-    const PuzzleSession &session = m_view.session();
-    for (auto signal : {&PuzzleSession::puzzleChanged, &PuzzleSession::placedChanged, &PuzzleSession::tableChanged,
-                        &PuzzleSession::tableOnChanged, &PuzzleSession::turnsChanged, &PuzzleSession::hintPieceChanged,
-                        &PuzzleSession::completionChanged}) {
-        connect(&session, signal, this, qOverload<>(&QWidget::update));
-    }
+// The zoom badge.
+
+ZoomBadge::ZoomBadge(QWidget *parent) : QAbstractButton(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    retranslate();
 }
+
+void ZoomBadge::setZoom(double zoom) {
+    const QString text = QString::asprintf("%.1f", zoom) + QChar(0x00D7);
+    if (text == this->text()) return;
+    setText(text);
+    updateGeometry();
+    update();
+}
+
+void ZoomBadge::retranslate() {
+    const QString help = QCoreApplication::translate("Morrowick", kZoomOut);
+    setToolTip(help);
+    setAccessibleName(help);
+}
+
+void ZoomBadge::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QAbstractButton::changeEvent(event);
+}
+
+QSize ZoomBadge::sizeHint() const {
+    const QFontMetrics metrics(Fonts::font(12 * 4 / 3.0, QFont::Bold));
+    // Wide enough for the widest zoom, so the badge does not jump as the digits change.
+    const int textWidth = std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(QStringLiteral("8.8") + QChar(0x00D7)));
+    return {textWidth + 20, metrics.height() + 10};
+}
+
+void ZoomBadge::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath capsule = roundedRectPath(body, body.height() / 2, false);
+    painter.fillPath(capsule, Palette::withOpacity(Palette::cream(), isDown() ? 0.75 : 0.92));
+    painter.strokePath(capsule, QPen(Palette::withOpacity(Palette::woodDark(), 0.5), 1));
+    painter.setFont(Fonts::font(12 * 4 / 3.0, QFont::Bold));
+    painter.setPen(Palette::brown());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+    if (hasFocus()) painter.strokePath(capsule, Palette::focusRing());
+}
+
+// The play area.
+
+PlayArea::PlayArea(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(view), m_badge(new ZoomBadge(this)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_AcceptTouchEvents, false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::ClickFocus);
+
+    for (AnimatedValue *value : {&m_zoom, &m_panX, &m_panY}) {
+        value->setOnChange([this] { update(); });
+        value->setOnFinished([this] { update(); });
+    }
+    m_picture.setOnChange([this] { update(); });
+
+    m_badge->hide();
+    connect(m_badge, &QAbstractButton::clicked, this, [this] {
+        m_view.viewMotion = Motion::spring(0.35, 0.85);
+        m_view.resetZoom();
+    });
+
+    m_click.setSingleShot(true);
+    connect(&m_click, &QTimer::timeout, this, [this] { m_view.handleTap(m_clickAt); });
+    m_wheelPinchEnd.setSingleShot(true);
+    m_wheelPinchEnd.setInterval(kWheelPinchEndMs);
+    connect(&m_wheelPinchEnd, &QTimer::timeout, this, &PlayArea::endPinch);
+
+    connect(&m_view, &PuzzleView::changed, this, &PlayArea::modelChanged);
+    connect(&m_view, &PuzzleView::boardSettingsChanged, this, &PlayArea::layersChanged);
+    const PuzzleSession &session = m_view.session();
+    for (auto signal : {&PuzzleSession::puzzleChanged, &PuzzleSession::tableChanged, &PuzzleSession::tableOnChanged,
+                        &PuzzleSession::turnsChanged, &PuzzleSession::rotationOnChanged}) {
+        connect(&session, signal, this, &PlayArea::layersChanged);
+    }
+    connect(&session, &PuzzleSession::placedChanged, this, &PlayArea::placedChanged);
+    connect(&session, &PuzzleSession::hintPieceChanged, this, &PlayArea::hintChanged);
+    connect(&session, &PuzzleSession::completionChanged, this, [this] {
+        m_picture.animateTo(m_view.showPreview || m_view.session().isComplete() ? 1 : 0, kPictureFade);
+    });
+    m_placed = session.placed();
+    m_picture.jumpTo(session.isComplete() ? 1 : 0);
+    hintChanged();
+}
+
+int PlayArea::clickDelayMs() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
 
 void PlayArea::reportFrame() {
     const QRectF frame = toPuzzleSpace(this, QRectF(QPointF(0, 0), size()));
     if (frame != m_view.areaFrame) m_view.areaFrameChanged(frame);
 }
 
+PlayGeometry PlayArea::shownGeometry() const {
+    PlayGeometry g = m_view.geometry();
+    g.zoom = m_zoom.value();
+    g.pan = QPointF(m_panX.value(), m_panY.value());
+    return g;
+}
+
+bool PlayArea::isZoomSettled() const { return !m_pinching && !m_view.gestureZoomStart && !m_zoom.isMoving(); }
+
+void PlayArea::modelChanged() {
+    followZoomAndPan();
+    const bool zoomed = m_view.isZoomed();
+    if (zoomed) m_badge->setZoom(m_view.zoom);
+    if (zoomed != m_badge->isVisible()) {
+        m_badge->setVisible(zoomed);
+        m_badge->adjustSize();
+        m_badge->move(width() - m_badge->width() - 8, 8);
+    }
+    const double picture = m_view.showPreview || m_view.session().isComplete() ? 1 : 0;
+    if (picture != m_picture.target()) m_picture.animateTo(picture, kPictureFade);
+
+    // Only what the world shows: a drag's every move changes nothing here.
+    const Shown shown{m_view.zoom, m_view.pan, m_view.areaFrame,
+                      m_view.tableDrag ? std::optional<int>(m_view.tableDrag->group) : std::nullopt, devicePixelRatioF()};
+    if (shown != m_shown) {
+        m_shown = shown;
+        update();
+    }
+}
+
+void PlayArea::followZoomAndPan() {
+    const double zoom = m_view.zoom;
+    const QPointF pan = m_view.pan;
+    if (zoom == m_zoom.target() && pan.x() == m_panX.target() && pan.y() == m_panY.target()) {
+        (void)m_view.takeViewMotion();
+        return;
+    }
+    const Motion motion = m_view.takeViewMotion();
+    // Zooming out under an animation: the whole view at the end is drawn first, then shown scaled on
+    // the way, so no edge of the world is missing while it moves.
+    if (motion.curve != Motion::Curve::Instant && zoom < m_zoom.value()) {
+        PlayGeometry target = m_view.geometry();
+        renderLayers(target);
+    }
+    m_zoom.animateTo(zoom, motion);
+    m_panX.animateTo(pan.x(), motion);
+    m_panY.animateTo(pan.y(), motion);
+}
+
+void PlayArea::layersChanged() {
+    m_dirty = true;
+    update();
+}
+
+void PlayArea::placedChanged() {
+    const std::set<int> &now = m_view.session().placed();
+    const double t = nowSeconds();
+    for (const int piece : now) {
+        if (!m_placed.contains(piece)) m_placing[piece] = t;
+    }
+    // A puzzle loaded or started over places or clears many at once: those simply show.
+    if (m_placing.size() > 64 || now.size() < m_placed.size()) m_placing.clear();
+    m_placed = now;
+    if (!m_placing.empty() && !m_placingTicks.isActive()) {
+        m_placingTicks.start([this](double clock) {
+            std::erase_if(m_placing, [clock](const auto &entry) { return clock - entry.second > 0.6; });
+            if (m_placing.empty()) {
+                layersChanged();
+                return false;
+            }
+            update();
+            return true;
+        });
+    }
+    layersChanged();
+}
+
+void PlayArea::hintChanged() {
+    layersChanged();
+    if (!m_view.session().hintPiece()) {
+        m_hintTicks.stop();
+        return;
+    }
+    if (m_hintTicks.isActive()) return;
+    m_hintTicks.start([this](double) {
+        const WorldScene scene = sceneAt(shownGeometry());
+        update(toLocal(WorldPainter::hintOutlineBounds(scene)));
+        return m_view.session().hintPiece().has_value();
+    });
+}
+
+WorldScene PlayArea::sceneAt(const PlayGeometry &geometry) const {
+    const PuzzleSession &session = m_view.session();
+    WorldScene scene;
+    scene.geometry = geometry;
+    scene.images = &session.pieceImages();
+    scene.grid = &session.grid();
+    scene.placed = &session.placed();
+    scene.table = &session.table();
+    scene.turns = &session.turns();
+    scene.rotationOn = session.rotationOn();
+    scene.hint = session.hintPiece();
+    scene.showGhost = m_view.showGhost();
+    scene.boardImage = &session.boardImage();
+    if (m_view.tableDrag) scene.hiddenGroup = m_view.tableDrag->group;
+    const PuzzleView::TrayFilter filter = m_view.trayFilter();
+    if (filter.isActive()) scene.passesFilter = [this, filter](int piece) { return m_view.passes(filter, piece); };
+    for (const auto &entry : m_placing) scene.skipPlaced.insert(entry.first);
+    return scene;
+}
+
+void PlayArea::renderLayers(const PlayGeometry &geometry) {
+    const double dpr = devicePixelRatioF();
+    const QSize pixels(std::max(1, static_cast<int>(std::ceil(width() * dpr))),
+                       std::max(1, static_cast<int>(std::ceil(height() * dpr))));
+    if (m_layers.underTable.size() != pixels) {
+        m_layers.underTable = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_layers.table = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    }
+    const WorldScene scene = sceneAt(geometry);
+    m_painter.prepare(scene, geometry.area, dpr);
+    m_painter.paintUnderTable(m_layers.underTable, scene, geometry.area.topLeft(), dpr);
+    m_painter.paintTable(m_layers.table, scene, geometry.area.topLeft(), dpr);
+    m_layers.underTable.setDevicePixelRatio(dpr);
+    m_layers.table.setDevicePixelRatio(dpr);
+    m_layers.at = geometry;
+    m_layers.dpr = dpr;
+    m_layers.valid = true;
+    m_dirty = false;
+}
+
+QRect PlayArea::toLocal(const QRectF &screen) const {
+    return screen.translated(-m_view.areaFrame.topLeft()).toAlignedRect();
+}
+
+void PlayArea::paintEvent(QPaintEvent *event) {
+    if (m_view.boardScale() <= 0) return;
+    const PlayGeometry shown = shownGeometry();
+    const bool settled = isZoomSettled();
+    const PlayGeometry &drawn = m_layers.at;
+    const bool sameView = m_layers.valid && drawn.zoom == shown.zoom && drawn.pan == shown.pan &&
+                          drawn.area == shown.area && m_layers.dpr == devicePixelRatioF();
+    if (settled && (!sameView || m_dirty)) {
+        renderLayers(shown);
+    } else if (!m_layers.valid || m_dirty) {
+        // While the zoom moves, what changed is drawn at the zoom the layers are at.
+        renderLayers(m_layers.valid ? PlayGeometry{shown.rows, shown.cols, shown.cell, shown.tableOn, shown.insetX,
+                                                   shown.insetY, shown.area, drawn.zoom, drawn.pan}
+                                    : shown);
+    }
+
+    QPainter painter(this);
+    const PlayGeometry &layers = m_layers.at;
+    const bool scaled = layers.zoom != shown.zoom || layers.pan != shown.pan;
+    const QRect dirty = event->rect();
+    if (scaled) {
+        // Screen position at the shown zoom of what the layers drew at theirs.
+        const QPointF centre(width() / 2.0, height() / 2.0);
+        const double k = shown.zoom / std::max(0.001, layers.zoom);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.translate(centre + shown.pan);
+        painter.scale(k, k);
+        painter.translate(-(centre + layers.pan));
+        painter.drawImage(QPointF(0, 0), m_layers.underTable);
+        painter.resetTransform();
+    } else {
+        painter.drawImage(dirty, m_layers.underTable, QRectF(QPointF(dirty.topLeft()) * m_layers.dpr, QSizeF(dirty.size()) * m_layers.dpr));
+    }
+
+    const WorldScene scene = sceneAt(shown);
+    paintLive(painter, scene);
+
+    if (scaled) {
+        const QPointF centre(width() / 2.0, height() / 2.0);
+        const double k = shown.zoom / std::max(0.001, layers.zoom);
+        painter.translate(centre + shown.pan);
+        painter.scale(k, k);
+        painter.translate(-(centre + layers.pan));
+        painter.drawImage(QPointF(0, 0), m_layers.table);
+    } else {
+        painter.drawImage(dirty, m_layers.table, QRectF(QPointF(dirty.topLeft()) * m_layers.dpr, QSizeF(dirty.size()) * m_layers.dpr));
+    }
+}
+
+void PlayArea::paintLive(QPainter &painter, const WorldScene &scene) {
+    painter.save();
+    painter.translate(-m_view.areaFrame.topLeft());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF board = scene.geometry.boardRect();
+    const double side = scene.imageSide();
+    // Pieces just let go onto the board fade in and grow into place on a spring.
+    const double now = nowSeconds();
+    for (const auto &[piece, since] : m_placing) {
+        if (!scene.images || piece < 0 || piece >= scene.images->size()) continue;
+        const QImage &image = (*scene.images)[piece];
+        if (image.isNull()) continue;
+        const SpringState state = springAt(0.3, 0.7, {-1, 0}, now - since);
+        const double progress = 1 + state.offset;
+        const double grow = 0.92 + 0.08 * progress;
+        const QRectF at(scene.placedOrigin(piece), QSizeF(side, side));
+        painter.save();
+        painter.setOpacity(std::clamp(progress, 0.0, 1.0));
+        painter.translate(at.center());
+        painter.scale(grow, grow);
+        painter.drawImage(QRectF(-side / 2, -side / 2, side, side), image);
+        painter.restore();
+    }
+    WorldPainter::paintHintOutline(painter, scene, pulseSeconds());
+    const double picture = m_picture.value();
+    if (picture > 0.001 && !scene.boardImage->isNull()) {
+        painter.setOpacity(picture);
+        painter.drawImage(board, *scene.boardImage);
+        painter.setOpacity(1);
+    }
+    painter.restore();
+}
+
 void PlayArea::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     reportFrame();
+    if (m_lastSize) m_view.areaSizeChanged(QSizeF(size()));
+    m_lastSize = size();
+    m_badge->adjustSize();
+    m_badge->move(width() - m_badge->width() - 8, 8);
 }
 
 void PlayArea::moveEvent(QMoveEvent *event) {
@@ -53,104 +372,132 @@ void PlayArea::moveEvent(QMoveEvent *event) {
     reportFrame();
 }
 
-void PlayArea::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The model's geometry is in the screen's coordinates; this widget draws in its own.
-    painter.translate(-m_view.areaFrame.topLeft());
-    paintWorld(painter);
+// The pointer.
+
+void PlayArea::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_press = event->position();
+    m_dragging = false;
+    m_cancelled = false;
 }
 
-void PlayArea::paintWorld(QPainter &painter) {
-    const double fit = m_view.boardScale();
-    if (fit <= 0) return;
-    const double scale = fit * m_view.zoom;
-    const double pad = PuzzleView::boardPad * m_view.zoom;
-    const QRectF world = m_view.worldRect();
-    const QRectF board = m_view.boardRect();
-    const PuzzleSession &session = m_view.session();
-
-    if (session.tableOn()) {
-        QLinearGradient felt(world.topLeft(), world.bottomLeft());
-        felt.setColorAt(0, Palette::withOpacity(Palette::woodMid(), 0.85));
-        felt.setColorAt(1, Palette::withOpacity(Palette::woodDark(), 0.85));
-        paintPanel(painter, world.adjusted(-pad, -pad, pad, pad), 18 * m_view.zoom, felt,
-                   {QColor(0, 0, 0, 77), 5 * m_view.zoom, QPointF(0, 3 * m_view.zoom)});
-    }
-    const QRectF panel = board.adjusted(-pad, -pad, pad, pad);
-    QLinearGradient wood(panel.topLeft(), panel.bottomRight());
-    wood.setColorAt(0, Palette::woodLight());
-    wood.setColorAt(1, Palette::woodDark());
-    paintPanel(painter, panel, 16 * m_view.zoom, wood, {QColor(0, 0, 0, 89), 6 * m_view.zoom, QPointF(0, 4 * m_view.zoom)});
-
-    paintPlacedLayer(painter, board, scale);
-    if (session.tableOn()) paintTableLayer(painter, scale);
+void PlayArea::mouseMoveEvent(QMouseEvent *event) {
+    if (!m_press || m_cancelled || !(event->buttons() & Qt::LeftButton)) return;
+    const QPointF at = event->position();
+    if (!m_dragging && (at - *m_press).manhattanLength() < kDragStart) return;
+    if (!m_dragging) m_click.stop();
+    m_dragging = true;
+    m_view.dragChanged(*m_press, at, QSizeF(size()));
 }
 
-void PlayArea::paintPlacedLayer(QPainter &painter, const QRectF &board, double scale) {
-    const PuzzleSession &session = m_view.session();
-    painter.fillRect(board, QColor(0, 0, 0, 77));
-    const QImage &picture = session.boardImage();
-    if (m_view.showGhost() && !picture.isNull()) {
-        painter.setOpacity(0.16);
-        painter.drawImage(board, picture);
-        painter.setOpacity(1);
+void PlayArea::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton || !m_press) return;
+    const bool wasDrag = m_dragging;
+    const bool cancelled = m_cancelled;
+    m_press.reset();
+    m_dragging = false;
+    m_cancelled = false;
+    if (cancelled) return;
+    if (wasDrag) {
+        m_view.dragEnded();
+        return;
     }
-    const int cols = session.grid().cols;
-    const int cell = session.cell();
-    const double pad = PuzzleView::tabPad(cell);
-    const double side = m_view.pieceImageSize(scale);
-    for (const int piece : session.placed()) {
-        if (piece < 0 || piece >= session.pieceImages().size()) continue;
-        const QImage &image = session.pieceImages()[piece];
-        if (image.isNull()) continue;
-        const QPointF origin(board.left() + ((piece % cols) * cell - pad) * scale,
-                             board.top() + ((piece / cols) * cell - pad) * scale);
-        painter.drawImage(QRectF(origin, QSizeF(side, side)), image);
-    }
-    if (session.hintPiece()) {
-        const int piece = *session.hintPiece();
-        const int col = piece % cols;
-        const int row = piece / cols;
-        QPainterPath outline = session.grid().piecePath(row, col, cell, pad);
-        QTransform place;
-        place.translate(board.left() + (col * cell - pad) * scale, board.top() + (row * cell - pad) * scale);
-        place.scale(scale, scale);
-        outline = place.map(outline);
-        const double seconds = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
-        QPen pen(Palette::withOpacity(Palette::gold(), 0.55 + 0.45 * std::sin(5 * seconds)), 4);
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        painter.strokePath(outline, pen);
-    }
-    if ((m_view.showPreview || session.isComplete()) && !picture.isNull()) painter.drawImage(board, picture);
+    // A click waits to be sure it is not the first of a double click.
+    m_clickAt = event->position();
+    m_click.start(clickDelayMs());
 }
 
-void PlayArea::paintTableLayer(QPainter &painter, double scale) {
-    const PuzzleSession &session = m_view.session();
-    const QSizeF margin = m_view.tableMargin();
-    const QRectF world = m_view.worldRect();
-    const int cols = session.grid().cols;
-    const int cell = session.cell();
-    const double pad = PuzzleView::tabPad(cell);
-    const double side = m_view.pieceImageSize(scale);
-    for (const PuzzleTable::Group &group : session.table().groups) {
-        if (m_view.tableDrag && m_view.tableDrag->group == group.id) continue;
-        for (const int piece : group.pieces) {
-            if (piece < 0 || piece >= session.pieceImages().size()) continue;
-            const QImage &image = session.pieceImages()[piece];
-            if (image.isNull()) continue;
-            const QPointF origin(world.left() + (margin.width() + cell * (group.offset.x + piece % cols) - pad) * scale,
-                                 world.top() + (margin.height() + cell * (group.offset.y + piece / cols) - pad) * scale);
-            painter.save();
-            painter.setOpacity(m_view.passesFilter(piece) ? 1.0 : 0.22);
-            painter.translate(origin + QPointF(side / 2, side / 2));
-            painter.rotate(qRadiansToDegrees(m_view.turnAngle(piece)));
-            painter.drawImage(QRectF(-side / 2, -side / 2, side, side), image);
-            painter.restore();
+void PlayArea::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) return;
+    m_click.stop();
+    m_view.handleDoubleTap(event->position(), QSizeF(size()));
+    // The second press may still become a drag.
+    m_press = event->position();
+    m_dragging = false;
+    m_cancelled = true;
+}
+
+void PlayArea::cancelGesture() {
+    if (m_dragging) m_view.dragCancelled();
+    if (m_press) m_cancelled = true;
+    m_dragging = false;
+    if (m_pinching) endPinch();
+}
+
+void PlayArea::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && m_dragging) {
+        cancelGesture();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PlayArea::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) cancelGesture();
+    QWidget::changeEvent(event);
+}
+
+void PlayArea::hideEvent(QHideEvent *event) {
+    cancelGesture();
+    QWidget::hideEvent(event);
+}
+
+void PlayArea::startPinch(QPointF at) {
+    m_pinching = true;
+    m_pinchMagnification = 1;
+    m_pinchAt = at;
+}
+
+void PlayArea::endPinch() {
+    if (!m_pinching) return;
+    m_pinching = false;
+    m_wheelPinchEnd.stop();
+    m_view.pinchEnded();
+    update();
+}
+
+void PlayArea::wheelEvent(QWheelEvent *event) {
+    const QPoint angle = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        // Ctrl with the wheel, and the pinch many trackpads send as it, zooms about the pointer.
+        if (!m_pinching) startPinch(event->position());
+        m_pinchMagnification *= std::pow(kWheelStep, angle.y());
+        m_view.pinchChanged(m_pinchMagnification, m_pinchAt, QSizeF(size()));
+        m_wheelPinchEnd.start();
+        event->accept();
+        return;
+    }
+    // A plain wheel or a trackpad's scroll moves a zoomed board.
+    const QPoint pixels = event->pixelDelta();
+    const QPointF delta = !pixels.isNull() ? QPointF(pixels) : QPointF(angle) / 120.0 * 48.0;
+    const QPointF step = event->inverted() ? -delta : delta;
+    m_view.panBy(step, QSizeF(size()));
+    event->accept();
+}
+
+bool PlayArea::event(QEvent *event) {
+    if (event->type() == QEvent::NativeGesture) {
+        auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        switch (gesture->gestureType()) {
+        case Qt::BeginNativeGesture:
+            startPinch(gesture->position());
+            return true;
+        case Qt::ZoomNativeGesture:
+            if (!m_pinching) startPinch(gesture->position());
+            m_pinchMagnification *= 1 + gesture->value();
+            m_view.pinchChanged(m_pinchMagnification, m_pinchAt, QSizeF(size()));
+            return true;
+        case Qt::EndNativeGesture:
+            endPinch();
+            return true;
+        default:
+            break;
         }
     }
+    return QWidget::event(event);
 }
 
 } // namespace morrowick

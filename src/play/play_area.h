@@ -1,14 +1,49 @@
 #pragma once
 
+#include "play/play_geometry.h"
+#include "play/world_painter.h"
+#include "ui/animated_value.h"
+#include "ui/frame_driver.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QTimer>
 #include <QWidget>
+
+#include <map>
+#include <optional>
 
 namespace morrowick {
 
 class PuzzleView;
 
+// The zoom shown at the play area's top-right corner while the board is zoomed; a click zooms out.
+class ZoomBadge : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit ZoomBadge(QWidget *parent = nullptr);
+    void setZoom(double zoom);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
+};
+
 // The board world: the table felt (in table mode), the wooden board with its well, the faint guide
 // picture, the placed pieces, the hint outline and the full picture, and the pieces lying on the
-// table, all zoomed and panned together. It reports its frame to the screen's model.
+// table, all zoomed and panned together. It takes the pointer for the whole world: drags move a table
+// group or pan a zoomed board, clicks turn lone table pieces, double clicks zoom, and the wheel, Ctrl
+// with the wheel and a trackpad's pinch zoom and pan.
+//
+// The world is painted into two cached images the size of the area (what lies under the table's
+// pieces, and those pieces) and redrawn only when what they show changes; a frame copies them. While
+// the zoom is moving (an animation or a pinch), the last sharp images are shown scaled, and drawn
+// sharp again once it rests.
 class PlayArea : public QWidget {
     Q_OBJECT
 
@@ -17,18 +52,84 @@ public:
 
     // The frame in the screen's coordinates changed (the screen calls this after each layout).
     void reportFrame();
+    // The geometry as it is shown now (the zoom and pan may still be moving to the model's).
+    [[nodiscard]] PlayGeometry shownGeometry() const;
+    [[nodiscard]] ZoomBadge *zoomBadge() const { return m_badge; }
+    // How long a click waits to know that it is not the first of a double click.
+    static int clickDelayMs();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    void paintWorld(QPainter &painter);
-    void paintPlacedLayer(QPainter &painter, const QRectF &board, double scale);
-    void paintTableLayer(QPainter &painter, double scale);
+    struct Layers {
+        QImage underTable;
+        QImage table;
+        PlayGeometry at;
+        double dpr = 1;
+        bool valid = false;
+    };
+    // What the world shows beyond the session: when any of it changes, the layers are redrawn.
+    struct Shown {
+        double zoom = 1;
+        QPointF pan;
+        QRectF area;
+        std::optional<int> hiddenGroup;
+        double dpr = 1;
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
+
+    void modelChanged();
+    void followZoomAndPan();
+    void layersChanged();
+    void placedChanged();
+    void hintChanged();
+    [[nodiscard]] WorldScene sceneAt(const PlayGeometry &geometry) const;
+    [[nodiscard]] bool isZoomSettled() const;
+    void renderLayers(const PlayGeometry &geometry);
+    void paintLive(QPainter &painter, const WorldScene &scene);
+    [[nodiscard]] QRect toLocal(const QRectF &screen) const;
+    void cancelGesture();
+    void startPinch(QPointF at);
+    void endPinch();
 
     PuzzleView &m_view;
+    WorldPainter m_painter;
+    Layers m_layers;
+    bool m_dirty = true;
+    Shown m_shown;
+    AnimatedValue m_zoom{1};
+    AnimatedValue m_panX{0};
+    AnimatedValue m_panY{0};
+    AnimatedValue m_picture{0};
+    FrameSubscription m_hintTicks;
+    FrameSubscription m_placingTicks;
+    std::set<int> m_placed;
+    std::map<int, double> m_placing; // newly placed pieces and when they were let go
+    ZoomBadge *m_badge;
+
+    // The pointer.
+    std::optional<QPointF> m_press;
+    bool m_dragging = false;
+    bool m_cancelled = false;
+    QTimer m_click;
+    QPointF m_clickAt;
+    QTimer m_wheelPinchEnd;
+    double m_pinchMagnification = 1;
+    QPointF m_pinchAt;
+    bool m_pinching = false;
+    std::optional<QSize> m_lastSize;
 };
 
 } // namespace morrowick

@@ -63,9 +63,9 @@ void PuzzleView::watchSession() {
     }
     connect(m_defaults, &UserDefaults::changed, this, [this](const QString &changedKey) {
         if (changedKey == key(edgesOnlyKey) || changedKey == key(tabsKey)) checkFilterLeavesNothing();
-        if (changedKey == key(ghostKey) || changedKey == key(relaxKey) || changedKey == key(edgesOnlyKey) ||
-            changedKey == key(tabsKey))
-            emit changed();
+        const bool shownOnBoard = changedKey == key(ghostKey) || changedKey == key(edgesOnlyKey) || changedKey == key(tabsKey);
+        if (shownOnBoard) emit boardSettingsChanged();
+        if (shownOnBoard || changedKey == key(relaxKey)) emit changed();
     });
     m_filterHidesAll = filterHidesEveryTrayPiece();
 }

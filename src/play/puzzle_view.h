@@ -216,6 +216,8 @@ public:
     void handleDoubleTap(QPointF location, QSizeF area);
     void handleTap(QPointF location);
     void toggleZoom(QPointF location, QSizeF area);
+    // The wheel or a trackpad's scroll moves a zoomed board by this much.
+    void panBy(QPointF delta, QSizeF area);
     void resetZoom();
     // Pans a zoomed board so that a point (in cells from the board's top-left corner) is well in view.
     void reveal(double column, double row);
@@ -248,6 +250,8 @@ public:
 
 signals:
     void changed();
+    // A stored setting the board shows changed: the guide picture or the tray filter.
+    void boardSettingsChanged();
     // The celebration begins (the screen shows the win card and what goes with it).
     void completed();
 

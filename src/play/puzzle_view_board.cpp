@@ -131,6 +131,14 @@ void PuzzleView::toggleZoom(QPointF location, QSizeF area) {
     notify();
 }
 
+void PuzzleView::panBy(QPointF delta, QSizeF area) {
+    if (zoom <= 1) return;
+    const QPointF moved = clampedPan(pan + delta, zoom, area);
+    if (moved == pan) return;
+    pan = moved;
+    notify();
+}
+
 void PuzzleView::resetZoom() {
     zoom = 1;
     pan = {};

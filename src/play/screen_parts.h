@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace morrowick {
 
@@ -34,18 +39,41 @@ private:
 };
 
 // Draws what is carried above everything else on the screen: a tray piece or a table group, at the
-// board's present scale. It takes no clicks.
+// board's present scale. What is carried is drawn once, with its shadow, when it is picked up (and
+// again only when the scale changes); each move then repaints just where it was and where it is.
+// It takes no clicks.
 class DragOverlay : public QWidget {
     Q_OBJECT
 
 public:
     explicit DragOverlay(PuzzleView &view, QWidget *parent = nullptr);
 
+    // Where the carried image lies now, in this widget's coordinates (empty when nothing is carried).
+    [[nodiscard]] QRectF carriedRect();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Carried {
+        QImage image;
+        QPointF offset;          // of the image's top-left corner from the first piece's centre
+        std::vector<int> pieces;
+        std::vector<int> turns;
+        double side = 0;
+        double dpr = 1;
+        [[nodiscard]] bool matches(const Carried &other) const {
+            return pieces == other.pieces && turns == other.turns && side == other.side && dpr == other.dpr;
+        }
+    };
+    void follow();
+    // The pieces carried now and the centre of the first one; none when nothing is carried.
+    [[nodiscard]] std::optional<std::pair<Carried, QPointF>> carriedNow() const;
+    void render(Carried &carried) const;
+
     PuzzleView &m_view;
+    Carried m_carried;
+    QRectF m_shownRect;
 };
 
 } // namespace morrowick

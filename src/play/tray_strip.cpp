@@ -7,6 +7,7 @@
 #include "ui/horizontal_scroller.h"
 #include "ui/motion.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -30,11 +31,23 @@ TrayStrip::TrayStrip(PuzzleView &view, QWidget *parent) : QWidget(parent), m_vie
         if (const auto hint = m_view.session().hintPiece()) scrollToPiece(*hint);
         update();
     });
-    connect(&m_view, &PuzzleView::changed, this, &TrayStrip::piecesChanged);
+    connect(&m_view, &PuzzleView::boardSettingsChanged, this, &TrayStrip::piecesChanged);
+    connect(&m_view, &PuzzleView::changed, this, &TrayStrip::modelChanged);
+    setFocusPolicy(Qt::ClickFocus);
     piecesChanged();
 }
 
 double TrayStrip::slotSide() const { return m_view.traySlotSide(); }
+
+void TrayStrip::modelChanged() {
+    // A drag's moves change nothing here; only which piece is carried (its cell stands empty) does.
+    const std::optional<int> carried = m_view.drag ? std::optional<int>(m_view.drag->piece) : std::nullopt;
+    if (carried != m_shownCarried) {
+        m_shownCarried = carried;
+        update();
+    }
+    reportBotPieceFrame();
+}
 
 void TrayStrip::piecesChanged() {
     std::vector<int> pieces = m_view.visiblePieces();
@@ -100,11 +113,13 @@ void TrayStrip::reportBotPieceFrame() {
 
 void TrayStrip::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const PuzzleSession &session = m_view.session();
     const QList<QImage> &images = session.pieceImages();
     const double s = slotSide();
+    const double dpr = devicePixelRatioF();
+    const int pixels = std::max(1, static_cast<int>(std::lround(s * dpr)));
+    // Drawn from sprites made once for the slot's size, each turn and its shadow included.
+    m_sprites.setUp(images, pixels, {QColor(0, 0, 0, 102), 2 * dpr, QPointF(0, 2 * dpr)});
     const std::optional<int> hint = session.hintPiece();
     const int carried = m_view.drag ? m_view.drag->piece : -1;
     for (std::size_t index = 0; index < m_pieces.size(); ++index) {
@@ -112,28 +127,22 @@ void TrayStrip::paintEvent(QPaintEvent *) {
         const QRectF rect = cellRectAt(index);
         if (rect.right() < 0 || rect.left() > width()) continue;
         if (piece == carried || piece < 0 || piece >= images.size() || images[piece].isNull()) continue;
-        const bool hinted = piece == hint;
-        const double scale = hinted ? 1.1 : 1.0;
-        painter.save();
-        painter.translate(rect.center());
-        painter.scale(scale, scale);
-        painter.rotate(qRadiansToDegrees(m_view.turnAngle(piece)));
-        const QRectF body(-s / 2, -s / 2, s, s);
-        if (hinted) {
-            // A gold glow round a hinted piece.
-            painter.setOpacity(0.55);
-            for (int ring = 3; ring >= 1; --ring) {
-                const double grow = ring * 2.5;
-                painter.drawImage(body.adjusted(-grow, -grow, grow, grow), images[piece]);
-            }
-            painter.setOpacity(1);
-        } else {
-            painter.setOpacity(0.35);
-            painter.drawImage(body.translated(0, 2), images[piece]);
-            painter.setOpacity(1);
+        const int quarters = static_cast<int>(std::lround(m_view.turnAngle(piece) / (M_PI / 2))) % 4;
+        if (piece == hint) {
+            // A hinted piece stands a tenth larger, in a gold glow.
+            const int grown = std::max(1, static_cast<int>(std::lround(s * 1.1 * dpr)));
+            const Sprite glow = makeSprite(images[piece], grown, quarters, {Palette::gold(), 8 * dpr, QPointF(0, 0)});
+            const QPointF at = rect.center() - QPointF(s * 0.55, s * 0.55) + QPointF(glow.offset) / dpr;
+            QImage image = glow.image;
+            image.setDevicePixelRatio(dpr);
+            painter.drawImage(at, image);
+            continue;
         }
-        painter.drawImage(body, images[piece]);
-        painter.restore();
+        const Sprite &sprite = m_sprites.sprite(piece, quarters);
+        QImage image = sprite.image;
+        image.setDevicePixelRatio(dpr);
+        const QPointF at = rect.topLeft() + QPointF(sprite.offset) / dpr;
+        painter.drawImage(QPointF(std::round(at.x() * dpr) / dpr, std::round(at.y() * dpr) / dpr), image);
     }
 }
 
@@ -145,11 +154,12 @@ void TrayStrip::mousePressEvent(QMouseEvent *event) {
     m_pressed = pieceAt(event->position());
     m_pressPoint = event->position().toPoint();
     m_dragging = false;
+    m_cancelled = false;
     event->accept();
 }
 
 void TrayStrip::mouseMoveEvent(QMouseEvent *event) {
-    if (!m_pressed || !(event->buttons() & Qt::LeftButton)) return;
+    if (!m_pressed || m_cancelled || !(event->buttons() & Qt::LeftButton)) return;
     if (!m_dragging && (event->position().toPoint() - m_pressPoint).manhattanLength() < dragStart) return;
     m_dragging = true;
     m_view.trayDragChanged(*m_pressed, toScreen(event->position()));
@@ -158,6 +168,7 @@ void TrayStrip::mouseMoveEvent(QMouseEvent *event) {
 void TrayStrip::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton || !m_pressed) return;
     const int piece = *std::exchange(m_pressed, std::nullopt);
+    if (std::exchange(m_cancelled, false)) return;
     if (m_dragging) {
         m_dragging = false;
         m_view.trayDragEnded(piece);
@@ -176,6 +187,30 @@ void TrayStrip::wheelEvent(QWheelEvent *event) {
     }
     scrollTo(m_offset.target() + pixels, false);
     event->accept();
+}
+
+void TrayStrip::cancelDrag() {
+    if (m_pressed && m_dragging) m_view.trayDragCancelled(*m_pressed);
+    if (m_pressed) m_cancelled = true;
+    m_dragging = false;
+}
+
+void TrayStrip::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && m_dragging) {
+        cancelDrag();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TrayStrip::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) cancelDrag();
+    QWidget::changeEvent(event);
+}
+
+void TrayStrip::hideEvent(QHideEvent *event) {
+    cancelDrag();
+    QWidget::hideEvent(event);
 }
 
 void TrayStrip::resizeEvent(QResizeEvent *event) {

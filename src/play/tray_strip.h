@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/piece_sprites.h"
 #include "ui/animated_value.h"
 
 #include <QPoint>
@@ -43,9 +44,15 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void piecesChanged();
+    void modelChanged();
+    // Gives up a drag in progress: the piece goes back to its cell.
+    void cancelDrag();
     [[nodiscard]] QRectF cellRectAt(std::size_t index) const;
     void reportBotPieceFrame();
     [[nodiscard]] QPointF toScreen(QPointF local) const;
@@ -56,6 +63,9 @@ private:
     std::optional<int> m_pressed;
     QPoint m_pressPoint;
     bool m_dragging = false;
+    bool m_cancelled = false;
+    std::optional<int> m_shownCarried;
+    PieceSprites m_sprites;
 };
 
 } // namespace morrowick

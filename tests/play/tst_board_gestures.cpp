@@ -1,4 +1,4 @@
-#include "play_fixture.h"
+#include "screen_fixture.h"
 
 #include <QTest>
 
@@ -18,37 +18,9 @@ bool near(QPointF a, QPointF b, double tolerance = 1e-6) {
     return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
 }
 
-// The table in a known state: the group holding `piece` put so that the piece's cell has its top-left
-// corner at `cellPos` (in cells from the board's top-left corner).
-void putGroupOf(PuzzleSession &session, int piece, QPointF cellPos) {
-    const PuzzleTable::Group *group = session.table().groupContaining(piece);
-    QVERIFY(group);
-    const int cols = session.grid().cols;
-    session.moveGroup(group->id, false, cellPos.x() - piece % cols, cellPos.y() - piece / cols);
-}
-
-int groupOf(const PuzzleSession &session, int piece) {
-    const PuzzleTable::Group *group = session.table().groupContaining(piece);
-    return group ? group->id : -1;
-}
-
 struct TableScreen : ReadyScreen {
     TableScreen() {
-        // Every other piece parked left of and below the board, pieces 0 and 5 alone on the right, two
-        // cells apart; the board itself holds no group. A parked piece joins a neighbour that the
-        // scatter happened to leave at the same offset, so a fresh scatter is tried until none does.
-        for (int attempt = 0; attempt < 20 && session->table().groups.size() != 12; ++attempt) {
-            session->setTableMode(false);
-            session->setTableMode(true);
-            const int parkedInColumn[] = {1, 2, 3, 4, 6, 7, 8};
-            for (int i = 0; i < 7; ++i) putGroupOf(*session, parkedInColumn[i], {-2, -2.0 + i});
-            putGroupOf(*session, 9, {0, 3});
-            putGroupOf(*session, 10, {2, 3});
-            putGroupOf(*session, 11, {1, 4});
-            putGroupOf(*session, 0, {4.5, 0});
-            putGroupOf(*session, 5, {4.5, 2});
-        }
-        QVERIFY(session->table().groups.size() == 12);
+        QVERIFY(layOutKnownTable(*session));
         (void)view->takeViewMotion();
         f.haptics.clear();
     }

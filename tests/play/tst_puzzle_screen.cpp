@@ -1,4 +1,4 @@
-#include "play_fixture.h"
+#include "screen_fixture.h"
 
 #include "loopback_http_server.h"
 #include "pictures/app_language.h"
@@ -21,37 +21,6 @@ using namespace morrowick::test;
 namespace {
 
 using Phase = PuzzleSession::Phase;
-
-// A screen in a window of the game's default size, shown.
-struct ShownScreen {
-    PlayFixture &f;
-    std::unique_ptr<PuzzleSession> session;
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    QPointer<PuzzleScreen> screen;
-    int closed = 0;
-
-    ShownScreen(PlayFixture &fixture, const PuzzlePicture &picture, int pieces) : f(fixture) {
-        session = f.session(picture, pieces);
-        screen = new PuzzleScreen(*session, [this] { ++closed; }, [] {}, f.viewServices(), window.get());
-        window->resize(980, 760);
-        screen->setGeometry(0, 0, 980, 760);
-        window->show();
-    }
-    ~ShownScreen() {
-        window.reset();
-    }
-    bool loaded() {
-        return QTest::qWaitFor([this] { return session->phase() != Phase::loading; }, 30000);
-    }
-};
-
-// Saves what the screen shows when MORROWICK_SCREENSHOTS names a folder.
-void keepPicture(QWidget *widget, const QString &name) {
-    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
-    if (folder.isEmpty()) return;
-    QCoreApplication::processEvents();
-    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 } // namespace
 

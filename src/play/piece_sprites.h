@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/soft_shadow.h"
+
+#include <QCache>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+
+#include <utility>
+#include <vector>
+
+namespace morrowick {
+
+// A piece image made ready to draw: scaled to the pixels it covers on screen, turned, with its shadow
+// blurred into it. Drawn at the piece image's top-left pixel plus `offset`, it needs no transform.
+struct Sprite {
+    QImage image;
+    QPoint offset;
+    [[nodiscard]] bool isNull() const { return image.isNull(); }
+};
+
+// An image with a shadow blurred from its own shape laid under it (the shadow in pixels).
+[[nodiscard]] Sprite withShadow(const QImage &body, const ShadowSpec &shadow);
+
+// Scales a piece image to `side` pixels and turns it by quarter turns; a shadow (in pixels) is blurred
+// from its shape and laid under it.
+[[nodiscard]] Sprite makeSprite(const QImage &image, int side, int quarterTurns, const ShadowSpec &shadow);
+
+// The sprites of one puzzle at one size, made when first asked for and kept up to a memory limit (so
+// a deeply zoomed board that is panned all over does not keep every piece at its largest).
+class PieceSprites {
+public:
+    explicit PieceSprites(qsizetype limitBytes = qsizetype(160) * 1024 * 1024);
+
+    // The pieces, the pixel side and the shadow the sprites are for; changing any drops them all.
+    void setUp(const QList<QImage> &images, int side, const ShadowSpec &shadow);
+    [[nodiscard]] int side() const { return m_side; }
+
+    // Makes the sprites of these (piece, quarter turns) that are missing, spread over the cores.
+    void prepare(const std::vector<std::pair<int, int>> &wanted);
+    // The sprite, made now when it is missing; a null sprite for a piece without an image.
+    const Sprite &sprite(int piece, int quarterTurns);
+    void clear();
+
+private:
+    [[nodiscard]] static int keyOf(int piece, int quarterTurns) { return piece * 4 + (quarterTurns & 3); }
+    void insert(int key, Sprite sprite);
+
+    QList<QImage> m_images;
+    int m_side = 0;
+    ShadowSpec m_shadow;
+    QCache<int, Sprite> m_cache;
+    Sprite m_none;
+    Sprite m_oneOff; // a sprite too large to keep, made for its one use
+};
+
+} // namespace morrowick

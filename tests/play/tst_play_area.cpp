@@ -1,0 +1,272 @@
+#include "screen_fixture.h"
+
+#include "pictures/app_language.h"
+#include "pictures/catalogue.h"
+#include "pictures/language_manager.h"
+#include "play/play_area.h"
+#include "play/screen_parts.h"
+#include "play/tray_strip.h"
+
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace morrowick;
+using namespace morrowick::test;
+
+namespace {
+
+using Phase = PuzzleSession::Phase;
+
+// Carries the pointer from `from` to `to` on `widget` (its own coordinates) in small steps, as a hand
+// does, the button held all the way.
+void dragOn(QWidget *widget, QPoint from, QPoint to, bool release = true) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(widget, from + (to - from) * i / steps);
+        QCoreApplication::processEvents();
+    }
+    if (release) QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+}
+
+QPoint toPoint(QPointF point) { return point.toPoint(); }
+
+void sendWheel(QWidget *widget, QPoint at, int angle, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent wheel(QPointF(at), widget->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &wheel);
+}
+
+} // namespace
+
+class PlayAreaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void trayDragPlacesAPiece();
+    void trayDragDroppedOffTheBoardComesBack();
+    void tableDragJoinsTwoGroups();
+    void escapePutsTheGroupBack();
+    void doubleClickZoomsAndTheBadgeZoomsOut();
+    void ctrlWheelZoomsAboutThePointerAndWheelPans();
+    void screenshots_data();
+    void screenshots();
+};
+
+void PlayAreaTest::initTestCase() {
+    AppLanguageStore::shared().setSelected(AppLanguage::en);
+    LanguageManager::ensureStarted();
+}
+
+void PlayAreaTest::trayDragPlacesAPiece() {
+    PlayFixture f;
+    ShownScreen s(f, f.photo(QStringLiteral("photo-d")), 12);
+    QVERIFY(s.loaded());
+    QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+    TrayStrip *strip = s.shown->trayPanel()->strip();
+    PuzzleView &view = s.shown->model();
+    const int piece = view.visiblePieces().front();
+    const std::optional<QRectF> cell = strip->cellRect(piece);
+    QVERIFY(cell);
+    const QPoint from = toPoint(cell->center());
+    // The home cell's centre, in the strip's coordinates.
+    const QPoint to = strip->mapFrom(s.shown, toPoint(view.screenTarget(piece)));
+
+    dragOn(strip, from, to, false);
+    // Carried at board size, its cell left empty.
+    QVERIFY(view.drag);
+    QCOMPARE(view.drag->piece, piece);
+    QRectF carried;
+    for (QObject *child : s.shown->children()) {
+        if (auto *overlay = qobject_cast<DragOverlay *>(child)) carried = overlay->carriedRect();
+    }
+    QVERIFY(carried.width() > view.pieceImageSize(view.boardScale()));
+    QVERIFY(carried.contains(QPointF(strip->mapTo(s.shown, to))));
+
+    const int matches = f.plays(SoundPlayer::Effect::match);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, to);
+    QVERIFY(!view.drag);
+    QVERIFY(s.session->placed().contains(piece));
+    QCOMPARE(f.plays(SoundPlayer::Effect::match), matches + 1);
+    QCOMPARE(f.haptics.performed().back(), Haptics::Pattern::alignment);
+    QVERIFY(!strip->cellRect(piece));
+}
+
+void PlayAreaTest::trayDragDroppedOffTheBoardComesBack() {
+    PlayFixture f;
+    ShownScreen s(f, f.photo(QStringLiteral("photo-o")), 12);
+    QVERIFY(s.loaded());
+    TrayStrip *strip = s.shown->trayPanel()->strip();
+    PuzzleView &view = s.shown->model();
+    const int piece = view.visiblePieces().front();
+    const QPoint from = toPoint(strip->cellRect(piece)->center());
+    // Along the tray, far from the board: nothing is counted and the piece goes back.
+    dragOn(strip, from, QPoint(strip->width() - 15, from.y()));
+    QVERIFY(!view.drag);
+    QCOMPARE(s.session->mistakes(), 0);
+    QVERIFY(strip->cellRect(piece));
+    // Escape in the middle of a drag puts it back too, even over its home.
+    const QPoint home = strip->mapFrom(s.shown, toPoint(view.screenTarget(piece)));
+    dragOn(strip, from, home, false);
+    QVERIFY(view.drag);
+    QTest::keyClick(strip, Qt::Key_Escape);
+    QVERIFY(!view.drag);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, home);
+    QVERIFY(!s.session->placed().contains(piece));
+}
+
+void PlayAreaTest::tableDragJoinsTwoGroups() {
+    PlayFixture f;
+    ShownScreen s(f, f.photo(QStringLiteral("photo-j")), 12);
+    QVERIFY(s.loaded());
+    QVERIFY(layOutKnownTable(*s.session));
+    QCoreApplication::processEvents();
+    PlayArea *area = s.shown->playArea();
+    PuzzleView &view = s.shown->model();
+    f.haptics.clear();
+    // Piece 1 put two cells right of piece 0: carrying 0 to just left of 1 joins them.
+    putGroupOf(*s.session, 1, {6.5, 0});
+    const auto centreOf = [&](int piece) {
+        const PuzzleTable::Group *group = s.session->table().groupContaining(piece);
+        return view.cellCenter(piece, group->offset.x, group->offset.y);
+    };
+    const double u = view.boardScale() * s.session->cell();
+    const QPoint from = area->mapFrom(s.shown, toPoint(centreOf(0)));
+    const QPoint to = area->mapFrom(s.shown, toPoint(centreOf(1) - QPointF(u, 0) + QPointF(3, 2)));
+    const std::size_t groups = s.session->table().groups.size();
+    dragOn(area, from, to, false);
+    QVERIFY(view.tableDrag);
+    QCOMPARE(view.tableDrag->group, groupOf(*s.session, 0));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+    QVERIFY(!view.tableDrag);
+    QCOMPARE(s.session->table().groups.size(), groups - 1);
+    QCOMPARE(groupOf(*s.session, 0), groupOf(*s.session, 1));
+    QCOMPARE(f.haptics.performed(), QList<Haptics::Pattern>{Haptics::Pattern::alignment});
+    QCOMPARE(f.plays(SoundPlayer::Effect::match), 1);
+    keepPicture(s.window.get(), QStringLiteral("play-table-joined"));
+}
+
+void PlayAreaTest::escapePutsTheGroupBack() {
+    PlayFixture f;
+    ShownScreen s(f, f.photo(QStringLiteral("photo-e")), 12);
+    QVERIFY(s.loaded());
+    QVERIFY(layOutKnownTable(*s.session));
+    QCoreApplication::processEvents();
+    PlayArea *area = s.shown->playArea();
+    PuzzleView &view = s.shown->model();
+    const PuzzleTable::Group *group = s.session->table().groupContaining(5);
+    const Vec2 before = group->offset;
+    const int id = group->id;
+    const QPoint from = area->mapFrom(s.shown, toPoint(view.cellCenter(5, before.x, before.y)));
+    dragOn(area, from, from + QPoint(-90, 40), false);
+    QVERIFY(view.tableDrag);
+    QTest::keyClick(area, Qt::Key_Escape);
+    QVERIFY(!view.tableDrag);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(-90, 40));
+    QCOMPARE(s.session->table().groupWithID(id)->offset, before);
+}
+
+void PlayAreaTest::doubleClickZoomsAndTheBadgeZoomsOut() {
+    PlayFixture f;
+    ShownScreen s(f, builtInPictures().first(), 48);
+    QVERIFY(s.loaded());
+    PlayArea *area = s.shown->playArea();
+    PuzzleView &view = s.shown->model();
+    QVERIFY(!area->zoomBadge()->isVisible());
+    const QPoint middle = area->rect().center();
+    QTest::mouseDClick(area, Qt::LeftButton, {}, middle);
+    const double expected = std::min(2.5, view.maxZoom());
+    QCOMPARE(view.zoom, expected);
+    QVERIFY(area->zoomBadge()->isVisible());
+    QCOMPARE(area->zoomBadge()->text(), QString::number(expected, 'f', 1) + QChar(0x00D7));
+    QCOMPARE(area->zoomBadge()->toolTip(), QStringLiteral("Zoom out to the whole board"));
+    // The badge sits at the area's top-right corner.
+    QVERIFY(area->zoomBadge()->geometry().right() > area->width() - 12);
+    QVERIFY(area->zoomBadge()->geometry().top() < 12);
+    // The zoom moves there on a spring; once it rests the frame is drawn sharp at the new zoom.
+    QVERIFY(QTest::qWaitFor([&] { return std::abs(area->shownGeometry().zoom - expected) < 1e-6; }, 3000));
+
+    QTest::mouseClick(area->zoomBadge(), Qt::LeftButton);
+    QCOMPARE(view.zoom, 1.0);
+    QCOMPARE(view.pan, QPointF(0, 0));
+    QVERIFY(!area->zoomBadge()->isVisible());
+    // A single click on the board neither zooms nor pans.
+    QTest::mouseClick(area, Qt::LeftButton, {}, middle);
+    QTest::qWait(PlayArea::clickDelayMs() + 50);
+    QCOMPARE(view.zoom, 1.0);
+}
+
+void PlayAreaTest::ctrlWheelZoomsAboutThePointerAndWheelPans() {
+    PlayFixture f;
+    ShownScreen s(f, builtInPictures().first(), 48);
+    QVERIFY(s.loaded());
+    PlayArea *area = s.shown->playArea();
+    PuzzleView &view = s.shown->model();
+    const QSizeF size(area->size());
+    const QPoint at = area->rect().center() + QPoint(-15, -30);
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    const QPointF worldBefore = (QPointF(at) - centre - view.pan) / view.zoom;
+    // Three notches at once (a quick turn): one step of the zoom, about the pointer.
+    sendWheel(area, at, 360, Qt::ControlModifier);
+    QVERIFY(view.zoom > 1.5);
+    QVERIFY(view.gestureZoomStart);
+    const QPointF worldAfter = (QPointF(at) - centre - view.pan) / view.zoom;
+    QVERIFY(std::abs(worldAfter.x() - worldBefore.x()) < 1e-6 && std::abs(worldAfter.y() - worldBefore.y()) < 1e-6);
+    // A pause ends the gesture; the zoom stays.
+    QVERIFY(QTest::qWaitFor([&] { return !view.gestureZoomStart; }, 2000));
+    QVERIFY(view.zoom > 1.5);
+
+    // The plain wheel moves the zoomed board, within its limits.
+    const QPointF pan = view.pan;
+    sendWheel(area, at, -120, {});
+    QVERIFY(view.pan != pan);
+    for (int i = 0; i < 100; ++i) sendWheel(area, at, -120, {});
+    QCOMPARE(view.pan.y(), -view.panLimits(view.zoom, size).y());
+
+    // A small Ctrl + wheel zoom-out that ends under 1.08 goes back to the whole board.
+    view.resetZoom();
+    sendWheel(area, at, 30, Qt::ControlModifier);
+    QVERIFY(view.zoom > 1 && view.zoom < 1.08);
+    QVERIFY(QTest::qWaitFor([&] { return view.zoom == 1.0; }, 2000));
+}
+
+void PlayAreaTest::screenshots_data() {
+    QTest::addColumn<bool>("tableOn");
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("tray, zoom 1") << false << false;
+    QTest::newRow("tray, zoomed") << false << true;
+    QTest::newRow("table, zoom 1") << true << false;
+    QTest::newRow("table, zoomed") << true << true;
+}
+
+void PlayAreaTest::screenshots() {
+    QFETCH(bool, tableOn);
+    QFETCH(bool, zoomed);
+    PlayFixture f;
+    ShownScreen s(f, builtInPictures().first(), 48);
+    QVERIFY(s.loaded());
+    QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+    PuzzleView &view = s.shown->model();
+    if (tableOn) s.session->setTableMode(true);
+    // A few pieces on the board, a hint, and (on the table) a group carried.
+    for (int i = 0; i < 9; ++i) {
+        const std::vector<int> &left = s.session->tray();
+        s.session->place(left[static_cast<std::size_t>(i) % left.size()], false);
+    }
+    s.session->requestHint();
+    PlayArea *area = s.shown->playArea();
+    if (zoomed) {
+        QTest::mouseDClick(area, Qt::LeftButton, {}, area->rect().center() + QPoint(-80, -40));
+        QVERIFY(QTest::qWaitFor([&] { return std::abs(area->shownGeometry().zoom - view.zoom) < 1e-6; }, 3000));
+    }
+    QTest::qWait(100);
+    const QImage picture = s.window->grab().toImage();
+    // Whatever the mode, the board's middle is not the bare wood of the screen behind it.
+    const QPoint boardMiddle = area->mapTo(s.window.get(), area->rect().center());
+    QVERIFY(picture.pixelColor(boardMiddle) != picture.pixelColor(QPoint(4, 4)));
+    keepPicture(s.window.get(), QStringLiteral("play-%1%2").arg(tableOn ? QStringLiteral("table") : QStringLiteral("tray"), zoomed ? QStringLiteral("-zoomed") : QString()));
+}
+
+QTEST_MAIN(PlayAreaTest)
+#include "tst_play_area.moc"
