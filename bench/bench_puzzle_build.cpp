@@ -1,45 +1,18 @@
+#include "bench_support.h"
+
 #include "engine/puzzle_build.h"
 #include "pictures/downsampled_image.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 using namespace morrowick;
+using namespace morrowick::bench;
 
 namespace {
-
-// A 3600 x 2400 photo-like JPEG: smooth colour fields with fine detail, so it compresses and decodes
-// like a real picture rather than a flat one.
-const QString &pictureFile() {
-    static QTemporaryDir dir;
-    static const QString file = [] {
-        QImage image(3600, 2400, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int detail = ((x * 7 + y * 13) ^ (x * y)) & 31;
-                line[x] = qRgb((x / 15 + detail) & 255, (y / 10 + detail) & 255, ((x + y) / 24) & 255);
-            }
-        }
-        const QString path = dir.filePath(QStringLiteral("picture.jpg"));
-        image.save(path, "JPEG", 90);
-        return path;
-    }();
-    return file;
-}
-
-double peakResidentMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 constexpr int kPieces = 1000;
 constexpr std::uint64_t kSeed = 0x5EED;

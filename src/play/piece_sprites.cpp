@@ -11,11 +11,46 @@ namespace morrowick {
 
 namespace {
 
+// Halves the image by averaging each two by two pixels (premultiplied, so edges stay clean).
+QImage halved(const QImage &source) {
+    const int width = source.width() / 2;
+    const int height = source.height() / 2;
+    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(source.constScanLine(2 * y));
+        const auto *b = reinterpret_cast<const QRgb *>(source.constScanLine(2 * y + 1));
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb p[] = {a[2 * x], a[2 * x + 1], b[2 * x], b[2 * x + 1]};
+            int channels[4] = {0, 0, 0, 0};
+            for (const QRgb q : p) {
+                channels[0] += qAlpha(q);
+                channels[1] += qRed(q);
+                channels[2] += qGreen(q);
+                channels[3] += qBlue(q);
+            }
+            line[x] = qRgba((channels[1] + 2) / 4, (channels[2] + 2) / 4, (channels[3] + 2) / 4, (channels[0] + 2) / 4);
+        }
+    }
+    return out;
+}
+
+// Scaled to side x side: halved while that stays at least the size wanted, then the last step
+// bilinear. Several times quicker than an area-averaging scale, and as sharp at these sizes.
+QImage scaledTo(const QImage &image, int side) {
+    QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (source.size() == QSize(side, side)) return source;
+    while (source.width() / 2 >= side && source.height() / 2 >= side) source = halved(source);
+    QImage out(side, side, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, side, side), source);
+    return out;
+}
+
 QImage scaledAndTurned(const QImage &image, int side, int quarterTurns) {
-    QImage scaled = image.size() == QSize(side, side)
-                        ? image
-                        : image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled = scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage scaled = scaledTo(image, side);
     const int quarter = ((quarterTurns % 4) + 4) % 4;
     // Quarter turns move whole pixels: nothing is resampled.
     if (quarter != 0) scaled = scaled.transformed(QTransform().rotate(90.0 * quarter));
@@ -24,9 +59,41 @@ QImage scaledAndTurned(const QImage &image, int side, int quarterTurns) {
 
 } // namespace
 
+// The sprite without the fully clear rows and columns round it: a side with a blank or a flat edge
+// leaves its tab room empty, and a frame copies fewer pixels for it.
+static Sprite cropped(Sprite sprite) {
+    const QImage &image = sprite.image;
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) return sprite;
+    const int width = image.width();
+    const int height = image.height();
+    int top = height;
+    int bottom = -1;
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (bottom < 0) return {};
+    const QRect kept(QPoint(left, top), QPoint(right, bottom));
+    if (kept == image.rect()) return sprite;
+    return {image.copy(kept), sprite.offset + kept.topLeft()};
+}
+
 Sprite makeSprite(const QImage &image, int side, int quarterTurns, const ShadowSpec &shadow) {
     if (image.isNull() || side <= 0) return {};
-    return withShadow(scaledAndTurned(image, side, quarterTurns), shadow);
+    return cropped(withShadow(scaledAndTurned(image, side, quarterTurns), shadow));
 }
 
 Sprite withShadow(const QImage &body, const ShadowSpec &shadow) {
@@ -64,16 +131,23 @@ Sprite withShadow(const QImage &body, const ShadowSpec &shadow) {
 
 PieceSprites::PieceSprites(qsizetype limitBytes) : m_cache(std::max<qsizetype>(1, limitBytes / 1024)) {}
 
-void PieceSprites::setUp(const QList<QImage> &images, int side, const ShadowSpec &shadow) {
+void PieceSprites::setUp(const QList<QImage> &images, int side, const ShadowSpec &shadow, double dpr) {
     // Images are shared, so comparing the lists compares their data only when it differs.
-    const bool same = side == m_side && shadow == m_shadow && images.size() == m_images.size() &&
+    const bool same = side == m_side && shadow == m_shadow && dpr == m_dpr && images.size() == m_images.size() &&
                       std::equal(images.begin(), images.end(), m_images.begin(),
                                  [](const QImage &a, const QImage &b) { return a.cacheKey() == b.cacheKey(); });
     if (same) return;
     m_images = images;
     m_side = side;
     m_shadow = shadow;
+    m_dpr = dpr;
     m_cache.clear();
+}
+
+Sprite PieceSprites::make(const QImage &image, int quarterTurns) const {
+    Sprite sprite = makeSprite(image, m_side, quarterTurns, m_shadow);
+    sprite.image.setDevicePixelRatio(m_dpr);
+    return sprite;
 }
 
 void PieceSprites::clear() {
@@ -102,12 +176,10 @@ void PieceSprites::prepare(const std::vector<std::pair<int, int>> &wanted) {
         jobs.push_back({key, m_images[piece], quarter, {}});
     }
     if (jobs.empty()) return;
-    const int side = m_side;
-    const ShadowSpec shadow = m_shadow;
     if (jobs.size() == 1) {
-        jobs.front().made = makeSprite(jobs.front().image, side, jobs.front().quarter, shadow);
+        jobs.front().made = make(jobs.front().image, jobs.front().quarter);
     } else {
-        QtConcurrent::blockingMap(jobs, [side, shadow](Job &job) { job.made = makeSprite(job.image, side, job.quarter, shadow); });
+        QtConcurrent::blockingMap(jobs, [this](Job &job) { job.made = make(job.image, job.quarter); });
     }
     for (Job &job : jobs) insert(job.key, std::move(job.made));
 }
@@ -116,11 +188,11 @@ const Sprite &PieceSprites::sprite(int piece, int quarterTurns) {
     if (piece < 0 || piece >= m_images.size() || m_images[piece].isNull()) return m_none;
     const int key = keyOf(piece, quarterTurns);
     if (const Sprite *found = m_cache.object(key)) return *found;
-    insert(key, makeSprite(m_images[piece], m_side, quarterTurns, m_shadow));
+    insert(key, make(m_images[piece], quarterTurns));
     const Sprite *made = m_cache.object(key);
     // Larger than the whole limit: it could not be kept, so it is made for this one use.
     if (!made) {
-        m_oneOff = makeSprite(m_images[piece], m_side, quarterTurns, m_shadow);
+        m_oneOff = make(m_images[piece], quarterTurns);
         return m_oneOff;
     }
     return *made;

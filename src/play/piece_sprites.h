@@ -33,8 +33,9 @@ class PieceSprites {
 public:
     explicit PieceSprites(qsizetype limitBytes = qsizetype(160) * 1024 * 1024);
 
-    // The pieces, the pixel side and the shadow the sprites are for; changing any drops them all.
-    void setUp(const QList<QImage> &images, int side, const ShadowSpec &shadow);
+    // The pieces, the pixel side, the shadow and the pixel ratio the sprites are for (the images carry
+    // the ratio, so a painter in points draws them pixel for pixel); changing any drops them all.
+    void setUp(const QList<QImage> &images, int side, const ShadowSpec &shadow, double dpr = 1);
     [[nodiscard]] int side() const { return m_side; }
 
     // Makes the sprites of these (piece, quarter turns) that are missing, spread over the cores.
@@ -46,10 +47,12 @@ public:
 private:
     [[nodiscard]] static int keyOf(int piece, int quarterTurns) { return piece * 4 + (quarterTurns & 3); }
     void insert(int key, Sprite sprite);
+    [[nodiscard]] Sprite make(const QImage &image, int quarterTurns) const;
 
     QList<QImage> m_images;
     int m_side = 0;
     ShadowSpec m_shadow;
+    double m_dpr = 1;
     QCache<int, Sprite> m_cache;
     Sprite m_none;
     Sprite m_oneOff; // a sprite too large to keep, made for its one use

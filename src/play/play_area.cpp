@@ -4,6 +4,7 @@
 #include "play/puzzle_space.h"
 #include "play/puzzle_view.h"
 #include "presentation/palette.h"
+#include "presentation/wood_background.h"
 #include "ui/fonts.h"
 #include "ui/motion.h"
 #include "ui/rounded_rect.h"
@@ -117,11 +118,11 @@ PlayArea::PlayArea(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(
     connect(&m_wheelPinchEnd, &QTimer::timeout, this, &PlayArea::endPinch);
 
     connect(&m_view, &PuzzleView::changed, this, &PlayArea::modelChanged);
-    connect(&m_view, &PuzzleView::boardSettingsChanged, this, &PlayArea::layersChanged);
+    connect(&m_view, &PuzzleView::boardSettingsChanged, this, &PlayArea::worldChanged);
     const PuzzleSession &session = m_view.session();
     for (auto signal : {&PuzzleSession::puzzleChanged, &PuzzleSession::tableChanged, &PuzzleSession::tableOnChanged,
                         &PuzzleSession::turnsChanged, &PuzzleSession::rotationOnChanged}) {
-        connect(&session, signal, this, &PlayArea::layersChanged);
+        connect(&session, signal, this, &PlayArea::worldChanged);
     }
     connect(&session, &PuzzleSession::placedChanged, this, &PlayArea::placedChanged);
     connect(&session, &PuzzleSession::hintPieceChanged, this, &PlayArea::hintChanged);
@@ -178,21 +179,20 @@ void PlayArea::followZoomAndPan() {
         return;
     }
     const Motion motion = m_view.takeViewMotion();
-    // Zooming out under an animation: the whole view at the end is drawn first, then shown scaled on
-    // the way, so no edge of the world is missing while it moves.
-    if (motion.curve != Motion::Curve::Instant && zoom < m_zoom.value()) {
-        PlayGeometry target = m_view.geometry();
-        renderLayers(target);
+    // A zoom on its way shows the world drawn once, scaled. Zooming out it is drawn as it will be at
+    // the end, so no edge of the world is missing while it moves; zooming in, as it is now.
+    if (zoom != m_zoom.value() && !m_snapshot.isValid()) {
+        if (zoom < m_zoom.value())
+            takeSnapshot(m_view.geometry());
+        else
+            takeSnapshot(shownGeometry());
     }
     m_zoom.animateTo(zoom, motion);
     m_panX.animateTo(pan.x(), motion);
     m_panY.animateTo(pan.y(), motion);
 }
 
-void PlayArea::layersChanged() {
-    m_dirty = true;
-    update();
-}
+void PlayArea::worldChanged() { update(); }
 
 void PlayArea::placedChanged() {
     const std::set<int> &now = m_view.session().placed();
@@ -207,18 +207,18 @@ void PlayArea::placedChanged() {
         m_placingTicks.start([this](double clock) {
             std::erase_if(m_placing, [clock](const auto &entry) { return clock - entry.second > 0.6; });
             if (m_placing.empty()) {
-                layersChanged();
+                worldChanged();
                 return false;
             }
             update();
             return true;
         });
     }
-    layersChanged();
+    worldChanged();
 }
 
 void PlayArea::hintChanged() {
-    layersChanged();
+    worldChanged();
     if (!m_view.session().hintPiece()) {
         m_hintTicks.stop();
         return;
@@ -251,24 +251,29 @@ WorldScene PlayArea::sceneAt(const PlayGeometry &geometry) const {
     return scene;
 }
 
-void PlayArea::renderLayers(const PlayGeometry &geometry) {
+void PlayArea::takeSnapshot(const PlayGeometry &geometry) {
     const double dpr = devicePixelRatioF();
-    const QSize pixels(std::max(1, static_cast<int>(std::ceil(width() * dpr))),
-                       std::max(1, static_cast<int>(std::ceil(height() * dpr))));
-    if (m_layers.underTable.size() != pixels) {
-        m_layers.underTable = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_layers.table = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    }
+    m_snapshot.image = QImage(QSize(std::max(1, static_cast<int>(std::ceil(width() * dpr))),
+                                    std::max(1, static_cast<int>(std::ceil(height() * dpr)))),
+                              QImage::Format_ARGB32_Premultiplied);
     const WorldScene scene = sceneAt(geometry);
     m_painter.prepare(scene, geometry.area, dpr);
-    m_painter.paintUnderTable(m_layers.underTable, scene, geometry.area.topLeft(), dpr);
-    m_painter.paintTable(m_layers.table, scene, geometry.area.topLeft(), dpr);
-    m_layers.underTable.setDevicePixelRatio(dpr);
-    m_layers.table.setDevicePixelRatio(dpr);
-    m_layers.at = geometry;
-    m_layers.dpr = dpr;
-    m_layers.valid = true;
-    m_dirty = false;
+    m_painter.paintSnapshot(m_snapshot.image, scene, geometry.area.topLeft(), dpr);
+    m_snapshot.at = geometry;
+}
+
+void PlayArea::followBackdrop() {
+    const auto *wood = qobject_cast<const WoodBackground *>(window() == this ? nullptr : parentWidget());
+    if (!wood) return;
+    const QPixmap surface = surfacePixmap(wood->size(), wood->look(), devicePixelRatioF());
+    const QRect rect(mapTo(wood, QPoint(0, 0)), size());
+    if (surface.cacheKey() == m_backdropKey && rect == m_backdropRect) return;
+    m_backdropKey = surface.cacheKey();
+    m_backdropRect = rect;
+    const double dpr = devicePixelRatioF();
+    const QRect pixels(QPointF(QPointF(rect.topLeft()) * dpr).toPoint(), QSizeF(QSizeF(rect.size()) * dpr).toSize());
+    m_painter.setBackdrop(surface.copy(pixels).toImage());
+    setAttribute(Qt::WA_OpaquePaintEvent, m_painter.hasBackdrop());
 }
 
 QRect PlayArea::toLocal(const QRectF &screen) const {
@@ -276,52 +281,39 @@ QRect PlayArea::toLocal(const QRectF &screen) const {
 }
 
 void PlayArea::paintEvent(QPaintEvent *event) {
-    if (m_view.boardScale() <= 0) return;
+    QPainter painter(this);
+    followBackdrop();
     const PlayGeometry shown = shownGeometry();
     const bool settled = isZoomSettled();
-    const PlayGeometry &drawn = m_layers.at;
-    const bool sameView = m_layers.valid && drawn.zoom == shown.zoom && drawn.pan == shown.pan &&
-                          drawn.area == shown.area && m_layers.dpr == devicePixelRatioF();
-    if (settled && (!sameView || m_dirty)) {
-        renderLayers(shown);
-    } else if (!m_layers.valid || m_dirty) {
-        // While the zoom moves, what changed is drawn at the zoom the layers are at.
-        renderLayers(m_layers.valid ? PlayGeometry{shown.rows, shown.cols, shown.cell, shown.tableOn, shown.insetX,
-                                                   shown.insetY, shown.area, drawn.zoom, drawn.pan}
-                                    : shown);
+    if (m_view.boardScale() <= 0) {
+        m_painter.paintBackdrop(painter, event->rect(), devicePixelRatioF());
+        return;
     }
-
-    QPainter painter(this);
-    const PlayGeometry &layers = m_layers.at;
-    const bool scaled = layers.zoom != shown.zoom || layers.pan != shown.pan;
-    const QRect dirty = event->rect();
-    if (scaled) {
-        // Screen position at the shown zoom of what the layers drew at theirs.
-        const QPointF centre(width() / 2.0, height() / 2.0);
-        const double k = shown.zoom / std::max(0.001, layers.zoom);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.translate(centre + shown.pan);
-        painter.scale(k, k);
-        painter.translate(-(centre + layers.pan));
-        painter.drawImage(QPointF(0, 0), m_layers.underTable);
-        painter.resetTransform();
-    } else {
-        painter.drawImage(dirty, m_layers.underTable, QRectF(QPointF(dirty.topLeft()) * m_layers.dpr, QSizeF(dirty.size()) * m_layers.dpr));
-    }
-
     const WorldScene scene = sceneAt(shown);
-    paintLive(painter, scene);
-
-    if (scaled) {
+    const QPointF origin = shown.area.topLeft();
+    const double dpr = devicePixelRatioF();
+    if (!settled && m_snapshot.isValid()) {
+        // The zoom is moving: the world drawn once, scaled to where it is now, over the wood.
+        const PlayGeometry &at = m_snapshot.at;
         const QPointF centre(width() / 2.0, height() / 2.0);
-        const double k = shown.zoom / std::max(0.001, layers.zoom);
+        const double k = shown.zoom / std::max(0.001, at.zoom);
+        m_painter.paintBackdrop(painter, event->rect(), dpr);
+        painter.save();
         painter.translate(centre + shown.pan);
         painter.scale(k, k);
-        painter.translate(-(centre + layers.pan));
-        painter.drawImage(QPointF(0, 0), m_layers.table);
-    } else {
-        painter.drawImage(dirty, m_layers.table, QRectF(QPointF(dirty.topLeft()) * m_layers.dpr, QSizeF(dirty.size()) * m_layers.dpr));
+        painter.translate(-(centre + at.pan));
+        painter.drawImage(QPointF(0, 0), m_snapshot.image);
+        painter.restore();
+        paintLive(painter, scene);
+        return;
     }
+    m_snapshot = {};
+    // Drawn whole on every frame it needs; a carried piece's moves ask for the few points it crosses.
+    const QRect dirty = event->rect();
+    m_painter.prepare(scene, shown.area, dpr);
+    m_painter.paintUnder(painter, scene, origin, dpr, dirty);
+    paintLive(painter, scene);
+    m_painter.paintTable(painter, scene, origin, dpr, dirty);
 }
 
 void PlayArea::paintLive(QPainter &painter, const WorldScene &scene) {

@@ -73,12 +73,11 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    struct Layers {
-        QImage underTable;
-        QImage table;
+    // The world drawn once, clear round it, while the zoom moves: shown scaled until it rests.
+    struct Snapshot {
+        QImage image;
         PlayGeometry at;
-        double dpr = 1;
-        bool valid = false;
+        [[nodiscard]] bool isValid() const { return !image.isNull(); }
     };
     // What the world shows beyond the session: when any of it changes, the layers are redrawn.
     struct Shown {
@@ -92,12 +91,14 @@ private:
 
     void modelChanged();
     void followZoomAndPan();
-    void layersChanged();
+    void worldChanged();
     void placedChanged();
     void hintChanged();
     [[nodiscard]] WorldScene sceneAt(const PlayGeometry &geometry) const;
     [[nodiscard]] bool isZoomSettled() const;
-    void renderLayers(const PlayGeometry &geometry);
+    void takeSnapshot(const PlayGeometry &geometry);
+    // The screen's wood behind this area, so that the area can paint itself whole.
+    void followBackdrop();
     void paintLive(QPainter &painter, const WorldScene &scene);
     [[nodiscard]] QRect toLocal(const QRectF &screen) const;
     void cancelGesture();
@@ -106,9 +107,10 @@ private:
 
     PuzzleView &m_view;
     WorldPainter m_painter;
-    Layers m_layers;
-    bool m_dirty = true;
+    Snapshot m_snapshot;
     Shown m_shown;
+    qint64 m_backdropKey = 0;
+    QRect m_backdropRect;
     AnimatedValue m_zoom{1};
     AnimatedValue m_panX{0};
     AnimatedValue m_panY{0};

@@ -44,20 +44,33 @@ struct WorldScene {
     [[nodiscard]] QPointF placedOrigin(int piece) const;
 };
 
-// Paints the board world into caches the size of the play area, in device pixels: the layers under the
-// table (felt, board, well, guide picture, placed pieces) and the table's pieces. Pieces are drawn from
-// sprites made for the present scale, at whole pixels, so a frame is a run of plain copies.
+// Paints the board world. What lies under every piece (the wood behind the area, the felt, the board
+// and its well with the guide picture) is drawn once for a view and kept; the pieces are drawn from
+// sprites made for the present scale, at whole pixels, so a frame is a copy and a run of small
+// blends. A painter works in the play area's own points; only what touches `dirty` is drawn, so a
+// carried piece moving over the board costs the few pieces under it.
 class WorldPainter {
 public:
     // The pixels of a piece image at this scene's scale.
     [[nodiscard]] static int spriteSide(const WorldScene &scene, double dpr);
     [[nodiscard]] static ShadowSpec tableShadow(double zoom, double dpr);
 
+    // What shows behind the world (the screen's wood, in pixels, the area's size); none leaves it clear.
+    void setBackdrop(const QImage &backdrop);
+    [[nodiscard]] bool hasBackdrop() const { return !m_backdrop.isNull(); }
+    // The backdrop alone, where a moving zoom shows the world scaled over it.
+    void paintBackdrop(QPainter &painter, const QRect &dirty, double dpr) const;
+
     // Makes the sprites this scene needs that are missing, on all cores.
     void prepare(const WorldScene &scene, QRectF visible, double dpr);
-    // `origin` is the play area's top-left corner in the screen; the images are its size times dpr.
-    void paintUnderTable(QImage &target, const WorldScene &scene, QPointF origin, double dpr);
-    void paintTable(QImage &target, const WorldScene &scene, QPointF origin, double dpr);
+    // `origin` is the play area's top-left corner in the screen. Under the table's pieces: the base
+    // and the placed pieces.
+    void paintUnder(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRect &dirty);
+    // The table's pieces.
+    void paintTable(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRect &dirty);
+    // The whole world onto a clear image of the area's size in pixels (no backdrop): what a moving
+    // zoom shows scaled until it rests.
+    void paintSnapshot(QImage &target, const WorldScene &scene, QPointF origin, double dpr);
 
     // The pulsing hint outline at time `seconds` (its opacity swings with it).
     static void paintHintOutline(QPainter &painter, const WorldScene &scene, double seconds);
@@ -66,10 +79,31 @@ public:
     void clear();
 
 private:
+    // A wooden panel (the felt or the board's rim) with its shadow, drawn once for its size.
+    struct Panel {
+        QImage image;
+        QSizeF size;
+        double zoom = 0;
+        double dpr = 0;
+        QPoint offset; // of the image from the panel's top-left pixel
+    };
     void setUpSprites(const WorldScene &scene, double dpr);
+    void paintBase(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr);
+    void paintPlacedPieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty);
+    void paintTablePieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty);
+    static void drawPanel(QPainter &painter, Panel &panel, const QRectF &rect, bool felt, double zoom, double dpr);
+    const QImage &ghostAt(const WorldScene &scene, QSize pixels);
+    [[nodiscard]] const QImage &baseFor(const WorldScene &scene, QPointF origin, double dpr, QSize pixels, bool withBackdrop);
 
     PieceSprites m_placed;
     PieceSprites m_table;
+    Panel m_felt;
+    Panel m_board;
+    QImage m_ghost;
+    qint64 m_ghostKey = 0;
+    QImage m_backdrop;
+    QImage m_base;
+    std::vector<double> m_baseKey;
 };
 
 } // namespace morrowick
