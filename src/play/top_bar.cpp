@@ -88,10 +88,15 @@ QString PuzzleTopBar::progressText() const {
 
 void PuzzleTopBar::refresh() {
     const PuzzleSession &session = m_view.session();
-    m_title->setText(titleText());
-    m_progress->setText(progressText());
+    const Shown shown{titleText(), progressText(), m_view.sound().isMuted(),
+                      !session.tray().empty() && !session.isComplete(), m_view.showPreview, m_view.showOptions,
+                      m_view.bot().isOn(), session.phase() == PuzzleSession::Phase::ready};
+    if (shown == m_shown) return;
+    m_shown = shown;
+    m_title->setText(shown.title);
+    m_progress->setText(shown.progress);
 
-    const bool muted = m_view.sound().isMuted();
+    const bool muted = shown.muted;
     m_sound->setSymbol(muted ? QStringLiteral("speaker.slash.fill") : QStringLiteral("speaker.wave.2.fill"));
     m_sound->setLabel(muted ? kSoundOff : kSoundOn);
 
@@ -151,7 +156,10 @@ void PuzzleTopBar::paintEvent(QPaintEvent *) {
 }
 
 void PuzzleTopBar::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::LanguageChange) refresh();
+    if (event->type() == QEvent::LanguageChange) {
+        m_shown.reset();
+        refresh();
+    }
     QWidget::changeEvent(event);
 }
 

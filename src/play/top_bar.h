@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 namespace morrowick {
 
@@ -52,6 +56,20 @@ private:
     WoodButton *m_options;
     WoodButton *m_bot;
     std::function<QWidget *()> m_makeOptions;
+    // What the bar showed last: a change of the screen that touches none of it (a drag's moves) costs
+    // nothing here.
+    struct Shown {
+        QString title;
+        QString progress;
+        bool muted = false;
+        bool hintEnabled = false;
+        bool preview = false;
+        bool options = false;
+        bool botOn = false;
+        bool ready = false;
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
+    std::optional<Shown> m_shown;
     Popover *m_popover = nullptr;
 };
 
