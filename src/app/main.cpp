@@ -1,10 +1,12 @@
 #include "app/game_services.h"
 #include "app/morrowick_app.h"
 #include "app/termination.h"
+#include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
@@ -13,6 +15,9 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Morrowick"));
     QApplication::setApplicationVersion(QStringLiteral(MORROWICK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("morrowick"));
+    // The icon theme's when the game is installed, else the one in the data folder beside the program.
+    const QString ownIcon = morrowick::Resources::path(QString(), QStringLiteral("morrowick"), QStringLiteral("png"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("morrowick"), QIcon(ownIcon)));
     // The last main window closed ends the game.
     QApplication::setQuitOnLastWindowClosed(true);
 
