@@ -1,11 +1,14 @@
 #include "app/root_view.h"
 
+#include "app/scene_transition.h"
+
 #include "engine/puzzle_session.h"
 #include "pictures/catalogue.h"
 #include "pictures/custom_photos.h"
 #include "pictures/feed_store.h"
 #include "play/puzzle_screen.h"
 #include "presentation/sound_player.h"
+#include "presentation/wood_background.h"
 #include "progress/progress_store.h"
 
 #include <QStackedLayout>
@@ -81,16 +84,41 @@ void RootView::dropScreen() {
     retire(old);
 }
 
+void RootView::switchAnimated(bool intoPuzzle, const std::function<void()> &change) {
+    // Only a window on screen shows the move; otherwise the change is all there is.
+    QWidget *going = static_cast<QStackedLayout *>(layout())->currentWidget();
+    const bool shown = isVisible() && going && !size().isEmpty();
+    const QPixmap from = shown ? going->grab() : QPixmap();
+    change();
+    if (!shown) return;
+    layout()->activate();
+    QWidget *coming = static_cast<QStackedLayout *>(layout())->currentWidget();
+    if (!coming) return;
+    coming->resize(size());
+    const QPixmap to = coming->grab();
+    const auto *wood = qobject_cast<const WoodBackground *>(intoPuzzle ? coming : going);
+    const QPixmap backdrop = wood ? surfacePixmap(size(), wood->look(), devicePixelRatioF()) : QPixmap();
+    if (m_transition) m_transition->deleteLater();
+    m_transition = new SceneTransition(from, to,
+                                       intoPuzzle ? SceneTransition::Direction::intoPuzzle
+                                                  : SceneTransition::Direction::outOfPuzzle,
+                                       backdrop, this);
+}
+
 void RootView::startPuzzle(const PuzzlePicture &picture, int pieces, bool daily) {
     if (m_screen) return;
     auto *made = new PuzzleSession(picture, pieces, daily, ProgressStore::shared());
-    if (m_home) retire(m_home);
-    openScreen(made);
+    switchAnimated(true, [this, made] {
+        if (m_home) retire(m_home);
+        openScreen(made);
+    });
 }
 
 void RootView::exitPuzzle() {
-    dropScreen();
-    showHome();
+    switchAnimated(false, [this] {
+        dropScreen();
+        showHome();
+    });
 }
 
 void RootView::nextPuzzle(const PuzzleSession *current) {

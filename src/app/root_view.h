@@ -40,6 +40,8 @@ public:
     [[nodiscard]] PuzzleSession *session() const;
     [[nodiscard]] PuzzleScreen *puzzleScreen() const { return m_screen; }
     [[nodiscard]] QWidget *home() const { return m_home; }
+    // The move between the gallery and a puzzle while it is drawn, else none.
+    [[nodiscard]] QWidget *transition() const { return m_transition; }
     // The play screen's identity: picture id, "|", requested count, and "d" for the daily puzzle.
     [[nodiscard]] QString identity() const;
 
@@ -55,10 +57,13 @@ private:
     void openScreen(PuzzleSession *session);
     void dropScreen();
     void retire(QWidget *content);
+    // Draws the move from what is shown now to what `change` puts up, between the gallery and a puzzle.
+    void switchAnimated(bool intoPuzzle, const std::function<void()> &change);
 
     HomeFactory m_makeHome;
     QPointer<QWidget> m_home;
     QPointer<PuzzleScreen> m_screen;
+    QPointer<QWidget> m_transition;
 };
 
 } // namespace morrowick

@@ -80,6 +80,7 @@ private slots:
     void leavingSavesAndStopsTheClock();
     void deactivationPausesAndSaves();
     void aTileOpensThePuzzle();
+    void theMoveBetweenGalleryAndPuzzleIsAnimated();
 };
 
 void RootViewTest::nextPuzzle_data() {
@@ -197,6 +198,29 @@ void RootViewTest::aTileOpensThePuzzle() {
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
     QVERIFY(root->session());
     QCOMPARE(root->identity(), builtInPictures()[2].id + QStringLiteral("|12"));
+}
+
+void RootViewTest::theMoveBetweenGalleryAndPuzzleIsAnimated() {
+    InstalledServices services;
+    auto root = makeRoot();
+    root->resize(980, 760);
+    root->show();
+    QVERIFY(QTest::qWaitForWindowExposed(root.get()));
+    root->startPuzzle(builtInPictures()[1], 12, false);
+    // The move is drawn over the window, above the puzzle, for about a quarter of a second.
+    QWidget *move = root->transition();
+    QVERIFY(move);
+    QVERIFY(move->isVisible());
+    QCOMPARE(move->geometry(), root->rect());
+    QVERIFY(QTest::qWaitFor([&] { return !root->transition(); }, 2000));
+    // One puzzle after another is not animated.
+    root->nextPuzzle(root->session());
+    QVERIFY(!root->transition());
+    // Back to the gallery is.
+    root->exitPuzzle();
+    QVERIFY(root->transition());
+    QVERIFY(root->home());
+    QVERIFY(QTest::qWaitFor([&] { return !root->transition(); }, 2000));
 }
 
 QTEST_MAIN(RootViewTest)
