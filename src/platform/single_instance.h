@@ -20,7 +20,7 @@ public:
     // Asks a running instance for a window. If one answered, returns forwarded and the caller exits;
     // otherwise this instance starts listening and returns primary. failed means neither worked, and
     // the caller simply runs alone.
-    Role start(int timeoutMs = 1000);
+    Role start(int timeoutMs = 3000);
 
     [[nodiscard]] static QString defaultName();
 
