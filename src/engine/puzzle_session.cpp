@@ -160,12 +160,28 @@ void PuzzleSession::fail(const char *reason) {
     changed(phaseChange);
 }
 
+namespace {
+
+// Where each build itself runs: a pool of its own, so that the build never waits, inside the pool
+// that draws its pieces, for a thread it holds (with one core that pool has one thread).
+QThreadPool &puzzleLoadPool() {
+    static QThreadPool *pool = [] {
+        auto *created = new QThreadPool;
+        // Two windows opening puzzles at once each get one.
+        created->setMaxThreadCount(2);
+        return created;
+    }();
+    return *pool;
+}
+
+} // namespace
+
 void PuzzleSession::buildFrom(const QString &file) {
     QThreadPool *pool = m_services.buildPool;
     const int target = m_pieceTarget;
     const std::uint64_t puzzleSeed = seed();
     // The context ends the chain when the session is gone before the build: nothing is touched then.
-    QtConcurrent::run(pool, [file, target, puzzleSeed, pool] { return buildPuzzle(file, target, puzzleSeed, pool); })
+    QtConcurrent::run(&puzzleLoadPool(), [file, target, puzzleSeed, pool] { return buildPuzzle(file, target, puzzleSeed, pool); })
         .then(this, [this](std::optional<PuzzleBuild> build) { takeBuild(std::move(build)); });
 }
 

@@ -153,6 +153,7 @@ private slots:
     void failedDownloadThenRetry();
     void loadRunsOnceAndOnlyWhileLoading();
     void sessionGoneBeforeItsBuildEndsIsNotTouched();
+    void aOneThreadBuildPoolStillFinishes();
     void clockTicks();
 
     // Play rules.
@@ -210,6 +211,22 @@ void PuzzleSessionTest::ownPhotoLoadsAndPublishesAConsistentPuzzle() {
     QVERIFY(session->isTimerRunning());
     QVERIFY(!session->downloadProgress());
     QCOMPARE(session->placedFraction(), 0.0);
+}
+
+void PuzzleSessionTest::aOneThreadBuildPoolStillFinishes() {
+    // A machine with one core gives the build one thread: the pieces are drawn on it without the
+    // build waiting for a thread it holds itself.
+    Fixture f;
+    QThreadPool single;
+    single.setMaxThreadCount(1);
+    PuzzleSessionServices services = f.services();
+    services.buildPool = &single;
+    PuzzleSession session(ownPhoto(QStringLiteral("photo-one"), f.photoFile()), 24, false, f.store, services);
+    QVERIFY(Fixture::settle(session));
+    QCOMPARE(session.phase(), Phase::ready);
+    QCOMPARE(session.pieceImages().size(), 24);
+    QVERIFY(std::none_of(session.pieceImages().begin(), session.pieceImages().end(),
+                         [](const QImage &image) { return image.isNull(); }));
 }
 
 void PuzzleSessionTest::picturesThatCannotBeOpenedFail_data() {
