@@ -1,0 +1,188 @@
+// The game played as a player plays it: in real windows on an X server of the run's own (a virtual
+// one), with real mouse events sent through that server, from the first window of a fresh profile to
+// a finished puzzle that is still recorded when the game starts again.
+
+#include "app/game_services.h"
+#include "app/main_window.h"
+#include "app/morrowick_app.h"
+#include "app/plain_home.h"
+#include "app/root_view.h"
+#include "engine/puzzle_session.h"
+#include "pictures/catalogue.h"
+#include "play/puzzle_screen.h"
+#include "play/screen_parts.h"
+#include "play/tray_strip.h"
+#include "progress/progress_store.h"
+#include "ui/fonts.h"
+#include "ui/segmented_control.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace morrowick;
+
+namespace {
+
+// The virtual X server, started before the application so that the application opens on it.
+struct XServer {
+    QProcess process;
+    bool running = false;
+
+    bool start() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) return false;
+        // The server picks a free display and writes its number on the descriptor given.
+        process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                             QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!process.waitForStarted(5000)) return false;
+        QByteArray number;
+        while (!number.contains('\n') && process.waitForReadyRead(10000)) number += process.readAllStandardOutput();
+        number = number.trimmed();
+        if (number.isEmpty()) return false;
+        qputenv("DISPLAY", ":" + number);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        running = true;
+        return true;
+    }
+    ~XServer() {
+        if (!running) return;
+        process.terminate();
+        process.waitForFinished(3000);
+    }
+};
+
+XServer &xServer() {
+    static XServer server;
+    return server;
+}
+
+// A command to the X server's pointer, as a mouse would give it.
+bool pointer(const QStringList &arguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+bool moveTo(QPoint global) {
+    return pointer({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()), QString::number(global.y())});
+}
+
+bool click(QPoint global) {
+    if (!moveTo(global)) return false;
+    const bool done = pointer({QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(60);
+    return done;
+}
+
+// Presses, carries in steps and lets go, letting the game see each step.
+bool drag(QPoint from, QPoint to) {
+    if (!moveTo(from) || !pointer({QStringLiteral("mousedown"), QStringLiteral("1")})) return false;
+    QTest::qWait(30);
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        if (!moveTo(from + (to - from) * i / steps)) return false;
+        QTest::qWait(15);
+    }
+    const bool done = pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(60);
+    return done;
+}
+
+QPoint globalCentre(const QWidget *widget, QRectF local) { return widget->mapToGlobal(local.center().toPoint()); }
+
+} // namespace
+
+class GameInAWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aPuzzleBuiltByHandIsRecorded();
+};
+
+void GameInAWindowTest::initTestCase() {
+    if (!xServer().running) QSKIP("no virtual X server (Xvfb) or xdotool on this machine");
+    Fonts::load();
+}
+
+void GameInAWindowTest::aPuzzleBuiltByHandIsRecorded() {
+    const PuzzlePicture picture = builtInPictures().first();
+    {
+        GameServices services;
+        MorrowickApp app(services);
+        MainWindow *window = app.openMainWindow();
+        if (!window) QFAIL("no window");
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(200);
+        QVERIFY(ProgressStore::shared().completions().isEmpty());
+
+        // The gallery: 12 pieces, then the first picture.
+        auto *home = qobject_cast<PlainHome *>(window->root()->home());
+        if (!home) QFAIL("no gallery");
+        SegmentedControl *counts = home->counts();
+        QVERIFY(click(globalCentre(counts, segmentRect(0, static_cast<int>(counts->segments().size()), QRectF(counts->rect())))));
+        QTRY_COMPARE(counts->currentIndex(), 0);
+        PictureTileButton *tile = home->tiles().first();
+        QVERIFY(click(globalCentre(tile, QRectF(tile->rect()))));
+        QTRY_VERIFY(window->root()->puzzleScreen());
+        PuzzleScreen *screen = window->root()->puzzleScreen();
+        if (!screen) QFAIL("no puzzle screen");
+        PuzzleSession &session = screen->model().session();
+        QTRY_VERIFY_WITH_TIMEOUT(session.phase() == PuzzleSession::Phase::ready, 30000);
+        QCOMPARE(session.key().pieces, 12);
+        QTest::qWait(400); // the move from the gallery is over
+
+        // Every piece, dragged from the tray to its place.
+        TrayStrip *strip = screen->trayPanel()->strip();
+        if (!strip) QFAIL("no tray");
+        PuzzleView &view = screen->model();
+        for (int placed = 1; placed <= 12; ++placed) {
+            const std::vector<int> shown = view.visiblePieces();
+            QVERIFY(!shown.empty());
+            const int piece = shown.front();
+            strip->scrollTo(0, false);
+            const std::optional<QRectF> cell = strip->cellRect(piece);
+            QVERIFY(cell);
+            const QPoint from = globalCentre(strip, *cell);
+            const QPoint to = screen->mapToGlobal(view.screenTarget(piece).toPoint());
+            QVERIFY(drag(from, to));
+            QTRY_VERIFY_WITH_TIMEOUT(session.placed().contains(piece), 3000);
+            QCOMPARE(static_cast<int>(session.placed().size()), placed);
+        }
+        QTRY_VERIFY(session.isComplete());
+        QCOMPARE(session.mistakes(), 0);
+        app.quit();
+    }
+
+    // Started again on the same profile: the finish is in the records.
+    GameServices again;
+    const CompletionMap &completions = ProgressStore::shared().completions();
+    const QString key = PuzzleKey::storageKey(picture.id, 12);
+    QVERIFY2(completions.contains(key), qPrintable(key));
+    const CompletionRecord record = completions.value(key);
+    QCOMPARE(record.times, 1);
+    QVERIFY(record.bestStars >= 1);
+    QVERIFY(record.bestSeconds > 0);
+}
+
+int main(int argc, char **argv) {
+    // A fresh profile: nothing of an earlier run is found.
+    QTemporaryDir profile;
+    for (const auto &[variable, folder] : {std::pair{"XDG_CONFIG_HOME", "/config"}, std::pair{"XDG_DATA_HOME", "/data"},
+                                           std::pair{"XDG_CACHE_HOME", "/cache"}, std::pair{"HOME", ""}})
+        qputenv(variable, (profile.path() + QLatin1String(folder)).toUtf8());
+    // The X server comes first: the application opens its windows on it.
+    const bool haveServer = xServer().start();
+    if (!haveServer) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morrowick"));
+    QApplication::setOrganizationName(QStringLiteral("Morrowick"));
+    GameInAWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_game_in_a_window.moc"
