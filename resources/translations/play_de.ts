@@ -67,5 +67,57 @@
         <source>Zoom out to the whole board</source>
         <translation>Herauszoomen auf das ganze Brett</translation>
     </message>
+    <message>
+        <source>Puzzle complete!</source>
+        <translation>Puzzle geschafft!</translation>
+    </message>
+    <message>
+        <source>Solved with the bot&apos;s help</source>
+        <translation>Mit Hilfe des Bots gelöst</translation>
+    </message>
+    <message>
+        <source>%lld of 3 stars</source>
+        <translation>%lld von 3 Sternen</translation>
+    </message>
+    <message>
+        <source>+%lld points</source>
+        <translation>+%lld Punkte</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Neue Bestzeit!</translation>
+    </message>
+    <message>
+        <source>%lld pieces</source>
+        <translation>%lld Teile</translation>
+    </message>
+    <message>
+        <source>%lld pieces  ·  %@</source>
+        <translation>%lld Teile  ·  %@</translation>
+    </message>
+    <message>
+        <source>1 hint used</source>
+        <translation>1 Tipp genutzt</translation>
+    </message>
+    <message>
+        <source>%lld hints used</source>
+        <translation>%lld Tipps genutzt</translation>
+    </message>
+    <message>
+        <source>The next puzzle starts in a moment…</source>
+        <translation>Das nächste Puzzle beginnt gleich …</translation>
+    </message>
+    <message>
+        <source>Next puzzle</source>
+        <translation>Nächstes Puzzle</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
 </context>
 </TS>

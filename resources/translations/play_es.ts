@@ -67,5 +67,57 @@
         <source>Zoom out to the whole board</source>
         <translation>Alejar para ver todo el tablero</translation>
     </message>
+    <message>
+        <source>Puzzle complete!</source>
+        <translation>¡Puzle completado!</translation>
+    </message>
+    <message>
+        <source>Solved with the bot&apos;s help</source>
+        <translation>Resuelto con ayuda del bot</translation>
+    </message>
+    <message>
+        <source>%lld of 3 stars</source>
+        <translation>%lld de 3 estrellas</translation>
+    </message>
+    <message>
+        <source>+%lld points</source>
+        <translation>+%lld puntos</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>¡Nuevo mejor tiempo!</translation>
+    </message>
+    <message>
+        <source>%lld pieces</source>
+        <translation>%lld piezas</translation>
+    </message>
+    <message>
+        <source>%lld pieces  ·  %@</source>
+        <translation>%lld piezas  ·  %@</translation>
+    </message>
+    <message>
+        <source>1 hint used</source>
+        <translation>1 pista usada</translation>
+    </message>
+    <message>
+        <source>%lld hints used</source>
+        <translation>%lld pistas usadas</translation>
+    </message>
+    <message>
+        <source>The next puzzle starts in a moment…</source>
+        <translation>El siguiente puzle empieza enseguida…</translation>
+    </message>
+    <message>
+        <source>Next puzzle</source>
+        <translation>Siguiente puzle</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
 </context>
 </TS>

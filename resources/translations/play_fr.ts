@@ -67,5 +67,57 @@
         <source>Zoom out to the whole board</source>
         <translation>Dézoomer sur tout le plateau</translation>
     </message>
+    <message>
+        <source>Puzzle complete!</source>
+        <translation>Puzzle terminé !</translation>
+    </message>
+    <message>
+        <source>Solved with the bot&apos;s help</source>
+        <translation>Résolu avec l’aide du bot</translation>
+    </message>
+    <message>
+        <source>%lld of 3 stars</source>
+        <translation>%lld étoiles sur 3</translation>
+    </message>
+    <message>
+        <source>+%lld points</source>
+        <translation>+%lld points</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Nouveau record !</translation>
+    </message>
+    <message>
+        <source>%lld pieces</source>
+        <translation>%lld pièces</translation>
+    </message>
+    <message>
+        <source>%lld pieces  ·  %@</source>
+        <translation>%lld pièces  ·  %@</translation>
+    </message>
+    <message>
+        <source>1 hint used</source>
+        <translation>1 indice utilisé</translation>
+    </message>
+    <message>
+        <source>%lld hints used</source>
+        <translation>%lld indices utilisés</translation>
+    </message>
+    <message>
+        <source>The next puzzle starts in a moment…</source>
+        <translation>Le puzzle suivant commence dans un instant…</translation>
+    </message>
+    <message>
+        <source>Next puzzle</source>
+        <translation>Puzzle suivant</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,57 @@
         <source>Zoom out to the whole board</source>
         <translation>ボード全体が見えるまで縮小</translation>
     </message>
+    <message>
+        <source>Puzzle complete!</source>
+        <translation>パズル完成！</translation>
+    </message>
+    <message>
+        <source>Solved with the bot&apos;s help</source>
+        <translation>ボットの助けを借りて完成</translation>
+    </message>
+    <message>
+        <source>%lld of 3 stars</source>
+        <translation>星 3 つ中 %lld つ</translation>
+    </message>
+    <message>
+        <source>+%lld points</source>
+        <translation>+%lld ポイント</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>ベストタイム更新！</translation>
+    </message>
+    <message>
+        <source>%lld pieces</source>
+        <translation>%lld ピース</translation>
+    </message>
+    <message>
+        <source>%lld pieces  ·  %@</source>
+        <translation>%lld ピース  ·  %@</translation>
+    </message>
+    <message>
+        <source>1 hint used</source>
+        <translation>ヒント 1 回使用</translation>
+    </message>
+    <message>
+        <source>%lld hints used</source>
+        <translation>ヒント %lld 回使用</translation>
+    </message>
+    <message>
+        <source>The next puzzle starts in a moment…</source>
+        <translation>まもなく次のパズルが始まります…</translation>
+    </message>
+    <message>
+        <source>Next puzzle</source>
+        <translation>次のパズル</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>もう一度</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
 </context>
 </TS>

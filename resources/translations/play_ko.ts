@@ -67,5 +67,57 @@
         <source>Zoom out to the whole board</source>
         <translation>보드 전체가 보이도록 축소</translation>
     </message>
+    <message>
+        <source>Puzzle complete!</source>
+        <translation>퍼즐 완성!</translation>
+    </message>
+    <message>
+        <source>Solved with the bot&apos;s help</source>
+        <translation>봇의 도움으로 완성</translation>
+    </message>
+    <message>
+        <source>%lld of 3 stars</source>
+        <translation>별 3개 중 %lld개</translation>
+    </message>
+    <message>
+        <source>+%lld points</source>
+        <translation>+%lld점</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>최고 기록 경신!</translation>
+    </message>
+    <message>
+        <source>%lld pieces</source>
+        <translation>%lld조각</translation>
+    </message>
+    <message>
+        <source>%lld pieces  ·  %@</source>
+        <translation>%lld조각  ·  %@</translation>
+    </message>
+    <message>
+        <source>1 hint used</source>
+        <translation>힌트 1번 사용</translation>
+    </message>
+    <message>
+        <source>%lld hints used</source>
+        <translation>힌트 %lld번 사용</translation>
+    </message>
+    <message>
+        <source>The next puzzle starts in a moment…</source>
+        <translation>곧 다음 퍼즐이 시작됩니다…</translation>
+    </message>
+    <message>
+        <source>Next puzzle</source>
+        <translation>다음 퍼즐</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>다시 하기</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
 </context>
 </TS>

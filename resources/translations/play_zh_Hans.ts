@@ -67,5 +67,57 @@
         <source>Zoom out to the whole board</source>
         <translation>缩小以查看整个拼图板</translation>
     </message>
+    <message>
+        <source>Puzzle complete!</source>
+        <translation>拼图完成！</translation>
+    </message>
+    <message>
+        <source>Solved with the bot&apos;s help</source>
+        <translation>在机器人的帮助下完成</translation>
+    </message>
+    <message>
+        <source>%lld of 3 stars</source>
+        <translation>3 颗星中的 %lld 颗</translation>
+    </message>
+    <message>
+        <source>+%lld points</source>
+        <translation>+%lld 分</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>新的最佳时间！</translation>
+    </message>
+    <message>
+        <source>%lld pieces</source>
+        <translation>%lld 块</translation>
+    </message>
+    <message>
+        <source>%lld pieces  ·  %@</source>
+        <translation>%lld 块  ·  %@</translation>
+    </message>
+    <message>
+        <source>1 hint used</source>
+        <translation>使用了 1 次提示</translation>
+    </message>
+    <message>
+        <source>%lld hints used</source>
+        <translation>使用了 %lld 次提示</translation>
+    </message>
+    <message>
+        <source>The next puzzle starts in a moment…</source>
+        <translation>下一个拼图马上开始…</translation>
+    </message>
+    <message>
+        <source>Next puzzle</source>
+        <translation>下一个拼图</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>重玩</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
 </context>
 </TS>

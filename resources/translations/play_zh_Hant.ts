@@ -67,5 +67,57 @@
         <source>Zoom out to the whole board</source>
         <translation>縮小以檢視整個拼圖板</translation>
     </message>
+    <message>
+        <source>Puzzle complete!</source>
+        <translation>拼圖完成！</translation>
+    </message>
+    <message>
+        <source>Solved with the bot&apos;s help</source>
+        <translation>在機器人的幫助下完成</translation>
+    </message>
+    <message>
+        <source>%lld of 3 stars</source>
+        <translation>3 顆星中的 %lld 顆</translation>
+    </message>
+    <message>
+        <source>+%lld points</source>
+        <translation>+%lld 分</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>新的最佳時間！</translation>
+    </message>
+    <message>
+        <source>%lld pieces</source>
+        <translation>%lld 片</translation>
+    </message>
+    <message>
+        <source>%lld pieces  ·  %@</source>
+        <translation>%lld 片  ·  %@</translation>
+    </message>
+    <message>
+        <source>1 hint used</source>
+        <translation>使用了 1 次提示</translation>
+    </message>
+    <message>
+        <source>%lld hints used</source>
+        <translation>使用了 %lld 次提示</translation>
+    </message>
+    <message>
+        <source>The next puzzle starts in a moment…</source>
+        <translation>下一個拼圖馬上開始…</translation>
+    </message>
+    <message>
+        <source>Next puzzle</source>
+        <translation>下一個拼圖</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>重玩</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主頁</translation>
+    </message>
 </context>
 </TS>

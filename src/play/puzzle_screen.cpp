@@ -6,6 +6,8 @@
 #include "play/puzzle_space.h"
 #include "play/screen_parts.h"
 #include "play/top_bar.h"
+#include "play/win_overlay.h"
+#include "presentation/promotion_card.h"
 #include "platform/user_defaults.h"
 
 #include <QApplication>
@@ -41,6 +43,8 @@ PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose
     m_overlay = new DragOverlay(m_model, this);
     m_loading = new LoadingCard(this);
     m_failure = new FailureCard(m_model, this);
+    m_win = new WinOverlay(m_model, this);
+    connect(&m_model, &PuzzleView::changed, this, &PuzzleScreen::followPromotion);
 
     // The top bar follows the screen's state and the puzzle's progress; the cards and the tray only
     // the phase, the download and the table switch, so a drag never lays them out again.
@@ -75,9 +79,28 @@ void PuzzleScreen::refresh() {
     placeOverlays();
 }
 
+void PuzzleScreen::followPromotion() {
+    const std::optional<RankSystem::Outcome> &outcome = m_model.session().rankOutcome();
+    const bool wanted = m_model.showPromotion && outcome.has_value();
+    if (wanted && !m_promotion) {
+        auto *card = new PromotionCard(*outcome, [this] { m_model.dismissPromotion(); }, this);
+        m_promotion = card;
+        card->show();
+        card->raise();
+    } else if (!wanted && m_promotion) {
+        // Later: the call comes from the card's own button.
+        m_promotion->hide();
+        m_promotion->deleteLater();
+        m_promotion = nullptr;
+    }
+}
+
 void PuzzleScreen::placeOverlays() {
     m_overlay->setGeometry(rect());
     m_overlay->raise();
+    m_win->setGeometry(rect());
+    if (m_win->isVisible()) m_win->raise();
+    if (m_promotion) m_promotion->raise();
     for (QWidget *card : {static_cast<QWidget *>(m_loading), static_cast<QWidget *>(m_failure)}) {
         const QSize size = card->sizeHint().boundedTo(QSize(std::max(1, width() - 24), std::max(1, height() - 24)));
         int cardWidth = size.width();

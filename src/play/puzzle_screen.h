@@ -3,6 +3,8 @@
 #include "play/puzzle_view.h"
 #include "presentation/wood_background.h"
 
+#include <QPointer>
+
 namespace morrowick {
 
 class DragOverlay;
@@ -11,6 +13,7 @@ class LoadingCard;
 class PlayArea;
 class PuzzleTopBar;
 class TrayPanel;
+class WinOverlay;
 
 // The puzzle screen over one session: the top bar, the play area, the tray, and the cards laid over
 // them, on the table look's wood. Its own coordinates are the space of every position its model
@@ -30,6 +33,9 @@ public:
     [[nodiscard]] TrayPanel *trayPanel() const { return m_tray; }
     [[nodiscard]] LoadingCard *loadingCard() const { return m_loading; }
     [[nodiscard]] FailureCard *failureCard() const { return m_failure; }
+    [[nodiscard]] WinOverlay *winOverlay() const { return m_win; }
+    // The promotion card while it shows, else none.
+    [[nodiscard]] QWidget *promotionCard() const { return m_promotion; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,6 +45,7 @@ protected:
 private:
     void refresh();
     void placeOverlays();
+    void followPromotion();
 
     PuzzleView &m_model; // owned; goes with the screen
     PuzzleTopBar *m_topBar;
@@ -47,6 +54,8 @@ private:
     DragOverlay *m_overlay;
     LoadingCard *m_loading;
     FailureCard *m_failure;
+    WinOverlay *m_win;
+    QPointer<QWidget> m_promotion;
     bool m_appeared = false;
 };
 

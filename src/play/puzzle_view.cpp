@@ -325,8 +325,66 @@ void PuzzleView::handlePhaseChange() {
 }
 
 void PuzzleView::handleCompletion() {
-    if (m_session.isComplete()) emit completed();
-    emit changed();
+    for (TaskHandle *task : {&m_winTask, &m_promotionTask}) {
+        if (*task) (*task)->cancel();
+        task->reset();
+    }
+    if (!m_session.isComplete()) {
+        // Started over: the cards go at once.
+        showWin = false;
+        showPromotion = false;
+        notify();
+        return;
+    }
+    m_haptics->perform(Haptics::Pattern::levelChange);
+    m_sound->play(SoundPlayer::Effect::win);
+    m_winTask = newTask();
+    m_winTask->sleep(winCardDelayMs, [this] {
+        showWin = true;
+        notify();
+    });
+    if (finishPromotes()) {
+        m_promotionTask = newTask();
+        m_promotionTask->sleep(promotionDelayMs, [this] {
+            showPromotion = true;
+            notify();
+        });
+    }
+    if (m_bot->isOn()) scheduleNextPuzzle();
+    emit completed();
+    notify();
+}
+
+bool PuzzleView::finishPromotes() const {
+    const std::optional<RankSystem::Outcome> &outcome = m_session.rankOutcome();
+    return outcome && (outcome->before.step() < outcome->after.step() || !outcome->newAwards.isEmpty());
+}
+
+void PuzzleView::scheduleNextPuzzle() {
+    if (nextTask) nextTask->cancel();
+    nextTask = newTask();
+    nextTask->sleep(nextPuzzleDelayMs, [this] {
+        if (m_bot->isOn() && m_onNext) m_onNext();
+    });
+}
+
+void PuzzleView::goToNextPuzzle() {
+    if (nextTask) nextTask->cancel();
+    if (m_onNext) m_onNext();
+}
+
+void PuzzleView::replay() {
+    if (nextTask) nextTask->cancel();
+    showWin = false;
+    notify();
+    m_sound->play(SoundPlayer::Effect::restart);
+    m_session.startOver();
+    if (m_bot->isOn()) startBot();
+}
+
+void PuzzleView::dismissPromotion() {
+    showPromotion = false;
+    notify();
 }
 
 void PuzzleView::tableModeChanged() {
@@ -347,7 +405,7 @@ void PuzzleView::cleanUp() {
     m_session.save();
     m_session.stopTimer();
     // The handles stay: only what they run is stopped.
-    for (const TaskHandle &task : {botTask, nextTask, stripTask}) {
+    for (const TaskHandle &task : {botTask, nextTask, stripTask, m_winTask, m_promotionTask}) {
         if (task) task->cancel();
     }
     stopEdgePan();

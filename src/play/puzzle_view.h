@@ -241,6 +241,18 @@ public:
     void areaFrameChanged(const QRectF &frame);
     void areaSizeChanged(QSizeF size);
 
+    // The finish: the win card, the promotion card and, with the bot on, the next puzzle.
+    static constexpr int winCardDelayMs = 1100;
+    static constexpr int promotionDelayMs = 2400;
+    static constexpr int nextPuzzleDelayMs = 5000;
+    // Whether the finish's outcome shows the promotion card: a higher standing, or new awards.
+    [[nodiscard]] bool finishPromotes() const;
+    void scheduleNextPuzzle();
+    void goToNextPuzzle();
+    void replay();
+    void dismissPromotion();
+    [[nodiscard]] bool isWinShown() const { return showWin; }
+
     // The screen appeared: the puzzle loads.
     void appear();
     // The screen goes for good (closed, replaced, its window closed or the game quitting): saves the
@@ -265,6 +277,8 @@ private:
     [[nodiscard]] bool isBorderPiece(int piece) const;
     void hideStripLater();
     void scheduleEdgePass(const TaskHandle &task);
+    TaskHandle m_winTask;
+    TaskHandle m_promotionTask;
     [[nodiscard]] TaskHandle newTask();
 
     PuzzleSession &m_session;

@@ -6,6 +6,7 @@
 #include "play/play_area.h"
 #include "play/screen_parts.h"
 #include "play/tray_strip.h"
+#include "play/win_overlay.h"
 
 #include <QTest>
 #include <QWheelEvent>
@@ -52,6 +53,8 @@ private slots:
     void ctrlWheelZoomsAboutThePointerAndWheelPans();
     void screenshots_data();
     void screenshots();
+    void winCard_data();
+    void winCard();
 };
 
 void PlayAreaTest::initTestCase() {
@@ -266,6 +269,75 @@ void PlayAreaTest::screenshots() {
     const QPoint boardMiddle = area->mapTo(s.window.get(), area->rect().center());
     QVERIFY(picture.pixelColor(boardMiddle) != picture.pixelColor(QPoint(4, 4)));
     keepPicture(s.window.get(), QStringLiteral("play-%1%2").arg(tableOn ? QStringLiteral("table") : QStringLiteral("tray"), zoomed ? QStringLiteral("-zoomed") : QString()));
+}
+
+void PlayAreaTest::winCard_data() {
+    QTest::addColumn<bool>("relax");
+    QTest::addColumn<bool>("withBot");
+    QTest::addColumn<int>("hints");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("notShown");
+    const QString buttons = QStringLiteral("Next puzzle|Replay|Home");
+    QTest::newRow("by hand") << false << false << 0
+                             << (QStringLiteral("Puzzle complete!|3 of 3 stars|New best time!|12 pieces  ·  0:00|") + buttons).split(u'|')
+                             << QStringList{QStringLiteral("1 hint used"), QStringLiteral("Solved with the bot's help")};
+    QTest::newRow("relax") << true << false << 0 << (QStringLiteral("Puzzle complete!|12 pieces|") + buttons).split(u'|')
+                           << QStringList{QStringLiteral("3 of 3 stars"), QStringLiteral("New best time!"),
+                                          QStringLiteral("12 pieces  ·  0:00")};
+    QTest::newRow("with the bot's help") << false << true << 0
+                                         << (QStringLiteral("Solved with the bot's help|") + buttons).split(u'|')
+                                         << QStringList{QStringLiteral("3 of 3 stars"), QStringLiteral("Share")};
+    QTest::newRow("one hint") << false << false << 1 << QStringList{QStringLiteral("1 hint used")}
+                              << QStringList{QStringLiteral("1 hints used")};
+    QTest::newRow("seven hints") << false << false << 7 << QStringList{QStringLiteral("7 hints used")}
+                                 << QStringList{QStringLiteral("1 hint used")};
+}
+
+void PlayAreaTest::winCard() {
+    QFETCH(bool, relax);
+    QFETCH(bool, withBot);
+    QFETCH(int, hints);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+    PlayFixture f;
+    ShownScreen s(f, builtInPictures()[3], 12);
+    QVERIFY(s.loaded());
+    PuzzleView &view = s.shown->model();
+    view.setRelax(relax);
+    for (int i = 0; i < hints; ++i) {
+        s.session->requestHint();
+        QVERIFY(s.session->hintPiece());
+        s.session->place(*s.session->hintPiece(), false);
+    }
+    const std::vector<int> left = s.session->tray();
+    for (std::size_t i = 0; i < left.size(); ++i) s.session->place(left[i], withBot && i == 0);
+    QVERIFY(s.session->isComplete());
+    WinOverlay *overlay = s.shown->winOverlay();
+    QVERIFY(!overlay->isVisible());
+    f.scheduler.advance(PuzzleView::winCardDelayMs);
+    QVERIFY(overlay->isVisible());
+    const QStringList texts = overlay->cardTexts();
+    for (const QString &text : shown) QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" in ") + texts.join(u'/')));
+    for (const QString &text : notShown) QVERIFY2(!texts.contains(text), qPrintable(text));
+    // Points only for a finish that earned some, and never with the bot's help.
+    const std::optional<RankSystem::Outcome> &outcome = s.session->rankOutcome();
+    const bool points = outcome && outcome->earned >= 1;
+    QCOMPARE(std::any_of(texts.begin(), texts.end(), [](const QString &t) { return t.startsWith(u'+'); }), points);
+    QCOMPARE(points, !withBot);
+    QTest::qWait(600); // the card has faded in
+    if (!relax && !withBot && hints == 0) keepPicture(s.window.get(), QStringLiteral("play-win-card"));
+
+    // "Home" leaves for the gallery; a promotion that came up is dismissed by its own button.
+    if (s.shown->promotionCard()) view.dismissPromotion();
+    QTest::qWait(50);
+    QVERIFY(!s.shown->promotionCard());
+    QAbstractButton *home = nullptr;
+    for (QAbstractButton *button : overlay->findChildren<QAbstractButton *>()) {
+        if (button->text() == u"Home") home = button;
+    }
+    QVERIFY(home);
+    QTest::mouseClick(home, Qt::LeftButton);
+    QCOMPARE(s.closed, 1);
 }
 
 QTEST_MAIN(PlayAreaTest)

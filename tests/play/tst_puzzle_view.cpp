@@ -30,6 +30,11 @@ private slots:
     void areaFrameShapesTheTable();
     void dropPiece_data();
     void dropPiece();
+    void finishTimeline_data();
+    void finishTimeline();
+    void nextPuzzleTimer_data();
+    void nextPuzzleTimer();
+    void replayStartsOver();
 };
 
 void PuzzleViewTest::storedSettingsAndTheirDefaults() {
@@ -225,6 +230,109 @@ void PuzzleViewTest::dropPiece() {
     QCOMPARE(s.f.haptics.performed().size(), outcome == int(PuzzleView::DropOutcome::nothing) ? 0 : 1);
     // Whatever happened, nothing is carried any more.
     QVERIFY(!s.view->drag);
+}
+
+namespace {
+
+void finish(PuzzleSession &session, bool withBot = false) {
+    const std::vector<int> left = session.tray();
+    for (std::size_t i = 0; i < left.size(); ++i) session.place(left[i], withBot && i == 0);
+}
+
+} // namespace
+
+void PuzzleViewTest::finishTimeline_data() {
+    QTest::addColumn<bool>("withBot");
+    QTest::newRow("by hand") << false;
+    QTest::newRow("with the bot's help") << true;
+}
+
+void PuzzleViewTest::finishTimeline() {
+    QFETCH(bool, withBot);
+    ReadyScreen s;
+    s.f.haptics.clear();
+    const int wins = s.f.plays(SoundPlayer::Effect::win);
+    finish(*s.session, withBot);
+    QVERIFY(s.session->isComplete());
+    // At once: the tap and the sound; the card a moment later.
+    QCOMPARE(s.f.haptics.performed().back(), Haptics::Pattern::levelChange);
+    QCOMPARE(s.f.plays(SoundPlayer::Effect::win), wins + 1);
+    QVERIFY(!s.view->showWin);
+    s.f.scheduler.advance(PuzzleView::winCardDelayMs - 1);
+    QVERIFY(!s.view->showWin);
+    s.f.scheduler.advance(1);
+    QVERIFY(s.view->showWin);
+    // A finish with the bot's help records nothing, so it never promotes; a first finish by hand is
+    // promoted exactly when the shared standing step rose or it brought awards.
+    const std::optional<RankSystem::Outcome> &outcome = s.session->rankOutcome();
+    QCOMPARE(outcome.has_value(), !withBot);
+    const bool promotes = outcome && (outcome->before.step() < outcome->after.step() || !outcome->newAwards.isEmpty());
+    QCOMPARE(s.view->finishPromotes(), promotes);
+    s.f.scheduler.advance(PuzzleView::promotionDelayMs - PuzzleView::winCardDelayMs - 1);
+    QVERIFY(!s.view->showPromotion);
+    s.f.scheduler.advance(1);
+    QCOMPARE(s.view->showPromotion, promotes);
+    if (promotes) {
+        s.view->dismissPromotion();
+        QVERIFY(!s.view->showPromotion);
+    }
+    // Without the bot nothing moves on by itself.
+    s.f.scheduler.advance(10000);
+    QCOMPARE(s.closed, 0);
+    QVERIFY(s.view->showWin);
+}
+
+void PuzzleViewTest::nextPuzzleTimer_data() {
+    QTest::addColumn<QString>("then");   // what the player does during the five seconds
+    QTest::addColumn<bool>("opensNext"); // whether the timer opens the next puzzle
+    QTest::newRow("waits") << QString() << true;
+    QTest::newRow("stops the bot") << QStringLiteral("stop") << false;
+    QTest::newRow("replays") << QStringLiteral("replay") << false;
+    QTest::newRow("asks for the next at once") << QStringLiteral("next") << false;
+}
+
+void PuzzleViewTest::nextPuzzleTimer() {
+    QFETCH(QString, then);
+    QFETCH(bool, opensNext);
+    PlayFixture f;
+    auto session = f.session(f.photo(QStringLiteral("photo-n")), 12);
+    int nexts = 0;
+    PuzzleView view(*session, [] {}, [&nexts] { ++nexts; }, f.viewServices());
+    view.appear();
+    QVERIFY(QTest::qWaitFor([&] { return session->phase() == PuzzleSession::Phase::ready; }, 30000));
+    view.areaFrameChanged(QRectF(12, 60, 800, 500));
+    f.bot.setOn(true);
+    finish(*session, true);
+    QVERIFY(view.nextTask);
+    f.scheduler.advance(1000);
+    if (then == u"stop") view.stopBot();
+    if (then == u"replay") view.replay();
+    if (then == u"next") {
+        view.goToNextPuzzle();
+        QCOMPARE(nexts, 1);
+        nexts = 0;
+    }
+    f.scheduler.advance(PuzzleView::nextPuzzleDelayMs - 1001);
+    QCOMPARE(nexts, 0);
+    f.scheduler.advance(1);
+    QCOMPARE(nexts, opensNext ? 1 : 0);
+}
+
+void PuzzleViewTest::replayStartsOver() {
+    ReadyScreen s;
+    finish(*s.session);
+    s.f.scheduler.advance(PuzzleView::promotionDelayMs);
+    QVERIFY(s.view->showWin);
+    const int restarts = s.f.plays(SoundPlayer::Effect::restart);
+    s.view->replay();
+    QVERIFY(!s.view->showWin);
+    QVERIFY(!s.view->showPromotion);
+    QVERIFY(!s.session->isComplete());
+    QVERIFY(s.session->placed().empty());
+    QCOMPARE(s.f.plays(SoundPlayer::Effect::restart), restarts + 1);
+    // A card that was on its way does not come back over the new game.
+    s.f.scheduler.advance(5000);
+    QVERIFY(!s.view->showWin);
 }
 
 QTEST_MAIN(PuzzleViewTest)

@@ -1,0 +1,278 @@
+#include "play/win_overlay.h"
+
+#include "engine/bot_settings.h"
+#include "engine/puzzle_session.h"
+#include "pictures/localized.h"
+#include "play/puzzle_view.h"
+#include "presentation/clock_text.h"
+#include "presentation/confetti_view.h"
+#include "presentation/palette.h"
+#include "presentation/plain_button.h"
+#include "presentation/primary_button_style.h"
+#include "presentation/share_finished.h"
+#include "ui/bare_layouts.h"
+#include "ui/fonts.h"
+#include "ui/rounded_card.h"
+#include "ui/rounded_rect.h"
+#include "ui/symbols.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace morrowick {
+
+namespace {
+
+// Type sizes are given in points; the interface font is sized in pixels.
+QFont roundedFont(double points, QFont::Weight weight) { return Fonts::font(points * 4 / 3.0, weight); }
+
+const CardStyle kCardStyle{Palette::cream(), 24, Palette::woodDark(), 3, ShadowSpec{QColor(0, 0, 0, 102), 16, QPointF(0, 8)}};
+
+QLabel *textLine(const QString &text, const QFont &font, const QColor &colour, QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+// A cream capsule behind bold brown text: the card's secondary buttons.
+class CapsuleButton : public PlainButton {
+public:
+    CapsuleButton(const QString &text, QWidget *parent) : PlainButton(parent) {
+        setText(text);
+        setFont(roundedFont(16, QFont::Bold));
+        setAccessibleName(text);
+        setCursor(Qt::PointingHandCursor);
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(text()) + 32, metrics.height() + 20};
+    }
+
+protected:
+    void paintFace(QPainter &painter) override {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.fillPath(roundedRectPath(body, body.height() / 2), Palette::cream());
+        painter.strokePath(roundedRectPath(body, body.height() / 2), QPen(Palette::withOpacity(Palette::woodDark(), 0.35), 1));
+        painter.setFont(font());
+        painter.setPen(Palette::brown());
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+    [[nodiscard]] QPainterPath focusShape() const override {
+        const QRectF body(rect());
+        return roundedRectPath(body, body.height() / 2);
+    }
+};
+
+// A cream capsule round a button that paints only its label (the share button), so that it looks
+// like the card's other secondary buttons.
+class CapsuleFrame : public QWidget {
+public:
+    explicit CapsuleFrame(QWidget *parent) : QWidget(parent) {
+        QHBoxLayout *row = bareRow(this, 0);
+        // The share button brings room of its own round its label.
+        row->setContentsMargins(10, 2, 10, 2);
+    }
+    void hold(QWidget *inside) { layout()->addWidget(inside); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.fillPath(roundedRectPath(body, body.height() / 2), Palette::cream());
+        painter.strokePath(roundedRectPath(body, body.height() / 2), QPen(Palette::withOpacity(Palette::woodDark(), 0.35), 1));
+    }
+};
+
+// The "New best time!" badge: white heavy text on an orange capsule.
+class BestBadge : public QWidget {
+public:
+    BestBadge(const QString &text, QWidget *parent) : QWidget(parent), m_text(text) {
+        setFont(roundedFont(14, QFont::Black));
+        setAccessibleName(text);
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(m_text) + 24, metrics.height() + 8};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF body(rect());
+        painter.fillPath(roundedRectPath(body, body.height() / 2), Palette::orange());
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, m_text);
+    }
+
+private:
+    QString m_text;
+};
+
+// One of the three stars: gold when earned, a faint outline otherwise.
+QLabel *star(bool earned, QWidget *parent) {
+    auto *label = new QLabel(parent);
+    const double dpr = parent ? parent->devicePixelRatioF() : 1;
+    QImage image = Symbols::image(earned ? QStringLiteral("star.fill") : QStringLiteral("star"), 34 * 4 / 3.0,
+                                  QFont::Normal, earned ? Palette::gold() : Palette::withOpacity(Palette::brown(), 0.35), dpr);
+    label->setPixmap(QPixmap::fromImage(image));
+    label->setAccessibleName(earned ? QStringLiteral("★") : QStringLiteral("☆"));
+    return label;
+}
+
+} // namespace
+
+WinOverlay::WinOverlay(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(view) {
+    // Clicks stop here: the screen beneath is done.
+    setAttribute(Qt::WA_NoMousePropagation);
+    auto *effect = new QGraphicsOpacityEffect(this);
+    effect->setOpacity(0);
+    setGraphicsEffect(effect);
+    m_opacity.setOnChange([this, effect] { effect->setOpacity(m_opacity.value()); });
+    m_opacity.setOnFinished([this] {
+        if (m_opacity.target() == 0) hide();
+    });
+    hide();
+    connect(&m_view, &PuzzleView::changed, this, &WinOverlay::follow);
+    connect(&m_view.bot(), &BotSettings::isOnChanged, this, [this] {
+        if (m_shown) build();
+    });
+}
+
+void WinOverlay::follow() {
+    const bool show = m_view.showWin;
+    if (show == m_shown) return;
+    m_shown = show;
+    if (show) {
+        build();
+        setGeometry(parentWidget() ? parentWidget()->rect() : rect());
+        QWidget::show();
+        raise();
+        m_opacity.animateTo(1, Motion::easeInOut(0.4));
+    } else {
+        // Started over: gone at once.
+        m_opacity.jumpTo(0);
+        hide();
+    }
+}
+
+void WinOverlay::build() {
+    delete m_confetti;
+    delete m_card;
+    m_confetti = new ConfettiView(this);
+    m_card = new RoundedCard(kCardStyle, QMargins(28, 28, 28, 28), this);
+    QVBoxLayout *column = bareColumn(m_card, 14);
+    column->setAlignment(Qt::AlignHCenter);
+    const PuzzleSession &session = m_view.session();
+    const bool relax = m_view.relax();
+    const auto add = [column](QWidget *widget) { column->addWidget(widget, 0, Qt::AlignHCenter); };
+
+    add(textLine(localized("Puzzle complete!"), roundedFont(30, QFont::Black), Palette::brown(), m_card));
+    if (session.assisted()) {
+        add(textLine(localized("Solved with the bot's help"), roundedFont(14, QFont::Bold),
+                     Palette::withOpacity(Palette::brown(), 0.7), m_card));
+    } else if (!relax) {
+        auto *stars = new QWidget(m_card);
+        QHBoxLayout *row = bareRow(stars, 6);
+        for (int i = 1; i <= 3; ++i) row->addWidget(star(session.stars() >= i, stars));
+        stars->setAccessibleName(localizedFormat("%lld of 3 stars", {session.stars()}));
+        add(stars);
+    }
+    if (const auto &outcome = session.rankOutcome(); outcome && outcome->earned >= 1)
+        add(textLine(localizedFormat("+%lld points", {outcome->earned}), roundedFont(15, QFont::Black), Palette::orange(), m_card));
+    if (session.isNewBest() && !relax) add(new BestBadge(localized("New best time!"), m_card));
+
+    const qlonglong pieces = qlonglong(session.grid().rows) * session.grid().cols;
+    add(textLine(relax ? localizedFormat("%lld pieces", {pieces})
+                       : localizedFormat("%lld pieces  ·  %@", {pieces, clockText(session.elapsed())}),
+                 roundedFont(17, QFont::Bold), Palette::brown(), m_card));
+    const QColor faint = Palette::withOpacity(Palette::brown(), 0.7);
+    if (session.hints() == 1) {
+        add(textLine(localized("1 hint used"), roundedFont(13, QFont::Normal), faint, m_card));
+    } else if (session.hints() > 1) {
+        add(textLine(localizedFormat("%lld hints used", {session.hints()}), roundedFont(13, QFont::Normal), faint, m_card));
+    }
+    if (m_view.bot().isOn())
+        add(textLine(localized("The next puzzle starts in a moment…"), roundedFont(13, QFont::Normal), faint, m_card));
+
+    auto *buttons = new QWidget(m_card);
+    QHBoxLayout *row = bareRow(buttons, 12);
+    row->setContentsMargins(0, 6, 0, 0);
+    auto *next = new QPushButton(localized("Next puzzle"), buttons);
+    PrimaryButtonStyle::apply(next);
+    connect(next, &QPushButton::clicked, this, [this] { m_view.goToNextPuzzle(); });
+    row->addWidget(next);
+    auto *replay = new CapsuleButton(localized("Replay"), buttons);
+    connect(replay, &QAbstractButton::clicked, this, [this] { m_view.replay(); });
+    row->addWidget(replay);
+    auto *home = new CapsuleButton(localized("Home"), buttons);
+    connect(home, &QAbstractButton::clicked, this, [this] { m_view.leave(); });
+    row->addWidget(home);
+    if (!session.assisted()) {
+        auto *frame = new CapsuleFrame(buttons);
+        auto *share = new ShareFinished(session.picture(), pieces, false, frame);
+        share->setFont(roundedFont(16, QFont::Bold));
+        QPalette brown = share->palette();
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            brown.setColor(role, Palette::brown());
+        share->setPalette(brown);
+        frame->hold(share);
+        // A picture with no image file has nothing to share.
+        if (share->hasFile()) row->addWidget(frame);
+        else frame->hide();
+    }
+    add(buttons);
+
+    m_confetti->show();
+    m_card->show();
+    place();
+}
+
+QStringList WinOverlay::cardTexts() const {
+    QStringList texts;
+    if (!m_card) return texts;
+    for (QWidget *widget : m_card->findChildren<QWidget *>()) {
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty()) texts << label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !button->text().isEmpty()) texts << button->text();
+        else if (!widget->accessibleName().isEmpty()) texts << widget->accessibleName();
+    }
+    return texts;
+}
+
+void WinOverlay::place() {
+    if (m_confetti) m_confetti->setGeometry(rect());
+    if (m_card) {
+        const QSize size = m_card->sizeHint().boundedTo(QSize(std::max(1, width() - 48), std::max(1, height() - 48)));
+        m_card->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+        m_card->raise();
+    }
+}
+
+void WinOverlay::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void WinOverlay::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange && m_shown) build();
+    QWidget::changeEvent(event);
+}
+
+void WinOverlay::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 115));
+}
+
+} // namespace morrowick
