@@ -12,6 +12,7 @@
 #include "play/puzzle_screen.h"
 #include "play/screen_parts.h"
 #include "play/tray_strip.h"
+#include "play/win_overlay.h"
 #include "progress/progress_store.h"
 #include "ui/fonts.h"
 #include "ui/segmented_control.h"
@@ -155,7 +156,18 @@ void GameInAWindowTest::aPuzzleBuiltByHandIsRecorded() {
         }
         QTRY_VERIFY(session.isComplete());
         QCOMPARE(session.mistakes(), 0);
-        app.quit();
+
+        // The win card comes up over the screen, and the picture of it is kept when asked for.
+        WinOverlay *win = screen->winOverlay();
+        QTRY_VERIFY_WITH_TIMEOUT(win->isVisible(), 5000);
+        QVERIFY(win->cardTexts().contains(QStringLiteral("Puzzle complete!")));
+        QTest::qWait(700);
+        const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
+        if (!folder.isEmpty()) window->grab().save(folder + QStringLiteral("/game-finished.png"));
+
+        // Quit from the keyboard, as the menu says.
+        QVERIFY(pointer({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
+        QTRY_VERIFY_WITH_TIMEOUT(app.windows().isEmpty() || !app.windows().first()->isVisible(), 5000);
     }
 
     // Started again on the same profile: the finish is in the records.
