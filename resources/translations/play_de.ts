@@ -119,5 +119,93 @@
         <source>Home</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Filter the pieces by shape</source>
+        <translation>Teile nach Form filtern</translation>
+    </message>
+    <message>
+        <source>Arrange the pieces</source>
+        <translation>Teile ordnen</translation>
+    </message>
+    <message>
+        <source>Bring all pieces to the board</source>
+        <translation>Alle Teile zum Brett holen</translation>
+    </message>
+    <message>
+        <source>Lay every piece out in rows around the board, border pieces first</source>
+        <translation>Alle Teile in Reihen um das Brett legen, Randteile zuerst</translation>
+    </message>
+    <message>
+        <source>Border pieces only</source>
+        <translation>Nur Randteile</translation>
+    </message>
+    <message>
+        <source>The ones with a flat side.</source>
+        <translation>Die mit einer geraden Seite.</translation>
+    </message>
+    <message>
+        <source>Turn pieces</source>
+        <translation>Teile drehen</translation>
+    </message>
+    <message>
+        <source>Tap a piece to turn it. It clicks in only the right way up.</source>
+        <translation>Tippe ein Teil an, um es zu drehen. Es rastet nur richtig herum ein.</translation>
+    </message>
+    <message>
+        <source>Pieces on the table</source>
+        <translation>Teile auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>Spread the pieces around the board. Put neighbours together to make groups.</source>
+        <translation>Die Teile liegen um das Brett verteilt. Lege Nachbarn zu Gruppen zusammen.</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>Entspannt spielen</translation>
+    </message>
+    <message>
+        <source>No clock and no stars.</source>
+        <translation>Keine Uhr und keine Sterne.</translation>
+    </message>
+    <message>
+        <source>Faint guide</source>
+        <translation>Blasse Vorlage</translation>
+    </message>
+    <message>
+        <source>A pale copy of the picture on the board.</source>
+        <translation>Ein blasses Abbild des Bildes auf dem Brett.</translation>
+    </message>
+    <message>
+        <source>Tabs on the piece</source>
+        <translation>Nasen am Teil</translation>
+    </message>
+    <message>
+        <source>A tab is a bump that sticks out. Pick the shapes you want to see.</source>
+        <translation>Eine Nase ist eine Ausbuchtung, die absteht. Wähle die Formen, die du sehen willst.</translation>
+    </message>
+    <message>
+        <source>Show all the pieces</source>
+        <translation>Alle Teile zeigen</translation>
+    </message>
+    <message>
+        <source>%lld tabs, %lld pieces</source>
+        <translation>%lld Nasen, %lld Teile</translation>
+    </message>
+    <message>
+        <source>%lld pieces left on the table</source>
+        <translation>Noch %lld Teile auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>Mixed up</source>
+        <translation>Durcheinander</translation>
+    </message>
+    <message>
+        <source>Border first</source>
+        <translation>Rand zuerst</translation>
+    </message>
+    <message>
+        <source>By colour</source>
+        <translation>Nach Farbe</translation>
+    </message>
 </context>
 </TS>

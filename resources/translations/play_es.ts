@@ -119,5 +119,93 @@
         <source>Home</source>
         <translation>Inicio</translation>
     </message>
+    <message>
+        <source>Filter the pieces by shape</source>
+        <translation>Filtrar las piezas por forma</translation>
+    </message>
+    <message>
+        <source>Arrange the pieces</source>
+        <translation>Ordenar las piezas</translation>
+    </message>
+    <message>
+        <source>Bring all pieces to the board</source>
+        <translation>Llevar todas las piezas al tablero</translation>
+    </message>
+    <message>
+        <source>Lay every piece out in rows around the board, border pieces first</source>
+        <translation>Colocar todas las piezas en filas alrededor del tablero, primero las del borde</translation>
+    </message>
+    <message>
+        <source>Border pieces only</source>
+        <translation>Solo piezas del borde</translation>
+    </message>
+    <message>
+        <source>The ones with a flat side.</source>
+        <translation>Las que tienen un lado recto.</translation>
+    </message>
+    <message>
+        <source>Turn pieces</source>
+        <translation>Girar piezas</translation>
+    </message>
+    <message>
+        <source>Tap a piece to turn it. It clicks in only the right way up.</source>
+        <translation>Toca una pieza para girarla. Solo encaja en la posición correcta.</translation>
+    </message>
+    <message>
+        <source>Pieces on the table</source>
+        <translation>Piezas en la mesa</translation>
+    </message>
+    <message>
+        <source>Spread the pieces around the board. Put neighbours together to make groups.</source>
+        <translation>Reparte las piezas alrededor del tablero. Junta las vecinas para formar grupos.</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>Modo relajado</translation>
+    </message>
+    <message>
+        <source>No clock and no stars.</source>
+        <translation>Sin reloj ni estrellas.</translation>
+    </message>
+    <message>
+        <source>Faint guide</source>
+        <translation>Guía tenue</translation>
+    </message>
+    <message>
+        <source>A pale copy of the picture on the board.</source>
+        <translation>Una copia tenue de la imagen sobre el tablero.</translation>
+    </message>
+    <message>
+        <source>Tabs on the piece</source>
+        <translation>Salientes de la pieza</translation>
+    </message>
+    <message>
+        <source>A tab is a bump that sticks out. Pick the shapes you want to see.</source>
+        <translation>Un saliente es un bulto que sobresale. Elige las formas que quieres ver.</translation>
+    </message>
+    <message>
+        <source>Show all the pieces</source>
+        <translation>Mostrar todas las piezas</translation>
+    </message>
+    <message>
+        <source>%lld tabs, %lld pieces</source>
+        <translation>%lld salientes, %lld piezas</translation>
+    </message>
+    <message>
+        <source>%lld pieces left on the table</source>
+        <translation>Quedan %lld piezas en la mesa</translation>
+    </message>
+    <message>
+        <source>Mixed up</source>
+        <translation>Mezcladas</translation>
+    </message>
+    <message>
+        <source>Border first</source>
+        <translation>Borde primero</translation>
+    </message>
+    <message>
+        <source>By colour</source>
+        <translation>Por color</translation>
+    </message>
 </context>
 </TS>

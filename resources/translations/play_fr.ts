@@ -119,5 +119,93 @@
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
+    <message>
+        <source>Filter the pieces by shape</source>
+        <translation>Filtrer les pièces par forme</translation>
+    </message>
+    <message>
+        <source>Arrange the pieces</source>
+        <translation>Ranger les pièces</translation>
+    </message>
+    <message>
+        <source>Bring all pieces to the board</source>
+        <translation>Ramener toutes les pièces au plateau</translation>
+    </message>
+    <message>
+        <source>Lay every piece out in rows around the board, border pieces first</source>
+        <translation>Disposer toutes les pièces en rangées autour du plateau, les bords d’abord</translation>
+    </message>
+    <message>
+        <source>Border pieces only</source>
+        <translation>Bords seulement</translation>
+    </message>
+    <message>
+        <source>The ones with a flat side.</source>
+        <translation>Celles qui ont un côté plat.</translation>
+    </message>
+    <message>
+        <source>Turn pieces</source>
+        <translation>Pièces tournées</translation>
+    </message>
+    <message>
+        <source>Tap a piece to turn it. It clicks in only the right way up.</source>
+        <translation>Touchez une pièce pour la tourner. Elle ne s’emboîte que dans le bon sens.</translation>
+    </message>
+    <message>
+        <source>Pieces on the table</source>
+        <translation>Pièces sur la table</translation>
+    </message>
+    <message>
+        <source>Spread the pieces around the board. Put neighbours together to make groups.</source>
+        <translation>Étalez les pièces autour du plateau. Assemblez les voisines en groupes.</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>Mode détente</translation>
+    </message>
+    <message>
+        <source>No clock and no stars.</source>
+        <translation>Ni chrono ni étoiles.</translation>
+    </message>
+    <message>
+        <source>Faint guide</source>
+        <translation>Guide pâle</translation>
+    </message>
+    <message>
+        <source>A pale copy of the picture on the board.</source>
+        <translation>Une copie pâle de l’image sur le plateau.</translation>
+    </message>
+    <message>
+        <source>Tabs on the piece</source>
+        <translation>Tenons de la pièce</translation>
+    </message>
+    <message>
+        <source>A tab is a bump that sticks out. Pick the shapes you want to see.</source>
+        <translation>Un tenon est une bosse qui dépasse. Choisissez les formes à afficher.</translation>
+    </message>
+    <message>
+        <source>Show all the pieces</source>
+        <translation>Afficher toutes les pièces</translation>
+    </message>
+    <message>
+        <source>%lld tabs, %lld pieces</source>
+        <translation>%lld tenons, %lld pièces</translation>
+    </message>
+    <message>
+        <source>%lld pieces left on the table</source>
+        <translation>Encore %lld pièces sur la table</translation>
+    </message>
+    <message>
+        <source>Mixed up</source>
+        <translation>Mélangées</translation>
+    </message>
+    <message>
+        <source>Border first</source>
+        <translation>Bords d’abord</translation>
+    </message>
+    <message>
+        <source>By colour</source>
+        <translation>Par couleur</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,93 @@
         <source>Home</source>
         <translation>ホーム</translation>
     </message>
+    <message>
+        <source>Filter the pieces by shape</source>
+        <translation>形でピースを絞り込む</translation>
+    </message>
+    <message>
+        <source>Arrange the pieces</source>
+        <translation>ピースを並べ替える</translation>
+    </message>
+    <message>
+        <source>Bring all pieces to the board</source>
+        <translation>全ピースをボードの周りに集める</translation>
+    </message>
+    <message>
+        <source>Lay every piece out in rows around the board, border pieces first</source>
+        <translation>すべてのピースをボードの周りに並べます（端のピースから）</translation>
+    </message>
+    <message>
+        <source>Border pieces only</source>
+        <translation>端のピースだけ</translation>
+    </message>
+    <message>
+        <source>The ones with a flat side.</source>
+        <translation>まっすぐな辺があるピース。</translation>
+    </message>
+    <message>
+        <source>Turn pieces</source>
+        <translation>ピースを回転</translation>
+    </message>
+    <message>
+        <source>Tap a piece to turn it. It clicks in only the right way up.</source>
+        <translation>ピースをタップすると回転します。正しい向きでないとはまりません。</translation>
+    </message>
+    <message>
+        <source>Pieces on the table</source>
+        <translation>テーブルにピースを広げる</translation>
+    </message>
+    <message>
+        <source>Spread the pieces around the board. Put neighbours together to make groups.</source>
+        <translation>ピースをボードの周りに広げます。隣どうしをつなげてグループにできます。</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>リラックスモード</translation>
+    </message>
+    <message>
+        <source>No clock and no stars.</source>
+        <translation>時計も星もなし。</translation>
+    </message>
+    <message>
+        <source>Faint guide</source>
+        <translation>うっすらガイド</translation>
+    </message>
+    <message>
+        <source>A pale copy of the picture on the board.</source>
+        <translation>ボードに絵をうっすら表示します。</translation>
+    </message>
+    <message>
+        <source>Tabs on the piece</source>
+        <translation>ピースの凸の数</translation>
+    </message>
+    <message>
+        <source>A tab is a bump that sticks out. Pick the shapes you want to see.</source>
+        <translation>凸は外に出っ張った部分です。見たい形を選んでください。</translation>
+    </message>
+    <message>
+        <source>Show all the pieces</source>
+        <translation>すべてのピースを表示</translation>
+    </message>
+    <message>
+        <source>%lld tabs, %lld pieces</source>
+        <translation>凸 %lld 個、%lld ピース</translation>
+    </message>
+    <message>
+        <source>%lld pieces left on the table</source>
+        <translation>テーブルに残り %lld ピース</translation>
+    </message>
+    <message>
+        <source>Mixed up</source>
+        <translation>ばらばら</translation>
+    </message>
+    <message>
+        <source>Border first</source>
+        <translation>端から</translation>
+    </message>
+    <message>
+        <source>By colour</source>
+        <translation>色ごと</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,93 @@
         <source>Home</source>
         <translation>홈</translation>
     </message>
+    <message>
+        <source>Filter the pieces by shape</source>
+        <translation>모양으로 조각 거르기</translation>
+    </message>
+    <message>
+        <source>Arrange the pieces</source>
+        <translation>조각 정렬</translation>
+    </message>
+    <message>
+        <source>Bring all pieces to the board</source>
+        <translation>모든 조각을 보드로 모으기</translation>
+    </message>
+    <message>
+        <source>Lay every piece out in rows around the board, border pieces first</source>
+        <translation>모든 조각을 보드 둘레에 줄지어 놓아요. 테두리 조각부터</translation>
+    </message>
+    <message>
+        <source>Border pieces only</source>
+        <translation>테두리 조각만</translation>
+    </message>
+    <message>
+        <source>The ones with a flat side.</source>
+        <translation>평평한 변이 있는 조각이에요.</translation>
+    </message>
+    <message>
+        <source>Turn pieces</source>
+        <translation>조각 돌리기</translation>
+    </message>
+    <message>
+        <source>Tap a piece to turn it. It clicks in only the right way up.</source>
+        <translation>조각을 누르면 돌아가요. 바른 방향일 때만 끼워져요.</translation>
+    </message>
+    <message>
+        <source>Pieces on the table</source>
+        <translation>테이블에 조각 펼치기</translation>
+    </message>
+    <message>
+        <source>Spread the pieces around the board. Put neighbours together to make groups.</source>
+        <translation>조각을 보드 둘레에 펼쳐요. 이웃한 조각을 붙여 묶음을 만드세요.</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>느긋한 모드</translation>
+    </message>
+    <message>
+        <source>No clock and no stars.</source>
+        <translation>시계도 별도 없어요.</translation>
+    </message>
+    <message>
+        <source>Faint guide</source>
+        <translation>흐린 안내 그림</translation>
+    </message>
+    <message>
+        <source>A pale copy of the picture on the board.</source>
+        <translation>보드에 그림을 흐리게 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Tabs on the piece</source>
+        <translation>조각의 돌기</translation>
+    </message>
+    <message>
+        <source>A tab is a bump that sticks out. Pick the shapes you want to see.</source>
+        <translation>돌기는 바깥으로 튀어나온 부분이에요. 보고 싶은 모양을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Show all the pieces</source>
+        <translation>모든 조각 보기</translation>
+    </message>
+    <message>
+        <source>%lld tabs, %lld pieces</source>
+        <translation>돌기 %lld개, %lld조각</translation>
+    </message>
+    <message>
+        <source>%lld pieces left on the table</source>
+        <translation>테이블에 남은 조각 %lld개</translation>
+    </message>
+    <message>
+        <source>Mixed up</source>
+        <translation>뒤섞기</translation>
+    </message>
+    <message>
+        <source>Border first</source>
+        <translation>테두리 먼저</translation>
+    </message>
+    <message>
+        <source>By colour</source>
+        <translation>색깔별</translation>
+    </message>
 </context>
 </TS>

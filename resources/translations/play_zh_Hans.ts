@@ -119,5 +119,93 @@
         <source>Home</source>
         <translation>主页</translation>
     </message>
+    <message>
+        <source>Filter the pieces by shape</source>
+        <translation>按形状筛选拼块</translation>
+    </message>
+    <message>
+        <source>Arrange the pieces</source>
+        <translation>整理拼块</translation>
+    </message>
+    <message>
+        <source>Bring all pieces to the board</source>
+        <translation>把所有拼块移到拼图板旁</translation>
+    </message>
+    <message>
+        <source>Lay every piece out in rows around the board, border pieces first</source>
+        <translation>把所有拼块在拼图板周围排成行，边缘块优先</translation>
+    </message>
+    <message>
+        <source>Border pieces only</source>
+        <translation>只看边缘块</translation>
+    </message>
+    <message>
+        <source>The ones with a flat side.</source>
+        <translation>有一条平边的拼块。</translation>
+    </message>
+    <message>
+        <source>Turn pieces</source>
+        <translation>旋转拼块</translation>
+    </message>
+    <message>
+        <source>Tap a piece to turn it. It clicks in only the right way up.</source>
+        <translation>点按拼块可以旋转。只有方向正确才能拼上。</translation>
+    </message>
+    <message>
+        <source>Pieces on the table</source>
+        <translation>拼块摊在桌上</translation>
+    </message>
+    <message>
+        <source>Spread the pieces around the board. Put neighbours together to make groups.</source>
+        <translation>把拼块摊在拼图板周围。把相邻的拼在一起组成一组。</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>休闲模式</translation>
+    </message>
+    <message>
+        <source>No clock and no stars.</source>
+        <translation>不计时，也不评星。</translation>
+    </message>
+    <message>
+        <source>Faint guide</source>
+        <translation>淡淡的参考图</translation>
+    </message>
+    <message>
+        <source>A pale copy of the picture on the board.</source>
+        <translation>在拼图板上显示图片的淡淡副本。</translation>
+    </message>
+    <message>
+        <source>Tabs on the piece</source>
+        <translation>拼块上的凸起</translation>
+    </message>
+    <message>
+        <source>A tab is a bump that sticks out. Pick the shapes you want to see.</source>
+        <translation>凸起是向外突出的部分。选择想看的形状。</translation>
+    </message>
+    <message>
+        <source>Show all the pieces</source>
+        <translation>显示所有拼块</translation>
+    </message>
+    <message>
+        <source>%lld tabs, %lld pieces</source>
+        <translation>%lld 个凸起，%lld 块</translation>
+    </message>
+    <message>
+        <source>%lld pieces left on the table</source>
+        <translation>桌上还剩 %lld 块</translation>
+    </message>
+    <message>
+        <source>Mixed up</source>
+        <translation>打乱</translation>
+    </message>
+    <message>
+        <source>Border first</source>
+        <translation>边缘优先</translation>
+    </message>
+    <message>
+        <source>By colour</source>
+        <translation>按颜色</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,93 @@
         <source>Home</source>
         <translation>主頁</translation>
     </message>
+    <message>
+        <source>Filter the pieces by shape</source>
+        <translation>按形狀篩選拼塊</translation>
+    </message>
+    <message>
+        <source>Arrange the pieces</source>
+        <translation>整理拼塊</translation>
+    </message>
+    <message>
+        <source>Bring all pieces to the board</source>
+        <translation>把所有拼塊移到拼圖板旁</translation>
+    </message>
+    <message>
+        <source>Lay every piece out in rows around the board, border pieces first</source>
+        <translation>把所有拼塊在拼圖板周圍排成行，邊緣塊優先</translation>
+    </message>
+    <message>
+        <source>Border pieces only</source>
+        <translation>只看邊緣塊</translation>
+    </message>
+    <message>
+        <source>The ones with a flat side.</source>
+        <translation>有一條平邊的拼塊。</translation>
+    </message>
+    <message>
+        <source>Turn pieces</source>
+        <translation>旋轉拼塊</translation>
+    </message>
+    <message>
+        <source>Tap a piece to turn it. It clicks in only the right way up.</source>
+        <translation>點按拼塊可以旋轉。只有方向正確才能拼上。</translation>
+    </message>
+    <message>
+        <source>Pieces on the table</source>
+        <translation>拼塊攤在桌上</translation>
+    </message>
+    <message>
+        <source>Spread the pieces around the board. Put neighbours together to make groups.</source>
+        <translation>把拼塊攤在拼圖板周圍。把相鄰的拼在一起組成一組。</translation>
+    </message>
+    <message>
+        <source>Relax mode</source>
+        <translation>休閒模式</translation>
+    </message>
+    <message>
+        <source>No clock and no stars.</source>
+        <translation>不計時，也不評星。</translation>
+    </message>
+    <message>
+        <source>Faint guide</source>
+        <translation>淡淡的參考圖</translation>
+    </message>
+    <message>
+        <source>A pale copy of the picture on the board.</source>
+        <translation>在拼圖板上顯示圖片的淡淡副本。</translation>
+    </message>
+    <message>
+        <source>Tabs on the piece</source>
+        <translation>拼塊上的凸起</translation>
+    </message>
+    <message>
+        <source>A tab is a bump that sticks out. Pick the shapes you want to see.</source>
+        <translation>凸起是向外突出的部分。選擇想看的形狀。</translation>
+    </message>
+    <message>
+        <source>Show all the pieces</source>
+        <translation>顯示所有拼塊</translation>
+    </message>
+    <message>
+        <source>%lld tabs, %lld pieces</source>
+        <translation>%lld 個凸起，%lld 片</translation>
+    </message>
+    <message>
+        <source>%lld pieces left on the table</source>
+        <translation>桌上還剩 %lld 片</translation>
+    </message>
+    <message>
+        <source>Mixed up</source>
+        <translation>打亂</translation>
+    </message>
+    <message>
+        <source>Border first</source>
+        <translation>邊緣優先</translation>
+    </message>
+    <message>
+        <source>By colour</source>
+        <translation>按顏色</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "play/puzzle_space.h"
 #include "play/screen_parts.h"
 #include "play/top_bar.h"
+#include "play/tray_tools_view.h"
 #include "play/win_overlay.h"
 #include "presentation/promotion_card.h"
 #include "platform/user_defaults.h"
@@ -39,6 +40,9 @@ PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose
     column->addWidget(m_topBar);
     column->addWidget(m_playArea, 1);
     column->addWidget(m_tray);
+    m_tableBar = new TableBar(m_model, this);
+    column->addWidget(m_tableBar);
+    m_topBar->setOptionsContent([this] { return new OptionsPanel(m_model); });
 
     m_overlay = new DragOverlay(m_model, this);
     m_loading = new LoadingCard(this);
@@ -71,6 +75,7 @@ PuzzleScreen::~PuzzleScreen() {
 void PuzzleScreen::refresh() {
     const PuzzleSession &session = m_model.session();
     m_tray->setVisible(!session.tableOn());
+    m_tableBar->setVisible(session.tableOn());
     m_loading->setVisible(session.phase() == PuzzleSession::Phase::loading);
     m_loading->setDownload(session.downloadProgress());
     const bool failed = session.phase() == PuzzleSession::Phase::failed;

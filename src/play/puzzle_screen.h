@@ -12,6 +12,7 @@ class FailureCard;
 class LoadingCard;
 class PlayArea;
 class PuzzleTopBar;
+class TableBar;
 class TrayPanel;
 class WinOverlay;
 
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] LoadingCard *loadingCard() const { return m_loading; }
     [[nodiscard]] FailureCard *failureCard() const { return m_failure; }
     [[nodiscard]] WinOverlay *winOverlay() const { return m_win; }
+    [[nodiscard]] TableBar *tableBar() const { return m_tableBar; }
     // The promotion card while it shows, else none.
     [[nodiscard]] QWidget *promotionCard() const { return m_promotion; }
 
@@ -55,6 +57,7 @@ private:
     LoadingCard *m_loading;
     FailureCard *m_failure;
     WinOverlay *m_win;
+    TableBar *m_tableBar;
     QPointer<QWidget> m_promotion;
     bool m_appeared = false;
 };

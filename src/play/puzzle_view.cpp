@@ -355,6 +355,11 @@ void PuzzleView::handleCompletion() {
     notify();
 }
 
+void PuzzleView::bringAllPieces() {
+    m_session.bringAllToBoard();
+    m_sound->play(SoundPlayer::Effect::restart);
+}
+
 bool PuzzleView::finishPromotes() const {
     const std::optional<RankSystem::Outcome> &outcome = m_session.rankOutcome();
     return outcome && (outcome->before.step() < outcome->after.step() || !outcome->newAwards.isEmpty());

@@ -241,6 +241,9 @@ public:
     void areaFrameChanged(const QRectF &frame);
     void areaSizeChanged(QSizeF size);
 
+    // The table bar's "Bring all pieces to the board".
+    void bringAllPieces();
+
     // The finish: the win card, the promotion card and, with the bot on, the next puzzle.
     static constexpr int winCardDelayMs = 1100;
     static constexpr int promotionDelayMs = 2400;

@@ -5,6 +5,7 @@
 #include "play/piece_sprites.h"
 #include "play/puzzle_view.h"
 #include "play/tray_strip.h"
+#include "play/tray_tools_view.h"
 #include "presentation/palette.h"
 #include "ui/bare_layouts.h"
 #include "ui/rounded_rect.h"
@@ -37,6 +38,8 @@ TrayPanel::TrayPanel(PuzzleView &view, QWidget *parent)
     row->setContentsMargins(6, 0, 0, 0);
     QVBoxLayout *tools = bareColumn(m_tools, 5);
     tools->setAlignment(Qt::AlignCenter);
+    tools->addWidget(new FilterButton(view, m_tools), 0, Qt::AlignHCenter);
+    tools->addWidget(new ArrangeButton(view, m_tools), 0, Qt::AlignHCenter);
     row->addWidget(m_tools);
     row->addWidget(m_strip, 1);
     connect(&m_view.session(), &PuzzleSession::puzzleChanged, this, &TrayPanel::refresh);
