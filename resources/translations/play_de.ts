@@ -207,5 +207,25 @@
         <source>By colour</source>
         <translation>Nach Farbe</translation>
     </message>
+    <message>
+        <source>1 tab, 1 piece</source>
+        <translation>1 Nase, 1 Teil</translation>
+    </message>
+    <message>
+        <source>1 tab, %lld pieces</source>
+        <translation>1 Nase, %lld Teile</translation>
+    </message>
+    <message>
+        <source>%lld tabs, 1 piece</source>
+        <translation>%lld Nasen, 1 Teil</translation>
+    </message>
+    <message>
+        <source>1 piece left on the table</source>
+        <translation>Noch 1 Teil auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>+1 point</source>
+        <translation>+1 Punkt</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,25 @@
         <source>By colour</source>
         <translation>Por color</translation>
     </message>
+    <message>
+        <source>1 tab, 1 piece</source>
+        <translation>1 saliente, 1 pieza</translation>
+    </message>
+    <message>
+        <source>1 tab, %lld pieces</source>
+        <translation>1 saliente, %lld piezas</translation>
+    </message>
+    <message>
+        <source>%lld tabs, 1 piece</source>
+        <translation>%lld salientes, 1 pieza</translation>
+    </message>
+    <message>
+        <source>1 piece left on the table</source>
+        <translation>Queda 1 pieza en la mesa</translation>
+    </message>
+    <message>
+        <source>+1 point</source>
+        <translation>+1 punto</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,25 @@
         <source>By colour</source>
         <translation>Par couleur</translation>
     </message>
+    <message>
+        <source>1 tab, 1 piece</source>
+        <translation>1 tenon, 1 pièce</translation>
+    </message>
+    <message>
+        <source>1 tab, %lld pieces</source>
+        <translation>1 tenon, %lld pièces</translation>
+    </message>
+    <message>
+        <source>%lld tabs, 1 piece</source>
+        <translation>%lld tenons, 1 pièce</translation>
+    </message>
+    <message>
+        <source>1 piece left on the table</source>
+        <translation>Encore 1 pièce sur la table</translation>
+    </message>
+    <message>
+        <source>+1 point</source>
+        <translation>+1 point</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,25 @@
         <source>By colour</source>
         <translation>色ごと</translation>
     </message>
+    <message>
+        <source>1 tab, 1 piece</source>
+        <translation>凸 1 個、1 ピース</translation>
+    </message>
+    <message>
+        <source>1 tab, %lld pieces</source>
+        <translation>凸 1 個、%lld ピース</translation>
+    </message>
+    <message>
+        <source>%lld tabs, 1 piece</source>
+        <translation>凸 %lld 個、1 ピース</translation>
+    </message>
+    <message>
+        <source>1 piece left on the table</source>
+        <translation>テーブルに残り 1 ピース</translation>
+    </message>
+    <message>
+        <source>+1 point</source>
+        <translation>+1 ポイント</translation>
+    </message>
 </context>
 </TS>

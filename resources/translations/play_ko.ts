@@ -207,5 +207,25 @@
         <source>By colour</source>
         <translation>색깔별</translation>
     </message>
+    <message>
+        <source>1 tab, 1 piece</source>
+        <translation>돌기 1개, 1조각</translation>
+    </message>
+    <message>
+        <source>1 tab, %lld pieces</source>
+        <translation>돌기 1개, %lld조각</translation>
+    </message>
+    <message>
+        <source>%lld tabs, 1 piece</source>
+        <translation>돌기 %lld개, 1조각</translation>
+    </message>
+    <message>
+        <source>1 piece left on the table</source>
+        <translation>테이블에 남은 조각 1개</translation>
+    </message>
+    <message>
+        <source>+1 point</source>
+        <translation>+1점</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,25 @@
         <source>By colour</source>
         <translation>按颜色</translation>
     </message>
+    <message>
+        <source>1 tab, 1 piece</source>
+        <translation>1 个凸起，1 块</translation>
+    </message>
+    <message>
+        <source>1 tab, %lld pieces</source>
+        <translation>1 个凸起，%lld 块</translation>
+    </message>
+    <message>
+        <source>%lld tabs, 1 piece</source>
+        <translation>%lld 个凸起，1 块</translation>
+    </message>
+    <message>
+        <source>1 piece left on the table</source>
+        <translation>桌上还剩 1 块</translation>
+    </message>
+    <message>
+        <source>+1 point</source>
+        <translation>+1 分</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,25 @@
         <source>By colour</source>
         <translation>按顏色</translation>
     </message>
+    <message>
+        <source>1 tab, 1 piece</source>
+        <translation>1 個凸起，1 片</translation>
+    </message>
+    <message>
+        <source>1 tab, %lld pieces</source>
+        <translation>1 個凸起，%lld 片</translation>
+    </message>
+    <message>
+        <source>%lld tabs, 1 piece</source>
+        <translation>%lld 個凸起，1 片</translation>
+    </message>
+    <message>
+        <source>1 piece left on the table</source>
+        <translation>桌上還剩 1 片</translation>
+    </message>
+    <message>
+        <source>+1 point</source>
+        <translation>+1 分</translation>
+    </message>
 </context>
 </TS>

@@ -168,7 +168,15 @@ void TabChip::setState(bool on, int count) {
     m_count = count;
     // A chip that is on can always be switched off; one with no pieces cannot be switched on.
     setEnabled(on || count > 0);
-    setAccessibleName(localizedFormat("%lld tabs, %lld pieces", {m_tabs, count}));
+    // Singular and plural as each language has them.
+    if (m_tabs == 1 && count == 1)
+        setAccessibleName(localized("1 tab, 1 piece"));
+    else if (m_tabs == 1)
+        setAccessibleName(localizedFormat("1 tab, %lld pieces", {count}));
+    else if (count == 1)
+        setAccessibleName(localizedFormat("%lld tabs, 1 piece", {m_tabs}));
+    else
+        setAccessibleName(localizedFormat("%lld tabs, %lld pieces", {m_tabs, count}));
     update();
 }
 
@@ -346,7 +354,9 @@ QString TableBar::countText() const { return m_count->text(); }
 
 void TableBar::refresh() {
     // Every piece still to place, whatever the filter: the filter only dims pieces on the table.
-    m_count->setText(localizedFormat("%lld pieces left on the table", {qlonglong(m_view.session().tray().size())}));
+    const auto left = qlonglong(m_view.session().tray().size());
+    m_count->setText(left == 1 ? localized("1 piece left on the table")
+                               : localizedFormat("%lld pieces left on the table", {left}));
     m_bringAll->setText(text(kBringAll));
     m_bringAll->setAccessibleName(text(kBringAll));
     m_bringAll->setToolTip(text(kBringAllHelp));

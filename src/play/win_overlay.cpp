@@ -191,7 +191,8 @@ void WinOverlay::build() {
         add(stars);
     }
     if (const auto &outcome = session.rankOutcome(); outcome && outcome->earned >= 1)
-        add(textLine(localizedFormat("+%lld points", {outcome->earned}), roundedFont(15, QFont::Black), Palette::orange(), m_card));
+        add(textLine(outcome->earned == 1 ? localized("+1 point") : localizedFormat("+%lld points", {outcome->earned}),
+                     roundedFont(15, QFont::Black), Palette::orange(), m_card));
     if (session.isNewBest() && !relax) add(new BestBadge(localized("New best time!"), m_card));
 
     const qlonglong pieces = qlonglong(session.grid().rows) * session.grid().cols;

@@ -127,6 +127,15 @@ void TrayToolsViewTest::tableBarCountsEveryPieceLeft() {
     QCOMPARE(bar.countText(), QStringLiteral("%1 pieces left on the table").arg(left));
     s.session->place(s.session->tray().front(), false);
     QCOMPARE(bar.countText(), QStringLiteral("%1 pieces left on the table").arg(left - 1));
+    {
+        // One piece is not "pieces".
+        ReadyScreen other;
+        other.session->setTableMode(true);
+        TableBar single(*other.view);
+        const std::vector<int> tray = other.session->tray();
+        for (std::size_t i = 1; i < tray.size(); ++i) other.session->place(tray[i], false);
+        QCOMPARE(single.countText(), QStringLiteral("1 piece left on the table"));
+    }
     // Bring all: the tidy layout, with the restart sound each time.
     const int restarts = s.f.plays(SoundPlayer::Effect::restart);
     QTest::mouseClick(bar.bringAllButton(), Qt::LeftButton);
