@@ -227,5 +227,32 @@
         <source>+1 point</source>
         <translation>+1 Punkt</translation>
     </message>
+    <message>
+        <source>Slow</source>
+        <comment>bot speed</comment>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>bot speed</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>bot speed</comment>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>The bot is playing</source>
+        <translation>Der Bot spielt</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
 </context>
 </TS>

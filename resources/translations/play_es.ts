@@ -227,5 +227,32 @@
         <source>+1 point</source>
         <translation>+1 punto</translation>
     </message>
+    <message>
+        <source>Slow</source>
+        <comment>bot speed</comment>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>bot speed</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>bot speed</comment>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>The bot is playing</source>
+        <translation>El bot está jugando</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
 </context>
 </TS>

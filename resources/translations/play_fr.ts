@@ -227,5 +227,32 @@
         <source>+1 point</source>
         <translation>+1 point</translation>
     </message>
+    <message>
+        <source>Slow</source>
+        <comment>bot speed</comment>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>bot speed</comment>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>bot speed</comment>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>The bot is playing</source>
+        <translation>Le bot joue</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,32 @@
         <source>+1 point</source>
         <translation>+1 ポイント</translation>
     </message>
+    <message>
+        <source>Slow</source>
+        <comment>bot speed</comment>
+        <translation>ゆっくり</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>bot speed</comment>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>bot speed</comment>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>The bot is playing</source>
+        <translation>ボットがプレイ中</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速さ</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>止める</translation>
+    </message>
 </context>
 </TS>

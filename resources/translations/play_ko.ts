@@ -227,5 +227,32 @@
         <source>+1 point</source>
         <translation>+1점</translation>
     </message>
+    <message>
+        <source>Slow</source>
+        <comment>bot speed</comment>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>bot speed</comment>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>bot speed</comment>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>The bot is playing</source>
+        <translation>봇이 맞추는 중</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>멈추기</translation>
+    </message>
 </context>
 </TS>

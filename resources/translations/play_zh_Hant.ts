@@ -227,5 +227,32 @@
         <source>+1 point</source>
         <translation>+1 分</translation>
     </message>
+    <message>
+        <source>Slow</source>
+        <comment>bot speed</comment>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>bot speed</comment>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <comment>bot speed</comment>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>The bot is playing</source>
+        <translation>機器人正在拼</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "play/puzzle_screen.h"
 
 #include "engine/puzzle_session.h"
+#include "play/bot_bar.h"
 #include "play/load_cards.h"
 #include "play/play_area.h"
 #include "play/puzzle_space.h"
@@ -48,6 +49,10 @@ PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose
     m_loading = new LoadingCard(this);
     m_failure = new FailureCard(m_model, this);
     m_win = new WinOverlay(m_model, this);
+    m_botBar = new BotBar(m_model, this);
+    connect(&m_model, &PuzzleView::changed, this, [this] {
+        if (m_botBar->isVisible()) placeBotBar();
+    });
     connect(&m_model, &PuzzleView::changed, this, &PuzzleScreen::followPromotion);
 
     // The top bar follows the screen's state and the puzzle's progress; the cards and the tray only
@@ -100,12 +105,23 @@ void PuzzleScreen::followPromotion() {
     }
 }
 
+void PuzzleScreen::placeBotBar() {
+    // At the foot of the board, above everything, the win card included.
+    const QRect area = m_playArea->geometry();
+    const int width = std::min(std::max(1, area.width() - 24), m_botBar->sizeHint().width());
+    const int height = m_botBar->sizeHint().height();
+    const QRect frame(area.left() + (area.width() - width) / 2, area.bottom() - height - 10, width, height);
+    if (m_botBar->geometry() != frame) m_botBar->setGeometry(frame);
+    m_botBar->raise();
+}
+
 void PuzzleScreen::placeOverlays() {
     m_overlay->setGeometry(rect());
     m_overlay->raise();
     m_win->setGeometry(rect());
     if (m_win->isVisible()) m_win->raise();
     if (m_promotion) m_promotion->raise();
+    placeBotBar();
     for (QWidget *card : {static_cast<QWidget *>(m_loading), static_cast<QWidget *>(m_failure)}) {
         const QSize size = card->sizeHint().boundedTo(QSize(std::max(1, width() - 24), std::max(1, height() - 24)));
         int cardWidth = size.width();

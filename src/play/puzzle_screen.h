@@ -7,6 +7,7 @@
 
 namespace morrowick {
 
+class BotBar;
 class DragOverlay;
 class FailureCard;
 class LoadingCard;
@@ -36,6 +37,7 @@ public:
     [[nodiscard]] FailureCard *failureCard() const { return m_failure; }
     [[nodiscard]] WinOverlay *winOverlay() const { return m_win; }
     [[nodiscard]] TableBar *tableBar() const { return m_tableBar; }
+    [[nodiscard]] BotBar *botBar() const { return m_botBar; }
     // The promotion card while it shows, else none.
     [[nodiscard]] QWidget *promotionCard() const { return m_promotion; }
 
@@ -48,6 +50,7 @@ private:
     void refresh();
     void placeOverlays();
     void followPromotion();
+    void placeBotBar();
 
     PuzzleView &m_model; // owned; goes with the screen
     PuzzleTopBar *m_topBar;
@@ -58,6 +61,7 @@ private:
     FailureCard *m_failure;
     WinOverlay *m_win;
     TableBar *m_tableBar;
+    BotBar *m_botBar;
     QPointer<QWidget> m_promotion;
     bool m_appeared = false;
 };

@@ -1,6 +1,7 @@
 #include "play/puzzle_view.h"
 
 #include "engine/bot_settings.h"
+#include "engine/puzzle_bot.h"
 #include "engine/jigsaw_grid.h"
 #include "engine/puzzle_session.h"
 #include "engine/tray_tools.h"
@@ -8,6 +9,8 @@
 #include "platform/scheduler.h"
 #include "platform/user_defaults.h"
 #include "presentation/sound_player.h"
+
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <chrono>
@@ -41,7 +44,12 @@ PuzzleView::PuzzleView(PuzzleSession &session, std::function<void()> onClose, st
     watchSession();
 }
 
-PuzzleView::~PuzzleView() = default;
+PuzzleView::~PuzzleView() {
+    // A pending step holds its task; cancelling lets go of it while the scheduler still stands.
+    for (const TaskHandle &task : {botTask, nextTask, stripTask, edgePanTask, m_winTask, m_promotionTask}) {
+        if (task) task->cancel();
+    }
+}
 
 void PuzzleView::watchSession() {
     // Hooks fire for changes while the screen is shown, never for the values it starts with.
@@ -210,7 +218,10 @@ void PuzzleView::startBot() {
     showStrip();
     m_session.setHintPiece(std::nullopt);
     botTask = newTask();
+    m_botLast.reset();
+    const TaskHandle task = botTask;
     notify();
+    playPass(task);
 }
 
 void PuzzleView::stopBot() {
@@ -220,9 +231,185 @@ void PuzzleView::stopBot() {
     nextTask.reset();
     m_bot->setOn(false);
     botPiece.reset();
+    // Only what the bot carries goes back; a drag of the player's is left alone.
     if (drag && drag->byBot) drag.reset();
     if (tableDrag && tableDrag->byBot) tableDrag.reset();
     notify();
+}
+
+void PuzzleView::endLoop(const TaskHandle &task) {
+    // A stop and a quick start may have put a new loop in place: it is not this loop's to clear.
+    if (botTask != task) return;
+    botTask.reset();
+    botPiece.reset();
+    notify();
+}
+
+void PuzzleView::playPass(const TaskHandle &task) {
+    if (task->isCancelled() || m_session.isComplete()) {
+        endLoop(task);
+        return;
+    }
+    if (m_session.isPaused()) {
+        task->sleep(botPauseNapMs, [this, task] { playPass(task); });
+        return;
+    }
+    std::vector<int> candidates = m_session.tableOn() ? m_session.tray() : visiblePieces();
+    if (candidates.empty()) {
+        // The filter hides every piece left: it is cleared for good and the bot takes them all.
+        clearTrayFilter();
+        candidates = m_session.tray();
+    }
+    const std::vector<int> placed(m_session.placed().begin(), m_session.placed().end());
+    const std::optional<int> piece =
+        PuzzleBot::nextPiece(m_session.grid().rows, m_session.grid().cols, placed, candidates, m_botLast);
+    if (!piece) {
+        endLoop(task);
+        return;
+    }
+    const int chosen = *piece;
+    auto next = [this, task, chosen] {
+        m_botLast = chosen;
+        playPass(task);
+    };
+    if (m_session.tableOn())
+        botTableMove(task, chosen, std::move(next));
+    else
+        botTrayMove(task, chosen, std::move(next));
+}
+
+namespace {
+
+struct BotPace {
+    int thinkLow;
+    int thinkHigh;
+    int glide;
+    int turnPause;
+};
+
+BotPace paceOf(BotSettings::Speed speed) {
+    switch (speed) {
+    case BotSettings::Speed::slow: return {1400, 2200, 1100, 440};
+    case BotSettings::Speed::medium: return {500, 800, 500, 200};
+    case BotSettings::Speed::fast: return {120, 200, 200, 120};
+    }
+    return {500, 800, 500, 200};
+}
+
+double easeInOutProgress(double t) {
+    // The standard ease-in-out curve, as every timed motion of the screen uses.
+    return morrowick::easeInOut(t);
+}
+
+} // namespace
+
+int PuzzleView::thinkMs() const {
+    const BotPace pace = paceOf(m_bot->speed());
+    // The system's random source, not the puzzle's seeded one.
+    return static_cast<int>(QRandomGenerator::global()->bounded(pace.thinkLow, pace.thinkHigh + 1));
+}
+
+int PuzzleView::glideMs() const { return paceOf(m_bot->speed()).glide; }
+
+int PuzzleView::turnPauseMs() const { return paceOf(m_bot->speed()).turnPause; }
+
+QPointF PuzzleView::botDelta(int group) const {
+    const double s = boardScale() * zoom * m_session.cell();
+    const PuzzleTable::Group *found = m_session.table().groupWithID(group);
+    const Vec2 offset = found ? found->offset : Vec2{};
+    return {-offset.x * s, -offset.y * s};
+}
+
+void PuzzleView::turnUpright(const TaskHandle &task, int piece, int stepsLeft, Then done) {
+    if (stepsLeft <= 0 || !m_session.rotationOn() || m_session.isUpright(piece) || task->isCancelled()) {
+        done();
+        return;
+    }
+    m_session.turnPiece(piece);
+    m_sound->play(SoundPlayer::Effect::click);
+    task->sleep(turnPauseMs(), [this, task, piece, stepsLeft, done = std::move(done)]() mutable {
+        turnUpright(task, piece, stepsLeft - 1, std::move(done));
+    });
+}
+
+void PuzzleView::glide(const TaskHandle &task, int elapsedMs, int totalMs, std::function<void(double)> step, Then done) {
+    const double t = totalMs > 0 ? std::clamp(double(elapsedMs) / totalMs, 0.0, 1.0) : 1.0;
+    step(easeInOutProgress(t));
+    if (elapsedMs >= totalMs) {
+        done();
+        return;
+    }
+    const int frame = std::min(16, totalMs - elapsedMs);
+    task->sleep(frame, [this, task, elapsedMs, totalMs, frame, step = std::move(step), done = std::move(done)]() mutable {
+        glide(task, elapsedMs + frame, totalMs, std::move(step), std::move(done));
+    });
+}
+
+void PuzzleView::botTrayMove(const TaskHandle &task, int piece, Then done) {
+    botPiece = piece;
+    emit botScrollRequested(piece);
+    notify();
+    task->sleep(thinkMs(), [this, task, piece, done = std::move(done)]() mutable {
+        turnUpright(task, piece, 4, [this, task, piece, done = std::move(done)]() mutable {
+            if (task->isCancelled()) return;
+            const QPointF start = !botPieceFrame.isEmpty() ? botPieceFrame.center() : trayFrame.center();
+            drag = DragInfo{piece, start + QPointF(0, lift), true};
+            m_sound->play(SoundPlayer::Effect::click);
+            ensureVisible(piece);
+            notify();
+            task->sleep(botLiftRestMs, [this, task, piece, start, done = std::move(done)]() mutable {
+                const int glideTime = glideMs();
+                // The target is read on every frame: a zoom or pan during the glide still lands it.
+                auto step = [this, piece, start](double progress) {
+                    if (!drag || !drag->byBot || drag->piece != piece) return;
+                    drag->location = start + (screenTarget(piece) - start) * progress;
+                    notify();
+                };
+                glide(task, 0, glideTime, std::move(step), [this, task, piece, done = std::move(done)]() mutable {
+                    task->sleep(botDropRestMs, [this, piece, done = std::move(done)] {
+                        if (drag && drag->byBot && drag->piece == piece) dropPiece(piece, true, screenTarget(piece));
+                        done();
+                    });
+                });
+            });
+        });
+    });
+}
+
+void PuzzleView::botTableMove(const TaskHandle &task, int piece, Then done) {
+    botPiece = piece;
+    const int cols = std::max(1, m_session.grid().cols);
+    if (const std::optional<Vec2> centre = m_session.table().pieceCentre(piece, cols)) reveal(centre->x, centre->y);
+    notify();
+    task->sleep(thinkMs(), [this, task, piece, done = std::move(done)]() mutable {
+        turnUpright(task, piece, 4, [this, task, piece, done = std::move(done)]() mutable {
+            if (task->isCancelled()) return;
+            const PuzzleTable::Group *group = m_session.table().groupContaining(piece);
+            if (!group) {
+                done();
+                return;
+            }
+            const int id = group->id;
+            m_session.bringGroupToFront(id);
+            tableDrag = TableDrag{id, QPointF(0, lift), true};
+            m_sound->play(SoundPlayer::Effect::click);
+            ensureVisible(piece);
+            notify();
+            task->sleep(botLiftRestMs, [this, task, id, done = std::move(done)]() mutable {
+                auto step = [this, id](double progress) {
+                    if (!tableDrag || !tableDrag->byBot || tableDrag->group != id) return;
+                    tableDrag->delta = QPointF(0, lift) + (botDelta(id) - QPointF(0, lift)) * progress;
+                    notify();
+                };
+                glide(task, 0, glideMs(), std::move(step), [this, task, id, done = std::move(done)]() mutable {
+                    task->sleep(botDropRestMs, [this, id, done = std::move(done)] {
+                        if (tableDrag && tableDrag->byBot && tableDrag->group == id) dropGroup(id, true, botDelta(id));
+                        done();
+                    });
+                });
+            });
+        });
+    });
 }
 
 void PuzzleView::showStrip() {

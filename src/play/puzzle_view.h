@@ -166,9 +166,18 @@ public:
     void toggleBot();
     void retryLoad();
 
-    // The bot's switch. The play loop itself lives with the bot's moves.
+    // The bot: its switch, its play loop and its moves, each timed on the screen's scheduler.
     void startBot();
     void stopBot();
+    // How long the bot thinks before a move at the present speed, in ms (drawn afresh each time).
+    [[nodiscard]] int thinkMs() const;
+    [[nodiscard]] int glideMs() const;
+    [[nodiscard]] int turnPauseMs() const;
+    // The drag delta that carries a table group onto its solved place, in screen points.
+    [[nodiscard]] QPointF botDelta(int group) const;
+    static constexpr int botLiftRestMs = 160;
+    static constexpr int botDropRestMs = 60;
+    static constexpr int botPauseNapMs = 200;
     void showStrip();
     void screenTapped();
 
@@ -269,6 +278,8 @@ signals:
     void boardSettingsChanged();
     // The celebration begins (the screen shows the win card and what goes with it).
     void completed();
+    // The bot moves this piece next: the tray scrolls its cell into view.
+    void botScrollRequested(int piece);
 
 private:
     void watchSession();
@@ -280,6 +291,16 @@ private:
     [[nodiscard]] bool isBorderPiece(int piece) const;
     void hideStripLater();
     void scheduleEdgePass(const TaskHandle &task);
+    // The play loop, one pass at a time; a loop that ends clears only its own handle.
+    void playPass(const TaskHandle &task);
+    void endLoop(const TaskHandle &task);
+    using Then = std::function<void()>;
+    void botTrayMove(const TaskHandle &task, int piece, Then done);
+    void botTableMove(const TaskHandle &task, int piece, Then done);
+    void turnUpright(const TaskHandle &task, int piece, int stepsLeft, Then done);
+    // Moves a carried piece or group from where it is to its place over the glide time, a frame at a time.
+    void glide(const TaskHandle &task, int elapsedMs, int totalMs, std::function<void(double)> step, Then done);
+    std::optional<int> m_botLast;
     TaskHandle m_winTask;
     TaskHandle m_promotionTask;
     [[nodiscard]] TaskHandle newTask();

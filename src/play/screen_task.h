@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace morrowick {
 
@@ -39,8 +40,10 @@ public:
 
 private:
     void dropTimer() {
-        if (m_timer) m_scheduler.cancel(*m_timer);
-        m_timer.reset();
+        // The id is taken first: cancelling the timer lets go of its closure, which may hold the
+        // last handle to this task, and the task's own end must not cancel the same timer again.
+        const std::optional<Scheduler::TimerId> timer = std::exchange(m_timer, std::nullopt);
+        if (timer) m_scheduler.cancel(*timer);
     }
 
     Scheduler &m_scheduler;

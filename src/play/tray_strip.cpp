@@ -33,6 +33,7 @@ TrayStrip::TrayStrip(PuzzleView &view, QWidget *parent) : QWidget(parent), m_vie
     });
     connect(&m_view, &PuzzleView::boardSettingsChanged, this, &TrayStrip::piecesChanged);
     connect(&m_view, &PuzzleView::changed, this, &TrayStrip::modelChanged);
+    connect(&m_view, &PuzzleView::botScrollRequested, this, [this](int piece) { scrollToPiece(piece); });
     setFocusPolicy(Qt::ClickFocus);
     piecesChanged();
 }

@@ -1,0 +1,151 @@
+#include "play/bot_bar.h"
+
+#include "engine/bot_settings.h"
+#include "pictures/localized.h"
+#include "play/puzzle_view.h"
+#include "presentation/palette.h"
+#include "presentation/plain_button.h"
+#include "ui/bare_layouts.h"
+#include "ui/fonts.h"
+#include "ui/rounded_rect.h"
+#include "ui/segmented_control.h"
+#include "ui/symbols.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace morrowick {
+
+namespace {
+
+QFont roundedFont(double points, QFont::Weight weight) { return Fonts::font(points * 4 / 3.0, weight); }
+
+// The speeds' names are their stored values, looked up as texts.
+[[maybe_unused]] const char *const kSpeedNames[][2] = {QT_TRANSLATE_NOOP3("Morrowick", "Slow", "bot speed"),
+                                                      QT_TRANSLATE_NOOP3("Morrowick", "Medium", "bot speed"),
+                                                      QT_TRANSLATE_NOOP3("Morrowick", "Fast", "bot speed")};
+
+// "Stop": white heavy text on an orange capsule.
+class StopButton : public PlainButton {
+public:
+    explicit StopButton(QWidget *parent) : PlainButton(parent) {
+        setFont(roundedFont(13, QFont::Black));
+        setCursor(Qt::PointingHandCursor);
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(text()) + 28, metrics.height() + 12};
+    }
+
+protected:
+    void paintFace(QPainter &painter) override {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF body(rect());
+        painter.fillPath(roundedRectPath(body, body.height() / 2), Palette::orange());
+        painter.setFont(font());
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+} // namespace
+
+BotBar::BotBar(PuzzleView &view, QWidget *parent)
+    : QWidget(parent),
+      m_view(view),
+      m_icon(new QLabel(this)),
+      m_text(new QLabel(this)),
+      m_speeds(new SegmentedControl(this)),
+      m_stop(new StopButton(this)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    QHBoxLayout *row = bareRow(this, 10);
+    row->setContentsMargins(14, 8, 10, 8);
+    m_icon->setPixmap(QPixmap::fromImage(
+        Symbols::image(QStringLiteral("hand.point.up.left.fill"), 14 * 4 / 3.0, QFont::Bold, Palette::brown(), devicePixelRatioF())));
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setFont(roundedFont(13, QFont::Bold));
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::WindowText, Palette::brown());
+    m_text->setPalette(palette);
+    m_speeds->setMaximumWidth(260);
+    row->addWidget(m_icon);
+    row->addWidget(m_text);
+    row->addWidget(m_speeds, 1);
+    row->addSpacing(4);
+    row->addWidget(m_stop);
+
+    auto *effect = new QGraphicsOpacityEffect(this);
+    effect->setOpacity(0);
+    setGraphicsEffect(effect);
+    m_opacity.setOnChange([this, effect] { effect->setOpacity(m_opacity.value()); });
+    m_opacity.setOnFinished([this] {
+        if (m_opacity.target() == 0) hide();
+    });
+
+    connect(m_speeds, &SegmentedControl::activated, this, [this](int index) {
+        m_view.bot().setSpeed(static_cast<BotSettings::Speed>(index));
+    });
+    connect(m_stop, &QAbstractButton::clicked, this, [this] { m_view.stopBot(); });
+    connect(&m_view, &PuzzleView::changed, this, &BotBar::follow);
+    connect(&m_view.bot(), &BotSettings::speedChanged, this, &BotBar::follow);
+    setTexts();
+    hide();
+    follow();
+}
+
+void BotBar::setTexts() {
+    m_text->setText(localized("The bot is playing"));
+    QStringList labels;
+    for (const BotSettings::Speed speed : {BotSettings::Speed::slow, BotSettings::Speed::medium, BotSettings::Speed::fast})
+        labels << localized(BotSettings::toRaw(speed), "bot speed");
+    m_speeds->setSegments(labels);
+    m_speeds->setAccessibleName(localized("Speed"));
+    m_stop->setText(localized("Stop"));
+    m_stop->setAccessibleName(m_stop->text());
+    m_speeds->setCurrentIndex(static_cast<int>(m_view.bot().speed()));
+    updateGeometry();
+}
+
+void BotBar::follow() {
+    m_speeds->setCurrentIndex(static_cast<int>(m_view.bot().speed()));
+    const bool wanted = m_view.bot().isOn() && m_view.stripShown;
+    if (wanted) {
+        if (!isVisible()) {
+            show();
+            raise();
+        }
+        if (m_opacity.target() != 1) m_opacity.animateTo(1, Motion::easeInOut(0.25));
+    } else if (m_opacity.target() != 0) {
+        // Switched off: gone at once; only hidden by the timer: it fades.
+        if (!m_view.bot().isOn()) {
+            m_opacity.jumpTo(0);
+            hide();
+        } else {
+            m_opacity.animateTo(0, Motion::easeInOut(0.4));
+        }
+    }
+}
+
+QSize BotBar::sizeHint() const {
+    const QSize inside = layout() ? layout()->sizeHint() : QSize(480, 44);
+    return {std::max(inside.width(), 520), inside.height()};
+}
+
+void BotBar::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const QPainterPath path = roundedRectPath(body, body.height() / 2);
+    painter.fillPath(path, Palette::withOpacity(Palette::cream(), 0.95));
+    painter.strokePath(path, QPen(Palette::withOpacity(Palette::woodDark(), 0.6), 1.5));
+}
+
+void BotBar::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) setTexts();
+    QWidget::changeEvent(event);
+}
+
+} // namespace morrowick
