@@ -7,10 +7,14 @@
 #include "app/morrowick_app.h"
 #include "app/plain_home.h"
 #include "app/root_view.h"
+#include "engine/bot_settings.h"
 #include "engine/puzzle_session.h"
 #include "pictures/catalogue.h"
 #include "play/puzzle_screen.h"
+#include "play/bot_bar.h"
 #include "play/screen_parts.h"
+#include "play/top_bar.h"
+#include "presentation/wood_buttons.h"
 #include "play/tray_strip.h"
 #include "play/win_overlay.h"
 #include "progress/progress_store.h"
@@ -103,6 +107,7 @@ class GameInAWindowTest : public QObject {
 private slots:
     void initTestCase();
     void aPuzzleBuiltByHandIsRecorded();
+    void theBotPlaysAPuzzleToTheEnd();
 };
 
 void GameInAWindowTest::initTestCase() {
@@ -179,6 +184,55 @@ void GameInAWindowTest::aPuzzleBuiltByHandIsRecorded() {
     QCOMPARE(record.times, 1);
     QVERIFY(record.bestStars >= 1);
     QVERIFY(record.bestSeconds > 0);
+}
+
+void GameInAWindowTest::theBotPlaysAPuzzleToTheEnd() {
+    GameServices services;
+    BotSettings::shared().setSpeed(BotSettings::Speed::fast);
+    MorrowickApp app(services);
+    MainWindow *window = app.openMainWindow();
+    if (!window) QFAIL("no window");
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(200);
+    auto *home = qobject_cast<PlainHome *>(window->root()->home());
+    if (!home) QFAIL("no gallery");
+    SegmentedControl *counts = home->counts();
+    QVERIFY(click(globalCentre(counts, segmentRect(1, static_cast<int>(counts->segments().size()), QRectF(counts->rect())))));
+    QTRY_COMPARE(counts->currentIndex(), 1);
+    PictureTileButton *tile = home->tiles().at(1);
+    QVERIFY(click(globalCentre(tile, QRectF(tile->rect()))));
+    QTRY_VERIFY(window->root()->puzzleScreen());
+    PuzzleScreen *screen = window->root()->puzzleScreen();
+    if (!screen) QFAIL("no puzzle screen");
+    PuzzleSession &session = screen->model().session();
+    QTRY_VERIFY_WITH_TIMEOUT(session.phase() == PuzzleSession::Phase::ready, 30000);
+    QCOMPARE(session.key().pieces, 24);
+    QTest::qWait(400);
+
+    // The bot button of the top bar, pressed with the mouse.
+    WoodButton *bot = screen->topBar()->botButton();
+    QVERIFY(click(bot->mapToGlobal(bot->discRect().center().toPoint())));
+    QTRY_VERIFY(BotSettings::shared().isOn());
+    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
+    QTest::qWait(2500);
+    QVERIFY(!session.placed().empty());
+    if (!folder.isEmpty()) window->grab().save(folder + QStringLiteral("/bot-playing.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(session.isComplete(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(screen->winOverlay()->isVisible(), 5000);
+    QVERIFY(screen->winOverlay()->cardTexts().contains(QStringLiteral("Solved with the bot's help")));
+    QTest::qWait(700);
+    if (!folder.isEmpty()) window->grab().save(folder + QStringLiteral("/bot-finished.png"));
+    // Stop, in the bot's own bar above the card, ends the countdown to the next puzzle. The bar has
+    // faded by now; a click anywhere brings it back.
+    QVERIFY(click(screen->mapToGlobal(QPoint(40, screen->height() / 2))));
+    QAbstractButton *stop = screen->botBar()->stopButton();
+    QTRY_VERIFY(stop->isVisible() && screen->botBar()->shown() > 0.99);
+    QVERIFY(click(globalCentre(stop, QRectF(stop->rect()))));
+    QTRY_VERIFY(!BotSettings::shared().isOn());
+    QTest::qWait(PuzzleView::nextPuzzleDelayMs);
+    QCOMPARE(window->root()->puzzleScreen(), screen);
+    QVERIFY(pointer({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
+    QTRY_VERIFY_WITH_TIMEOUT(app.windows().isEmpty() || !app.windows().first()->isVisible(), 5000);
 }
 
 int main(int argc, char **argv) {

@@ -1,0 +1,208 @@
+#include "screen_fixture.h"
+
+#include "engine/puzzle_bot.h"
+
+#include <QTest>
+
+using namespace morrowick;
+using namespace morrowick::test;
+
+namespace {
+
+using Phase = PuzzleSession::Phase;
+
+// Moves the fake clock on in small steps until `done` holds; the time it took, or -1.
+qint64 advanceUntil(FakeScheduler &scheduler, const std::function<bool()> &done, qint64 limitMs = 30000, int stepMs = 2) {
+    const qint64 start = scheduler.elapsedMs();
+    while (!done()) {
+        if (scheduler.elapsedMs() - start > limitMs) return -1;
+        scheduler.advance(stepMs);
+    }
+    return scheduler.elapsedMs() - start;
+}
+
+// The piece the bot takes first, as it will choose it.
+int firstChoice(const PuzzleView &view) {
+    const PuzzleSession &session = view.session();
+    const std::vector<int> placed(session.placed().begin(), session.placed().end());
+    const std::vector<int> candidates = session.tableOn() ? session.tray() : view.visiblePieces();
+    return PuzzleBot::nextPiece(session.grid().rows, session.grid().cols, placed, candidates, std::nullopt).value_or(-1);
+}
+
+} // namespace
+
+class BotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startIsRefusedUnlessReady();
+    void aFastTrayMoveTakesItsTime();
+    void aMisturnedPieceIsTurnedFirst();
+    void aSpeedChangeWhileThinkingAppliesToTheGlide();
+    void zoomDuringTheGlideStillLandsThePiece();
+    void thePlayerTakingOverMeansNoBotDrop();
+    void aTableMoveLiftsTheGroupAboveTheRestAndSnapsIt();
+    void stopThenStartLeavesOneLoop();
+    void theBotFinishesAPuzzleWithoutPoints();
+};
+
+void BotTest::startIsRefusedUnlessReady() {
+    PlayFixture f;
+    auto session = f.session(f.photo(QStringLiteral("photo-s")), 12);
+    PuzzleView view(*session, [] {}, [] {}, f.viewServices());
+    // Loading.
+    view.startBot();
+    QVERIFY(!f.bot.isOn());
+    QVERIFY(!view.botTask);
+    view.appear();
+    QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
+    // Running already: the same loop goes on.
+    view.startBot();
+    const TaskHandle loop = view.botTask;
+    QVERIFY(loop);
+    view.startBot();
+    QCOMPARE(view.botTask, loop);
+    view.stopBot();
+    // Complete.
+    for (const int piece : std::vector<int>(session->tray())) session->place(piece, false);
+    view.startBot();
+    QVERIFY(!f.bot.isOn());
+    QVERIFY(!view.botTask);
+
+    // Failed.
+    auto broken = f.session(f.feedPicture(QStringLiteral("gone"), QUrl(QStringLiteral("http://127.0.0.1:9/none.jpg"))), 12);
+    PuzzleView failed(*broken, [] {}, [] {}, f.viewServices());
+    failed.appear();
+    QVERIFY(QTest::qWaitFor([&] { return broken->phase() != Phase::loading; }, 30000));
+    QCOMPARE(broken->phase(), Phase::failed);
+    failed.startBot();
+    QVERIFY(!f.bot.isOn());
+}
+
+void BotTest::aFastTrayMoveTakesItsTime() {
+    ReadyScreen s;
+    s.f.bot.setSpeed(BotSettings::Speed::fast);
+    const int piece = firstChoice(*s.view);
+    s.view->startBot();
+    QCOMPARE(s.view->botPiece, std::optional<int>(piece));
+    const qint64 took = advanceUntil(s.f.scheduler, [&] { return s.session->placed().contains(piece); });
+    QVERIFY2(took >= 540 && took <= 622, qPrintable(QString::number(took)));
+    QVERIFY(s.session->assisted());
+    QCOMPARE(s.session->mistakes(), 0);
+}
+
+void BotTest::aMisturnedPieceIsTurnedFirst() {
+    ReadyScreen s;
+    s.session->setRotation(true);
+    s.f.bot.setSpeed(BotSettings::Speed::slow);
+    const int piece = firstChoice(*s.view);
+    while (s.session->turns()[static_cast<std::size_t>(piece)] % 4 != 3) s.session->turnPiece(piece);
+    const int turnsBefore = s.session->turns()[static_cast<std::size_t>(piece)];
+    s.view->startBot();
+    // Thinking, then one quarter turn, then the pause at slow speed before the lift.
+    const qint64 turned = advanceUntil(s.f.scheduler, [&] { return s.session->turns()[static_cast<std::size_t>(piece)] != turnsBefore; });
+    QVERIFY(turned >= 1400 && turned <= 2202);
+    QCOMPARE(s.session->turns()[static_cast<std::size_t>(piece)], turnsBefore + 1);
+    QVERIFY(s.session->isUpright(piece));
+    QVERIFY(!s.view->drag);
+    const qint64 lifted = advanceUntil(s.f.scheduler, [&] { return s.view->drag.has_value(); }, 5000, 1);
+    QCOMPARE(lifted, 440);
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.session->placed().contains(piece); }) >= 0);
+}
+
+void BotTest::aSpeedChangeWhileThinkingAppliesToTheGlide() {
+    ReadyScreen s;
+    s.f.bot.setSpeed(BotSettings::Speed::slow);
+    const int piece = firstChoice(*s.view);
+    s.view->startBot();
+    s.f.scheduler.advance(100);
+    s.f.bot.setSpeed(BotSettings::Speed::fast);
+    // The slow think time stands...
+    const qint64 thought = advanceUntil(s.f.scheduler, [&] { return s.view->drag.has_value(); }, 5000, 1);
+    QVERIFY(thought + 100 >= 1400);
+    // ...and the rest of the move is fast: the lift's rest, a 0.2 s glide, the rest before the drop.
+    const qint64 rest = advanceUntil(s.f.scheduler, [&] { return s.session->placed().contains(piece); }, 5000, 1);
+    QCOMPARE(rest, PuzzleView::botLiftRestMs + 200 + PuzzleView::botDropRestMs);
+}
+
+void BotTest::zoomDuringTheGlideStillLandsThePiece() {
+    ReadyScreen s;
+    s.f.bot.setSpeed(BotSettings::Speed::medium);
+    const int piece = firstChoice(*s.view);
+    s.view->startBot();
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.view->drag.has_value(); }) >= 0);
+    s.f.scheduler.advance(PuzzleView::botLiftRestMs + 100); // gliding
+    s.view->zoom = 2;
+    s.view->pan = s.view->clampedPan(QPointF(120, -60), 2, s.view->areaFrame.size());
+    s.view->notify();
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return !s.view->drag.has_value(); }) >= 0);
+    QVERIFY(s.session->placed().contains(piece));
+    QCOMPARE(s.session->mistakes(), 0);
+}
+
+void BotTest::thePlayerTakingOverMeansNoBotDrop() {
+    ReadyScreen s;
+    s.f.bot.setSpeed(BotSettings::Speed::medium);
+    const int piece = firstChoice(*s.view);
+    s.view->startBot();
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.view->drag.has_value(); }) >= 0);
+    // The player grabs another piece mid-glide: the bot stops and the drag is the player's.
+    const int other = *std::find_if(s.session->tray().begin(), s.session->tray().end(), [piece](int p) { return p != piece; });
+    s.view->trayDragChanged(other, QPointF(300, 300));
+    QVERIFY(!s.f.bot.isOn());
+    QVERIFY(s.view->drag && !s.view->drag->byBot && s.view->drag->piece == other);
+    s.f.scheduler.advance(3000);
+    QVERIFY(!s.session->placed().contains(piece));
+    QVERIFY(s.view->drag && s.view->drag->piece == other);
+    QVERIFY(!s.session->assisted());
+}
+
+void BotTest::aTableMoveLiftsTheGroupAboveTheRestAndSnapsIt() {
+    ReadyScreen s;
+    s.session->setTableMode(true);
+    s.f.bot.setSpeed(BotSettings::Speed::fast);
+    const int piece = firstChoice(*s.view);
+    const int group = s.session->table().groupContaining(piece)->id;
+    s.view->startBot();
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.view->tableDrag.has_value(); }) >= 0);
+    QCOMPARE(s.view->tableDrag->group, group);
+    QVERIFY(s.view->tableDrag->byBot);
+    QCOMPARE(s.session->table().groups.back().id, group);
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return !s.view->tableDrag.has_value(); }) >= 0);
+    QVERIFY(s.session->placed().contains(piece));
+    QVERIFY(!s.session->table().groupWithID(group));
+}
+
+void BotTest::stopThenStartLeavesOneLoop() {
+    ReadyScreen s;
+    s.f.bot.setSpeed(BotSettings::Speed::fast);
+    s.view->startBot();
+    s.f.scheduler.advance(50);
+    s.view->stopBot();
+    s.view->startBot();
+    const TaskHandle loop = s.view->botTask;
+    QVERIFY(loop);
+    // One loop places one piece per move: in 0.65 s exactly one, and the handle stays the new loop's.
+    s.f.scheduler.advance(650);
+    QCOMPARE(static_cast<int>(s.session->placed().size()), 1);
+    QCOMPARE(s.view->botTask, loop);
+    s.f.scheduler.advance(600);
+    QCOMPARE(static_cast<int>(s.session->placed().size()), 2);
+}
+
+void BotTest::theBotFinishesAPuzzleWithoutPoints() {
+    ReadyScreen s;
+    s.f.bot.setSpeed(BotSettings::Speed::fast);
+    s.view->startBot();
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.session->isComplete(); }, 60000, 20) >= 0);
+    QVERIFY(s.session->assisted());
+    QVERIFY(!s.session->rankOutcome());
+    QVERIFY(s.f.store.completions().isEmpty());
+    // The loop ended by itself; the switch stays on for the next puzzle.
+    s.f.scheduler.advance(100);
+    QVERIFY(!s.view->botTask);
+    QVERIFY(s.f.bot.isOn());
+}
+
+QTEST_MAIN(BotTest)
+#include "tst_bot.moc"
