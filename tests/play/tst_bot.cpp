@@ -100,7 +100,7 @@ void BotTest::aMisturnedPieceIsTurnedFirst() {
     const int turnsBefore = s.session->turns()[static_cast<std::size_t>(piece)];
     s.view->startBot();
     // Thinking, then one quarter turn, then the pause at slow speed before the lift.
-    const qint64 turned = advanceUntil(s.f.scheduler, [&] { return s.session->turns()[static_cast<std::size_t>(piece)] != turnsBefore; });
+    const qint64 turned = advanceUntil(s.f.scheduler, [&] { return s.session->turns()[static_cast<std::size_t>(piece)] != turnsBefore; }, 5000, 1);
     QVERIFY(turned >= 1400 && turned <= 2202);
     QCOMPARE(s.session->turns()[static_cast<std::size_t>(piece)], turnsBefore + 1);
     QVERIFY(s.session->isUpright(piece));
