@@ -43,6 +43,8 @@ public:
     // The sprite, made now when it is missing; a null sprite for a piece without an image.
     const Sprite &sprite(int piece, int quarterTurns);
     void clear();
+    // What the kept sprites take, in bytes (never above the limit).
+    [[nodiscard]] qsizetype keptBytes() const { return m_cache.totalCost() * 1024; }
 
 private:
     [[nodiscard]] static int keyOf(int piece, int quarterTurns) { return piece * 4 + (quarterTurns & 3); }

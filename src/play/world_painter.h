@@ -95,8 +95,10 @@ private:
     const QImage &ghostAt(const WorldScene &scene, QSize pixels);
     [[nodiscard]] const QImage &baseFor(const WorldScene &scene, QPointF origin, double dpr, QSize pixels, bool withBackdrop);
 
-    PieceSprites m_placed;
-    PieceSprites m_table;
+    // Deeply zoomed, a sprite is large and few are in view: these bound what panning all over keeps.
+    static constexpr qsizetype spriteMemory = qsizetype(64) * 1024 * 1024;
+    PieceSprites m_placed{spriteMemory};
+    PieceSprites m_table{spriteMemory};
     Panel m_felt;
     Panel m_board;
     QImage m_ghost;
