@@ -21,7 +21,6 @@ namespace morrowick {
 
 namespace {
 
-QFont roundedFont(double points, QFont::Weight weight) { return Fonts::font(points * 4 / 3.0, weight); }
 
 // The speeds' names are their stored values, looked up as texts.
 [[maybe_unused]] const char *const kSpeedNames[][2] = {QT_TRANSLATE_NOOP3("Morrowick", "Slow", "bot speed"),
@@ -32,7 +31,7 @@ QFont roundedFont(double points, QFont::Weight weight) { return Fonts::font(poin
 class StopButton : public PlainButton {
 public:
     explicit StopButton(QWidget *parent) : PlainButton(parent) {
-        setFont(roundedFont(13, QFont::Black));
+        setFont(Fonts::font(13, QFont::Black));
         setCursor(Qt::PointingHandCursor);
     }
     [[nodiscard]] QSize sizeHint() const override {
@@ -64,9 +63,9 @@ BotBar::BotBar(PuzzleView &view, QWidget *parent)
     QHBoxLayout *row = bareRow(this, 10);
     row->setContentsMargins(14, 8, 10, 8);
     m_icon->setPixmap(QPixmap::fromImage(
-        Symbols::image(QStringLiteral("hand.point.up.left.fill"), 14 * 4 / 3.0, QFont::Bold, Palette::brown(), devicePixelRatioF())));
+        Symbols::image(QStringLiteral("hand.point.up.left.fill"), 14, QFont::Bold, Palette::brown(), devicePixelRatioF())));
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setFont(roundedFont(13, QFont::Bold));
+    m_text->setFont(Fonts::font(13, QFont::Bold));
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText, Palette::brown());
     m_text->setPalette(palette);

@@ -72,7 +72,7 @@ void ZoomBadge::changeEvent(QEvent *event) {
 }
 
 QSize ZoomBadge::sizeHint() const {
-    const QFontMetrics metrics(Fonts::font(12 * 4 / 3.0, QFont::Bold));
+    const QFontMetrics metrics(Fonts::font(12, QFont::Bold));
     // Wide enough for the widest zoom, so the badge does not jump as the digits change.
     const int textWidth = std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(QStringLiteral("8.8") + QChar(0x00D7)));
     return {textWidth + 20, metrics.height() + 10};
@@ -85,7 +85,7 @@ void ZoomBadge::paintEvent(QPaintEvent *) {
     const QPainterPath capsule = roundedRectPath(body, body.height() / 2, false);
     painter.fillPath(capsule, Palette::withOpacity(Palette::cream(), isDown() ? 0.75 : 0.92));
     painter.strokePath(capsule, QPen(Palette::withOpacity(Palette::woodDark(), 0.5), 1));
-    painter.setFont(Fonts::font(12 * 4 / 3.0, QFont::Bold));
+    painter.setFont(Fonts::font(12, QFont::Bold));
     painter.setPen(Palette::brown());
     painter.drawText(rect(), Qt::AlignCenter, text());
     if (hasFocus()) painter.strokePath(capsule, Palette::focusRing());

@@ -38,7 +38,6 @@ const char *const kBringAllHelp =
                                                            QT_TRANSLATE_NOOP("Morrowick", "Border first"),
                                                            QT_TRANSLATE_NOOP("Morrowick", "By colour")};
 
-QFont roundedFont(double points, QFont::Weight weight) { return Fonts::font(points * 4 / 3.0, weight); }
 
 QString text(const char *key) { return QCoreApplication::translate("Morrowick", key); }
 
@@ -65,7 +64,7 @@ QString symbolFor(TrayTools::Arrangement arrangement) {
 class AccentTextButton : public PlainButton {
 public:
     explicit AccentTextButton(QWidget *parent) : PlainButton(parent) {
-        setFont(roundedFont(14, QFont::Bold));
+        setFont(Fonts::font(14, QFont::Bold));
         setCursor(Qt::PointingHandCursor);
     }
     [[nodiscard]] QSize sizeHint() const override {
@@ -86,7 +85,7 @@ protected:
 class CapsuleActionButton : public PlainButton {
 public:
     CapsuleActionButton(QString symbol, QWidget *parent) : PlainButton(parent), m_symbol(std::move(symbol)) {
-        setFont(roundedFont(13, QFont::Black));
+        setFont(Fonts::font(13, QFont::Black));
         setCursor(Qt::PointingHandCursor);
     }
     [[nodiscard]] QSize sizeHint() const override {
@@ -128,8 +127,8 @@ OptionRow::OptionRow(const char *title, const char *subtitle, QWidget *parent)
     : QWidget(parent),
       m_title(title),
       m_subtitle(subtitle),
-      m_titleLabel(label(roundedFont(15, QFont::Black), Palette::brown(), this)),
-      m_subtitleLabel(label(roundedFont(12, QFont::Normal), Palette::withOpacity(Palette::brown(), 0.65), this)),
+      m_titleLabel(label(Fonts::font(15, QFont::Black), Palette::brown(), this)),
+      m_subtitleLabel(label(Fonts::font(12, QFont::Normal), Palette::withOpacity(Palette::brown(), 0.65), this)),
       m_switch(new Switch(this)) {
     m_subtitleLabel->setWordWrap(true);
     m_switch->setTint(Palette::orange());
@@ -160,7 +159,7 @@ void OptionRow::changeEvent(QEvent *event) {
 
 TabChip::TabChip(int tabs, QWidget *parent) : PlainButton(parent), m_tabs(tabs) {
     setCursor(Qt::PointingHandCursor);
-    setMinimumHeight(46 * 4 / 3);
+    setMinimumHeight(46);
 }
 
 void TabChip::setState(bool on, int count) {
@@ -180,7 +179,7 @@ void TabChip::setState(bool on, int count) {
     update();
 }
 
-QSize TabChip::sizeHint() const { return {44, 46 * 4 / 3}; }
+QSize TabChip::sizeHint() const { return {44, 46}; }
 
 void TabChip::paintFace(QPainter &painter) {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -190,8 +189,8 @@ void TabChip::paintFace(QPainter &painter) {
     painter.fillPath(shape, m_on ? Palette::orange() : Palette::cream());
     painter.strokePath(shape, QPen(Palette::withOpacity(Palette::woodDark(), 0.4), 1));
     const QColor ink = m_on ? QColor(Qt::white) : Palette::brown();
-    const QFont number = roundedFont(20, QFont::Black);
-    const QFont count = roundedFont(11, QFont::Bold);
+    const QFont number = Fonts::font(20, QFont::Black);
+    const QFont count = Fonts::font(11, QFont::Bold);
     const double numberHeight = QFontMetricsF(number).height();
     const double countHeight = QFontMetricsF(count).height();
     const double top = (height() - numberHeight - countHeight - 1) / 2;
@@ -210,8 +209,8 @@ FilterPanel::FilterPanel(PuzzleView &view, QWidget *parent)
       m_view(view),
       m_edges(new OptionRow(QT_TRANSLATE_NOOP("Morrowick", "Border pieces only"),
                             QT_TRANSLATE_NOOP("Morrowick", "The ones with a flat side."), this)),
-      m_tabsTitle(label(roundedFont(15, QFont::Black), Palette::brown(), this)),
-      m_tabsHelp(label(roundedFont(12, QFont::Normal), Palette::withOpacity(Palette::brown(), 0.65), this)),
+      m_tabsTitle(label(Fonts::font(15, QFont::Black), Palette::brown(), this)),
+      m_tabsHelp(label(Fonts::font(12, QFont::Normal), Palette::withOpacity(Palette::brown(), 0.65), this)),
       m_showAll(new AccentTextButton(this)) {
     setFixedWidth(300);
     m_tabsHelp->setWordWrap(true);
@@ -334,7 +333,7 @@ TableBar::TableBar(PuzzleView &view, QWidget *parent)
     : QWidget(parent),
       m_view(view),
       m_filter(new FilterButton(view, this)),
-      m_count(label(roundedFont(13, QFont::Bold), Palette::brown(), this)),
+      m_count(label(Fonts::font(13, QFont::Bold), Palette::brown(), this)),
       m_bringAll(new CapsuleActionButton(QStringLiteral("arrow.down.right.and.arrow.up.left"), this)) {
     setAttribute(Qt::WA_TranslucentBackground);
     QHBoxLayout *row = bareRow(this, 10);

@@ -28,9 +28,6 @@ namespace morrowick {
 
 namespace {
 
-// Type sizes are given in points; the interface font is sized in pixels.
-QFont roundedFont(double points, QFont::Weight weight) { return Fonts::font(points * 4 / 3.0, weight); }
-
 const CardStyle kCardStyle{Palette::cream(), 24, Palette::woodDark(), 3, ShadowSpec{QColor(0, 0, 0, 102), 16, QPointF(0, 8)}};
 
 QLabel *textLine(const QString &text, const QFont &font, const QColor &colour, QWidget *parent) {
@@ -49,7 +46,7 @@ class CapsuleButton : public PlainButton {
 public:
     CapsuleButton(const QString &text, QWidget *parent) : PlainButton(parent) {
         setText(text);
-        setFont(roundedFont(16, QFont::Bold));
+        setFont(Fonts::font(16, QFont::Bold));
         setAccessibleName(text);
         setCursor(Qt::PointingHandCursor);
     }
@@ -81,7 +78,7 @@ public:
     explicit CapsuleFrame(QWidget *parent) : QWidget(parent) {
         QHBoxLayout *row = bareRow(this, 0);
         // The share button brings room of its own round its label.
-        row->setContentsMargins(10, 2, 10, 2);
+        row->setContentsMargins(8, 0, 8, 0);
     }
     void hold(QWidget *inside) { layout()->addWidget(inside); }
 
@@ -99,7 +96,7 @@ protected:
 class BestBadge : public QWidget {
 public:
     BestBadge(const QString &text, QWidget *parent) : QWidget(parent), m_text(text) {
-        setFont(roundedFont(14, QFont::Black));
+        setFont(Fonts::font(14, QFont::Black));
         setAccessibleName(text);
     }
     [[nodiscard]] QSize sizeHint() const override {
@@ -125,7 +122,7 @@ private:
 QLabel *star(bool earned, QWidget *parent) {
     auto *label = new QLabel(parent);
     const double dpr = parent ? parent->devicePixelRatioF() : 1;
-    QImage image = Symbols::image(earned ? QStringLiteral("star.fill") : QStringLiteral("star"), 34 * 4 / 3.0,
+    QImage image = Symbols::image(earned ? QStringLiteral("star.fill") : QStringLiteral("star"), 34,
                                   QFont::Normal, earned ? Palette::gold() : Palette::withOpacity(Palette::brown(), 0.35), dpr);
     label->setPixmap(QPixmap::fromImage(image));
     label->setAccessibleName(earned ? QStringLiteral("★") : QStringLiteral("☆"));
@@ -179,9 +176,9 @@ void WinOverlay::build() {
     const bool relax = m_view.relax();
     const auto add = [column](QWidget *widget) { column->addWidget(widget, 0, Qt::AlignHCenter); };
 
-    add(textLine(localized("Puzzle complete!"), roundedFont(30, QFont::Black), Palette::brown(), m_card));
+    add(textLine(localized("Puzzle complete!"), Fonts::font(30, QFont::Black), Palette::brown(), m_card));
     if (session.assisted()) {
-        add(textLine(localized("Solved with the bot's help"), roundedFont(14, QFont::Bold),
+        add(textLine(localized("Solved with the bot's help"), Fonts::font(14, QFont::Bold),
                      Palette::withOpacity(Palette::brown(), 0.7), m_card));
     } else if (!relax) {
         auto *stars = new QWidget(m_card);
@@ -192,21 +189,21 @@ void WinOverlay::build() {
     }
     if (const auto &outcome = session.rankOutcome(); outcome && outcome->earned >= 1)
         add(textLine(outcome->earned == 1 ? localized("+1 point") : localizedFormat("+%lld points", {outcome->earned}),
-                     roundedFont(15, QFont::Black), Palette::orange(), m_card));
+                     Fonts::font(15, QFont::Black), Palette::orange(), m_card));
     if (session.isNewBest() && !relax) add(new BestBadge(localized("New best time!"), m_card));
 
     const qlonglong pieces = qlonglong(session.grid().rows) * session.grid().cols;
     add(textLine(relax ? localizedFormat("%lld pieces", {pieces})
                        : localizedFormat("%lld pieces  ·  %@", {pieces, clockText(session.elapsed())}),
-                 roundedFont(17, QFont::Bold), Palette::brown(), m_card));
+                 Fonts::font(17, QFont::Bold), Palette::brown(), m_card));
     const QColor faint = Palette::withOpacity(Palette::brown(), 0.7);
     if (session.hints() == 1) {
-        add(textLine(localized("1 hint used"), roundedFont(13, QFont::Normal), faint, m_card));
+        add(textLine(localized("1 hint used"), Fonts::font(13, QFont::Normal), faint, m_card));
     } else if (session.hints() > 1) {
-        add(textLine(localizedFormat("%lld hints used", {session.hints()}), roundedFont(13, QFont::Normal), faint, m_card));
+        add(textLine(localizedFormat("%lld hints used", {session.hints()}), Fonts::font(13, QFont::Normal), faint, m_card));
     }
     if (m_view.bot().isOn())
-        add(textLine(localized("The next puzzle starts in a moment…"), roundedFont(13, QFont::Normal), faint, m_card));
+        add(textLine(localized("The next puzzle starts in a moment…"), Fonts::font(13, QFont::Normal), faint, m_card));
 
     auto *buttons = new QWidget(m_card);
     QHBoxLayout *row = bareRow(buttons, 12);
@@ -224,7 +221,7 @@ void WinOverlay::build() {
     if (!session.assisted()) {
         auto *frame = new CapsuleFrame(buttons);
         auto *share = new ShareFinished(session.picture(), pieces, false, frame);
-        share->setFont(roundedFont(16, QFont::Bold));
+        share->setFont(Fonts::font(16, QFont::Bold));
         QPalette brown = share->palette();
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             brown.setColor(role, Palette::brown());
