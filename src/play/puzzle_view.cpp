@@ -117,6 +117,12 @@ double PuzzleView::turnAngle(int piece) const {
     return morrowick::turnAngle(m_session.rotationOn(), m_session.turns(), piece);
 }
 
+int PuzzleView::quarterTurns(int piece) const {
+    const std::vector<int> &turns = m_session.turns();
+    if (!m_session.rotationOn() || piece < 0 || piece >= static_cast<int>(turns.size())) return 0;
+    return turns[static_cast<std::size_t>(piece)] & 3;
+}
+
 int PuzzleView::tabPad(int cell) { return static_cast<int>(JigsawGrid::tabPad(cell)); }
 
 double PuzzleView::traySlotSide(int cell) {

@@ -135,6 +135,8 @@ public:
     [[nodiscard]] QPointF cellCenter(int piece, double dx, double dy) const;
     [[nodiscard]] QPointF screenTarget(int piece) const { return cellCenter(piece, 0, 0); }
     [[nodiscard]] double turnAngle(int piece) const; // radians
+    // The same as whole quarter turns, 0 to 3: how a piece's sprite is turned.
+    [[nodiscard]] int quarterTurns(int piece) const;
     // Tab room on each side of a piece image, in model points; the same expression as the session's.
     [[nodiscard]] static int tabPad(int cell);
     // The side of a tray slot: a piece image scaled so that its body is trayCell.

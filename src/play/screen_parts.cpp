@@ -99,10 +99,7 @@ std::optional<std::pair<DragOverlay::Carried, QPointF>> DragOverlay::carriedNow(
     } else {
         return std::nullopt;
     }
-    for (const int piece : carried.pieces) {
-        const auto quarters = std::lround(m_view.turnAngle(piece) / (M_PI / 2));
-        carried.turns.push_back(static_cast<int>(quarters % 4));
-    }
+    for (const int piece : carried.pieces) carried.turns.push_back(m_view.quarterTurns(piece));
     carried.side = m_view.pieceImageSize(scale);
     carried.dpr = devicePixelRatioF();
     return std::make_pair(std::move(carried), firstCentre);

@@ -128,7 +128,7 @@ void TrayStrip::paintEvent(QPaintEvent *) {
         const QRectF rect = cellRectAt(index);
         if (rect.right() < 0 || rect.left() > width()) continue;
         if (piece == carried || piece < 0 || piece >= images.size() || images[piece].isNull()) continue;
-        const int quarters = static_cast<int>(std::lround(m_view.turnAngle(piece) / (M_PI / 2))) % 4;
+        const int quarters = m_view.quarterTurns(piece);
         if (piece == hint) {
             // A hinted piece stands a tenth larger, in a gold glow.
             const int grown = std::max(1, static_cast<int>(std::lround(s * 1.1 * dpr)));
