@@ -2,9 +2,9 @@
 
 #include "engine/bot_settings.h"
 #include "pictures/localized.h"
+#include "play/capsule_button.h"
 #include "play/puzzle_view.h"
 #include "presentation/palette.h"
-#include "presentation/plain_button.h"
 #include "ui/bare_layouts.h"
 #include "ui/fonts.h"
 #include "ui/rounded_rect.h"
@@ -27,29 +27,6 @@ namespace {
                                                       QT_TRANSLATE_NOOP3("Morrowick", "Medium", "bot speed"),
                                                       QT_TRANSLATE_NOOP3("Morrowick", "Fast", "bot speed")};
 
-// "Stop": white heavy text on an orange capsule.
-class StopButton : public PlainButton {
-public:
-    explicit StopButton(QWidget *parent) : PlainButton(parent) {
-        setFont(Fonts::font(13, QFont::Black));
-        setCursor(Qt::PointingHandCursor);
-    }
-    [[nodiscard]] QSize sizeHint() const override {
-        const QFontMetrics metrics(font());
-        return {metrics.horizontalAdvance(text()) + 28, metrics.height() + 12};
-    }
-
-protected:
-    void paintFace(QPainter &painter) override {
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF body(rect());
-        painter.fillPath(roundedRectPath(body, body.height() / 2), Palette::orange());
-        painter.setFont(font());
-        painter.setPen(Qt::white);
-        painter.drawText(rect(), Qt::AlignCenter, text());
-    }
-};
-
 } // namespace
 
 BotBar::BotBar(PuzzleView &view, QWidget *parent)
@@ -58,7 +35,8 @@ BotBar::BotBar(PuzzleView &view, QWidget *parent)
       m_icon(new QLabel(this)),
       m_text(new QLabel(this)),
       m_speeds(new SegmentedControl(this)),
-      m_stop(new StopButton(this)) {
+      m_stop(new CapsuleButton(Fonts::font(13, QFont::Black), {Palette::orange(), Qt::white, Qt::transparent, QMargins(14, 6, 14, 6)},
+                               this)) {
     setAttribute(Qt::WA_TranslucentBackground);
     QHBoxLayout *row = bareRow(this, 10);
     row->setContentsMargins(14, 8, 10, 8);

@@ -5,6 +5,7 @@
 #include "pictures/follows_app_language.h"
 #include "pictures/localized.h"
 #include "platform/user_defaults.h"
+#include "play/capsule_button.h"
 #include "play/puzzle_view.h"
 #include "presentation/palette.h"
 #include "presentation/sound_player.h"
@@ -79,44 +80,6 @@ protected:
         painter.setPen(Palette::orange());
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
-};
-
-// White heavy text and its symbol on an orange capsule.
-class CapsuleActionButton : public PlainButton {
-public:
-    CapsuleActionButton(QString symbol, QWidget *parent) : PlainButton(parent), m_symbol(std::move(symbol)) {
-        setFont(Fonts::font(13, QFont::Black));
-        setCursor(Qt::PointingHandCursor);
-    }
-    [[nodiscard]] QSize sizeHint() const override {
-        const QFontMetrics metrics(font());
-        return {metrics.horizontalAdvance(text()) + metrics.height() + 6 + 28, metrics.height() + 14};
-    }
-
-protected:
-    void paintFace(QPainter &painter) override {
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF body(rect());
-        painter.fillPath(roundedRectPath(body, body.height() / 2), Palette::orange());
-        const QFontMetrics metrics(font());
-        const int icon = metrics.height();
-        QImage image = Symbols::image(m_symbol, font().pixelSize(), QFont::Black, Qt::white, devicePixelRatioF());
-        const QRectF iconRect(14, (height() - icon) / 2.0, icon, icon);
-        painter.drawImage(QRectF(iconRect.topLeft(), image.deviceIndependentSize()).translated(
-                              (icon - image.deviceIndependentSize().width()) / 2, (icon - image.deviceIndependentSize().height()) / 2),
-                          image);
-        painter.setFont(font());
-        painter.setPen(Qt::white);
-        painter.drawText(QRectF(iconRect.right() + 6, 0, width() - iconRect.right() - 20, height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, text());
-    }
-    [[nodiscard]] QPainterPath focusShape() const override {
-        const QRectF body(rect());
-        return roundedRectPath(body, body.height() / 2);
-    }
-
-private:
-    QString m_symbol;
 };
 
 } // namespace
@@ -334,7 +297,9 @@ TableBar::TableBar(PuzzleView &view, QWidget *parent)
       m_view(view),
       m_filter(new FilterButton(view, this)),
       m_count(label(Fonts::font(13, QFont::Bold), Palette::brown(), this)),
-      m_bringAll(new CapsuleActionButton(QStringLiteral("arrow.down.right.and.arrow.up.left"), this)) {
+      m_bringAll(new CapsuleButton(Fonts::font(13, QFont::Black), {Palette::orange(), Qt::white, Qt::transparent, QMargins(14, 7, 14, 7)},
+                                   this)) {
+    m_bringAll->setSymbol(QStringLiteral("arrow.down.right.and.arrow.up.left"));
     setAttribute(Qt::WA_TranslucentBackground);
     QHBoxLayout *row = bareRow(this, 10);
     row->setContentsMargins(12, 8, 12, 8);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/plain_button.h"
+#include "play/capsule_button.h"
 #include "presentation/wood_buttons.h"
 #include "ui/popover.h"
 
@@ -117,7 +118,7 @@ class TableBar : public QWidget {
 public:
     explicit TableBar(PuzzleView &view, QWidget *parent = nullptr);
     [[nodiscard]] QString countText() const;
-    [[nodiscard]] QAbstractButton *bringAllButton() const { return m_bringAll; }
+    [[nodiscard]] CapsuleButton *bringAllButton() const { return m_bringAll; }
     [[nodiscard]] FilterButton *filterButton() const { return m_filter; }
 
 protected:
@@ -130,7 +131,7 @@ private:
     PuzzleView &m_view;
     FilterButton *m_filter;
     QLabel *m_count;
-    QAbstractButton *m_bringAll;
+    CapsuleButton *m_bringAll;
 };
 
 // The puzzle options behind the top bar's button: turning pieces and the table (the puzzle's own,

@@ -3,11 +3,11 @@
 #include "engine/bot_settings.h"
 #include "engine/puzzle_session.h"
 #include "pictures/localized.h"
+#include "play/capsule_button.h"
 #include "play/puzzle_view.h"
 #include "presentation/clock_text.h"
 #include "presentation/confetti_view.h"
 #include "presentation/palette.h"
-#include "presentation/plain_button.h"
 #include "presentation/primary_button_style.h"
 #include "presentation/share_finished.h"
 #include "ui/bare_layouts.h"
@@ -41,35 +41,16 @@ QLabel *textLine(const QString &text, const QFont &font, const QColor &colour, Q
     return label;
 }
 
-// A cream capsule behind bold brown text: the card's secondary buttons.
-class CapsuleButton : public PlainButton {
-public:
-    CapsuleButton(const QString &text, QWidget *parent) : PlainButton(parent) {
-        setText(text);
-        setFont(Fonts::font(16, QFont::Bold));
-        setAccessibleName(text);
-        setCursor(Qt::PointingHandCursor);
-    }
-    [[nodiscard]] QSize sizeHint() const override {
-        const QFontMetrics metrics(font());
-        return {metrics.horizontalAdvance(text()) + 32, metrics.height() + 20};
-    }
-
-protected:
-    void paintFace(QPainter &painter) override {
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.fillPath(roundedRectPath(body, body.height() / 2), Palette::cream());
-        painter.strokePath(roundedRectPath(body, body.height() / 2), QPen(Palette::withOpacity(Palette::woodDark(), 0.35), 1));
-        painter.setFont(font());
-        painter.setPen(Palette::brown());
-        painter.drawText(rect(), Qt::AlignCenter, text());
-    }
-    [[nodiscard]] QPainterPath focusShape() const override {
-        const QRectF body(rect());
-        return roundedRectPath(body, body.height() / 2);
-    }
-};
+// The card's secondary buttons: bold brown text on a cream capsule.
+CapsuleButton *secondaryButton(const QString &text, QWidget *parent) {
+    auto *button = new CapsuleButton(Fonts::font(16, QFont::Bold),
+                                     {Palette::cream(), Palette::brown(), Palette::withOpacity(Palette::woodDark(), 0.35),
+                                      QMargins(16, 10, 16, 10)},
+                                     parent);
+    button->setText(text);
+    button->setAccessibleName(text);
+    return button;
+}
 
 // A cream capsule round a button that paints only its label (the share button), so that it looks
 // like the card's other secondary buttons.
@@ -212,10 +193,10 @@ void WinOverlay::build() {
     PrimaryButtonStyle::apply(next);
     connect(next, &QPushButton::clicked, this, [this] { m_view.goToNextPuzzle(); });
     row->addWidget(next);
-    auto *replay = new CapsuleButton(localized("Replay"), buttons);
+    auto *replay = secondaryButton(localized("Replay"), buttons);
     connect(replay, &QAbstractButton::clicked, this, [this] { m_view.replay(); });
     row->addWidget(replay);
-    auto *home = new CapsuleButton(localized("Home"), buttons);
+    auto *home = secondaryButton(localized("Home"), buttons);
     connect(home, &QAbstractButton::clicked, this, [this] { m_view.leave(); });
     row->addWidget(home);
     if (!session.assisted()) {
