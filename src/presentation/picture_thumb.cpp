@@ -6,9 +6,13 @@
 #include "ui/spinner.h"
 #include "ui/symbols.h"
 
+#include <QAbstractScrollArea>
 #include <QPainter>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace morrowick {
 
@@ -36,6 +40,9 @@ PictureThumb::PictureThumb(const PuzzlePicture &picture, QWidget *parent)
 PictureThumb::PictureThumb(const PuzzlePicture &picture, Source source, QWidget *parent)
     : QWidget(parent), m_picture(picture), m_source(std::move(source)), m_spinner(new Spinner(Spinner::Size::Small, this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // It spins only while an answer is awaited with nothing to show: hundreds of idle spinners off
+    // screen would still tick.
+    m_spinner->hide();
     m_fade.setOnChange([this] { update(); });
     m_fade.setOnFinished([this] {
         m_previousImage.reset();
@@ -46,7 +53,9 @@ PictureThumb::PictureThumb(const PuzzlePicture &picture, Source source, QWidget 
 void PictureThumb::setPicture(const PuzzlePicture &picture) {
     const bool sameId = picture.id == m_picture.id;
     m_picture = picture;
-    if (!sameId && isVisible()) request();
+    if (sameId) return;
+    m_holding = false;
+    followView();
 }
 
 void PictureThumb::setAspectRatio(double ratio) {
@@ -55,8 +64,9 @@ void PictureThumb::setAspectRatio(double ratio) {
     update();
 }
 
-void PictureThumb::setCornerRadius(double radius) {
+void PictureThumb::setCornerRadius(double radius, bool topOnly) {
     m_cornerRadius = radius;
+    m_topCornersOnly = topOnly;
     update();
 }
 
@@ -73,13 +83,16 @@ QRectF PictureThumb::frameRect() const { return aspectFitRect(QRectF(rect()), m_
 
 void PictureThumb::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    request();
+    watchScrollAreas();
+    followView();
 }
 
 void PictureThumb::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
-    // Off screen it waits for nothing; the cache goes on loading and keeps the result.
+    // Off screen it waits for nothing; the cache goes on loading and keeps the result. Shown again
+    // it asks again, and gets the kept result at once.
     m_gate.cancel();
+    m_holding = false;
 }
 
 void PictureThumb::resizeEvent(QResizeEvent *event) {
@@ -87,9 +100,70 @@ void PictureThumb::resizeEvent(QResizeEvent *event) {
     m_scaled = {};
     m_previousScaled = {};
     placeSpinner();
+    followView();
+}
+
+int PictureThumb::distanceFromView() const {
+    // Every ancestor clips its children to its rectangle: intersect them all, in this widget's
+    // coordinates, and measure the gap to what is left.
+    QRect shown;
+    bool first = true;
+    QPoint offset;
+    const QWidget *widget = this;
+    while (!widget->isWindow() && widget->parentWidget()) {
+        offset += widget->pos();
+        widget = widget->parentWidget();
+        const QRect ancestor = widget->rect().translated(-offset);
+        shown = first ? ancestor : shown & ancestor;
+        first = false;
+        if (shown.isEmpty()) return std::numeric_limits<int>::max();
+    }
+    if (first) return 0;
+    const QRect own = rect();
+    const int dx = std::max({0, shown.left() - own.right(), own.left() - shown.right()});
+    const int dy = std::max({0, shown.top() - own.bottom(), own.top() - shown.bottom()});
+    return std::max(dx, dy);
+}
+
+void PictureThumb::followView() {
+    if (!isVisible()) return;
+    const int distance = distanceFromView();
+    if (distance <= askDistance) {
+        if (!m_holding) request();
+    } else if (distance > releaseDistance && m_holding) {
+        letGo();
+    }
+}
+
+void PictureThumb::watchScrollAreas() {
+    if (m_watching) return;
+    m_watching = true;
+    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        auto *area = qobject_cast<QAbstractScrollArea *>(widget);
+        if (!area) continue;
+        for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+            connect(bar, &QScrollBar::valueChanged, this, &PictureThumb::followView);
+            connect(bar, &QScrollBar::rangeChanged, this, &PictureThumb::followView);
+        }
+    }
+}
+
+void PictureThumb::letGo() {
+    m_gate.cancel();
+    m_holding = false;
+    m_image.reset();
+    m_failed = false;
+    m_previousImage.reset();
+    m_scaled = {};
+    m_previousScaled = {};
+    m_fade.jumpTo(1);
+    m_spinner->hide();
+    update();
 }
 
 void PictureThumb::request() {
+    m_holding = true;
+    if (!m_image && !m_failed) m_spinner->show();
     const ThumbRequestGate::Token token = m_gate.begin();
     // What is shown stays until the answer: a new picture keeps the old thumbnail meanwhile.
     m_source(m_picture, this, [this, token](std::optional<QImage> answer) {
@@ -146,7 +220,9 @@ void PictureThumb::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipPath(roundedRectPath(frame, m_cornerRadius));
+    painter.setClipRect(frame);
+    painter.setClipPath(roundedRectPath(frame.adjusted(0, 0, 0, m_topCornersOnly ? m_cornerRadius : 0), m_cornerRadius),
+                        Qt::IntersectClip);
     painter.fillRect(frame, Palette::withOpacity(Palette::woodDark(), 0.25));
     const double fade = std::clamp(m_fade.value(), 0.0, 1.0);
     if (fade < 1) {

@@ -39,8 +39,10 @@ private:
 
 // A picture's thumbnail wherever pictures are listed: a small spinner while it loads, then the picture
 // filling the frame (cropped, never spilling over) fading in, or the "photo" symbol when it cannot be
-// had. It asks for the thumbnail when it comes on screen and when its picture changes, and keeps
-// showing what it had until the new answer arrives.
+// had. It asks for the thumbnail when it comes near what its scroll areas show (or on screen when it
+// is in none) and when its picture changes, keeping what it had until the new answer arrives; far
+// outside the view it lets go of its image, so a long gallery holds only the thumbnails around the
+// view.
 class PictureThumb : public QWidget {
     Q_OBJECT
 
@@ -60,13 +62,29 @@ public:
     // Width over height of the frame the thumbnail keeps inside whatever it is given (0: the whole
     // rectangle); also sets the height it asks for a width.
     void setAspectRatio(double ratio);
-    // Rounds the corners of the frame.
-    void setCornerRadius(double radius);
+    // Rounds the corners of the frame; only the top two when the picture sits on a card's top.
+    void setCornerRadius(double radius, bool topOnly = false);
 
     [[nodiscard]] const std::optional<QImage> &image() const { return m_image; }
     [[nodiscard]] bool hasFailed() const { return m_failed; }
     [[nodiscard]] bool isLoading() const { return !m_image && !m_failed; }
     [[nodiscard]] QRectF frameRect() const;
+
+    // How far the widget lies outside what its ancestors show, in pixels along the farther axis: 0
+    // while any of it is in view; the largest int when an ancestor shows nothing.
+    [[nodiscard]] int distanceFromView() const;
+    // Asks or lets go as the distance now says; run by itself on scrolls, shows and resizes, and by a
+    // list that moved its items.
+    void followView();
+    // Drops the image and waits for nothing, until it is near the view again.
+    void letGo();
+    // Whether an answer is wanted or held: false after it let go of its image far from the view.
+    [[nodiscard]] bool isHolding() const { return m_holding; }
+
+    // Within this distance of the view the thumbnail is asked for, so it is ready as it scrolls in.
+    static constexpr int askDistance = 240;
+    // Beyond this one the image is let go.
+    static constexpr int releaseDistance = 1600;
 
     [[nodiscard]] bool hasHeightForWidth() const override { return m_aspectRatio > 0; }
     [[nodiscard]] int heightForWidth(int width) const override;
@@ -80,6 +98,7 @@ protected:
 
 private:
     void request();
+    void watchScrollAreas();
     void receive(std::optional<QImage> answer);
     void paintContent(QPainter &painter, const QRectF &frame, const std::optional<QImage> &image, bool failed,
                       const QPixmap &scaled);
@@ -99,7 +118,10 @@ private:
     AnimatedValue m_fade{1};
     double m_aspectRatio = 0;
     double m_cornerRadius = 0;
+    bool m_topCornersOnly = false;
     Spinner *m_spinner;
+    bool m_holding = false; // asked, or holding an answer
+    bool m_watching = false;
 };
 
 } // namespace morrowick

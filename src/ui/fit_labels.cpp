@@ -38,6 +38,12 @@ void PlainTextWidget::setAlignment(Qt::Alignment alignment) {
     update();
 }
 
+void PlainTextWidget::setShadow(const QColor &color, QPointF offset) {
+    m_shadowColor = color;
+    m_shadowOffset = offset;
+    update();
+}
+
 void PlainTextWidget::contentChanged() {
     updateGeometry();
     update();
@@ -74,8 +80,13 @@ void ShrinkLabel::paintEvent(QPaintEvent *) {
     QFont sized = font();
     sized.setPixelSize(fit.pixelSize);
     painter.setFont(sized);
+    const int flags = static_cast<int>(m_alignment) | Qt::TextSingleLine;
+    if (m_shadowColor.alpha() > 0) {
+        painter.setPen(m_shadowColor);
+        painter.drawText(QRectF(rect()).translated(m_shadowOffset), flags, fit.text);
+    }
     painter.setPen(m_color);
-    painter.drawText(rect(), static_cast<int>(m_alignment) | Qt::TextSingleLine, fit.text);
+    painter.drawText(rect(), flags, fit.text);
 }
 
 LinesLabel::LinesLabel(const QString &text, int maxLines, QWidget *parent)

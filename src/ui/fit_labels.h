@@ -16,6 +16,8 @@ public:
     [[nodiscard]] QString text() const { return m_text; }
     void setColor(const QColor &color);
     void setAlignment(Qt::Alignment alignment);
+    // A hard shadow drawn under the text (no blur), at this offset.
+    void setShadow(const QColor &color, QPointF offset);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -25,6 +27,8 @@ protected:
     QString m_text;
     QColor m_color = Qt::black;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QColor m_shadowColor = Qt::transparent;
+    QPointF m_shadowOffset;
 };
 
 // A one-line label that shrinks its font down to a minimum scale before it cuts the text with an

@@ -1,0 +1,367 @@
+#include "app/home_view.h"
+
+#include "app/filter_bar.h"
+#include "app/home_top_bar.h"
+#include "app/picture_grid.h"
+#include "app/picture_tile.h"
+#include "pictures/app_language.h"
+#include "pictures/catalogue.h"
+#include "pictures/custom_photos.h"
+#include "pictures/follows_app_language.h"
+#include "pictures/localized.h"
+#include "platform/user_defaults.h"
+#include "presentation/palette.h"
+#include "presentation/rank_card.h"
+#include "presentation/rank_pieces.h"
+#include "presentation/rank_summary_card.h"
+#include "presentation/settings_view.h"
+#include "presentation/sound_player.h"
+#include "progress/progress_store.h"
+#include "ui/fit_labels.h"
+#include "ui/fonts.h"
+#include "ui/sheet_host.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace morrowick {
+
+namespace {
+
+const QString kRelaxKey = QString::fromLatin1(relaxModeKey);
+
+// "New pictures need a connection", with the symbol, while the feed failed and none is known.
+QWidget *makeOfflineNote(QWidget *parent) {
+    auto *note = new QWidget(parent);
+    auto *row = new QHBoxLayout(note);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    const QColor ink = Palette::withOpacity(Palette::brown(), 0.8);
+    row->addWidget(new SymbolIcon(QStringLiteral("wifi.slash"), 13, QFont::DemiBold, ink, note), 0, Qt::AlignTop);
+    auto *text = new LinesLabel(QString(), 0, note);
+    text->setFont(Fonts::font(13, QFont::DemiBold));
+    text->setColor(ink);
+    row->addWidget(text, 1);
+    followLanguage(note, [text] { text->setText(localized("New pictures need a connection. The built-in ones always work.")); });
+    return note;
+}
+
+} // namespace
+
+ImportProblem checkImportFile(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) return ImportProblem::unreadableFile;
+    if (info.size() > HomeView::maximumImportBytes) return ImportProblem::tooLarge;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) return ImportProblem::notAPicture;
+    // The header tells the size; nothing is decoded yet.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) return ImportProblem::notAPicture;
+    if (size.width() > HomeView::maximumImportSide || size.height() > HomeView::maximumImportSide ||
+        qint64(size.width()) * size.height() > HomeView::maximumImportPixels)
+        return ImportProblem::tooManyPixels;
+    return ImportProblem::none;
+}
+
+QString importProblemText(ImportProblem problem) {
+    switch (problem) {
+    case ImportProblem::none: return {};
+    case ImportProblem::unreadableFile: return localized("The file could not be read.");
+    case ImportProblem::tooLarge: return localized("The file is larger than 64 MB. Try a smaller copy of the picture.");
+    case ImportProblem::notAPicture: return localized("This file is not a picture Morrowick can open.");
+    case ImportProblem::tooManyPixels:
+        return localized("The picture is too large: at most 20,000 pixels on a side and 120 megapixels.");
+    }
+    return {};
+}
+
+HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Source source)
+    : WoodBackground(parent),
+      m_onStart(std::move(onStart)),
+      m_source(std::move(source)),
+      m_progress(ProgressStore::shared()),
+      m_photos(CustomPhotos::shared()),
+      m_feed(FeedStore::shared()),
+      m_sound(SoundPlayer::shared()),
+      m_defaults(UserDefaults::shared()),
+      m_scroll(new QScrollArea(this)),
+      m_column(new QWidget),
+      m_sections(new QVBoxLayout(m_column)),
+      m_topBar(new HomeTopBar(m_sound, m_feed, m_column)),
+      m_rankCard(new RankCard(m_progress, [this] { openCollection(true); }, m_column)),
+      m_shelves(new QWidget(m_column)),
+      m_shelfList(new QVBoxLayout(m_shelves)),
+      m_filterBar(new FilterBar(m_column)),
+      m_offline(makeOfflineNote(m_column)),
+      m_grid(new PictureGrid(m_column, m_source)),
+      m_sheets(new SheetHost(this)) {
+    auto *screen = new QVBoxLayout(this);
+    screen->setContentsMargins(0, 0, 0, 0);
+    screen->addWidget(m_scroll);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    // The wood shows through the page.
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_scroll->verticalScrollBar()->setSingleStep(24);
+
+    auto *page = new QWidget;
+    page->setAutoFillBackground(false);
+    auto *centre = new QHBoxLayout(page);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(m_column);
+    m_column->setMaximumWidth(columnMaximumWidth);
+    m_sections->setContentsMargins(20, 20, 20, 20);
+    m_sections->setSpacing(22);
+    m_sections->addWidget(m_topBar);
+    m_sections->addWidget(m_rankCard);
+    m_shelfList->setContentsMargins(0, 0, 0, 0);
+    m_shelfList->setSpacing(22);
+    m_sections->addWidget(m_shelves);
+    m_sections->addWidget(m_filterBar);
+    m_sections->addWidget(m_offline);
+    m_sections->addWidget(m_grid);
+    m_sections->addStretch(1);
+    m_scroll->setWidget(page);
+
+    connect(m_topBar, &HomeTopBar::helpClicked, this, &HomeView::openHelp);
+    connect(m_topBar, &HomeTopBar::settingsClicked, this, &HomeView::openSettings);
+    connect(m_filterBar, &FilterBar::textEdited, this, [this](const QString &text) {
+        PictureFilter next = m_filter;
+        next.text = text;
+        setFilter(next);
+    });
+    connect(m_filterBar, &FilterBar::clearTextClicked, this, [this] {
+        PictureFilter next = m_filter;
+        next.text.clear();
+        setFilter(next);
+    });
+    connect(m_filterBar, &FilterBar::clearClicked, this, &HomeView::clearFilter);
+    connect(m_filterBar, &FilterBar::menuChosen, this, &HomeView::menuChosen);
+    connect(m_grid, &PictureGrid::picked, this, &HomeView::choose);
+    connect(m_grid, &PictureGrid::addPhotoClicked, this, &HomeView::startImport);
+
+    connect(&m_feed, &FeedStore::picturesChanged, this, &HomeView::refreshPictures);
+    connect(&m_feed, &FeedStore::categoriesChanged, this, &HomeView::refreshPictures);
+    connect(&m_feed, &FeedStore::statusChanged, this, &HomeView::refreshOfflineNote);
+    connect(&m_photos, &CustomPhotos::picturesChanged, this, &HomeView::refreshPictures);
+    connect(&m_progress, &ProgressStore::snapshotsChanged, this, &HomeView::refreshMarks);
+    connect(&m_progress, &ProgressStore::completionsChanged, this, &HomeView::refreshMarks);
+    connect(&m_progress, &ProgressStore::favouritesChanged, this, &HomeView::refreshMarks);
+    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
+        if (key == kRelaxKey) refreshMarks();
+    });
+    refreshPictures();
+}
+
+HomeView::~HomeView() = default;
+
+QList<PuzzlePicture> HomeView::allPictures() const {
+    QList<PuzzlePicture> pictures = builtInPictures();
+    pictures += m_feed.pictures();
+    pictures += m_photos.pictures();
+    return pictures;
+}
+
+QList<PuzzleCategory> HomeView::collectionChoices() const {
+    return morrowick::collectionChoices(m_feed.categories(), m_feed.pictures(), !m_photos.pictures().isEmpty());
+}
+
+QList<FeedStore::Shelf> HomeView::shelves() const {
+    if (m_filter.isActive()) return {};
+    const QString language = contentLanguage(AppLanguageStore::shared().selected(), QLocale::system().uiLanguages());
+    return m_feed.activeShelves(QDate::currentDate(), language);
+}
+
+QList<ShelfBlock *> HomeView::shelfBlocks() const {
+    return m_shelves->findChildren<ShelfBlock *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void HomeView::setFilter(const PictureFilter &filter) {
+    if (filter == m_filter) return;
+    const bool wasActive = m_filter.isActive();
+    m_filter = filter;
+    refreshPictures();
+    if (wasActive != m_filter.isActive()) refreshShelves();
+    emit filterChanged();
+}
+
+void HomeView::clearFilter() { setFilter(PictureFilter{}); }
+
+void HomeView::menuChosen(FilterMenuModel::Kind kind, const std::optional<QString> &value) {
+    setFilter(withMenuValue(m_filter, kind, value, collectionChoices()));
+}
+
+void HomeView::refreshPictures() {
+    const QList<PuzzlePicture> pictures = allPictures();
+    const QList<PuzzlePicture> passing = m_filter.apply(pictures);
+    m_grid->setPictures(passing, showsAddPhotoTile(m_filter));
+    m_filterBar->present(m_filter, passing.size(), filterMenus(m_filter, pictures, collectionChoices()));
+    refreshMarks();
+    refreshShelves();
+    refreshOfflineNote();
+}
+
+void HomeView::refreshShelves() {
+    const QList<FeedStore::Shelf> wanted = shelves();
+    for (ShelfBlock *block : shelfBlocks()) delete block;
+    for (const FeedStore::Shelf &shelf : wanted) {
+        auto *block = new ShelfBlock(shelf.title, shelf.blurb, shelf.pictures, m_shelves, m_source);
+        block->setObjectName(shelf.id);
+        connect(block, &ShelfBlock::picked, this, &HomeView::choose);
+        m_shelfList->addWidget(block);
+    }
+    m_shelves->setVisible(!wanted.isEmpty());
+    refreshMarks();
+}
+
+void HomeView::refreshMarks() {
+    const bool relax = m_defaults.boolValue(kRelaxKey).value_or(false);
+    const auto marksOf = [this](const QString &id) {
+        return tileMarks(id, m_progress.completions(), m_progress.snapshots(), m_progress.favourites());
+    };
+    m_grid->setMarks(marksOf, relax);
+    for (ShelfBlock *block : shelfBlocks())
+        for (PictureTile *tile : block->tiles()) tile->setMarks(marksOf(tile->picture().id), relax);
+}
+
+void HomeView::refreshOfflineNote() {
+    m_offline->setVisible(m_feed.status().kind == FeedStatus::Case::failed && m_feed.pictures().isEmpty());
+}
+
+void HomeView::showEvent(QShowEvent *event) {
+    WoodBackground::showEvent(event);
+    // Each time the gallery is shown; the store itself skips a fetch made lately.
+    m_feed.refresh(false, this);
+    if (m_appeared) return;
+    m_appeared = true;
+    handleAppear();
+}
+
+void HomeView::handleAppear() {
+    const QString helpSeen = QString::fromLatin1(helpSeenKey);
+    if (!m_defaults.boolValue(helpSeen).value_or(false)) {
+        m_defaults.setBool(helpSeen, true);
+        m_welcome = true;
+        openHelp();
+        return;
+    }
+    if (m_progress.rank().backfillSummary.value_or(false)) presentRankSummary();
+}
+
+void HomeView::choose(const PuzzlePicture &picture) {
+    m_chosen = picture;
+    presentPieceCount();
+}
+
+void HomeView::presentPieceCount() {
+    if (!m_chosen) return;
+    // Until the piece-count sheet is in, a picture starts at the last count chosen.
+    const PuzzlePicture picture = *m_chosen;
+    m_chosen.reset();
+    m_onStart(picture, static_cast<int>(m_defaults.integer(QString::fromLatin1(lastPieceCountKey)).value_or(48)), false);
+}
+
+void HomeView::openHelp() {
+    m_showHelp = true;
+    presentHelp();
+}
+
+void HomeView::presentHelp() { m_showHelp = false; }
+
+void HomeView::presentRankSummary() {
+    m_showRankSummary = true;
+    auto *card = new RankSummaryCard(m_progress);
+    new FollowsAppLanguage(card);
+    m_sheets->present(card, QSize(440, 420), [this] {
+        m_showRankSummary = false;
+        m_progress.dismissBackfillSummary();
+    });
+}
+
+void HomeView::openSettings() {
+    m_showSettings = true;
+    SettingsView *view = SettingsView::presentInSheet(*m_sheets);
+    connect(view, &QObject::destroyed, this, [this] { m_showSettings = false; });
+}
+
+void HomeView::openCollection(bool onAwards) {
+    m_collectionOnAwards = onAwards;
+    m_showCollection = true;
+    // The collection sheet comes with the collection screen.
+    m_showCollection = false;
+    m_collectionOnAwards = false;
+}
+
+void HomeView::startImport() {
+    m_importing = true;
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats()) patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    auto *dialog = new QFileDialog(this, localized("Add your photo"),
+                                   QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                   localizedFormat("Pictures (%@)", {patterns.join(u' ')}));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { importPhoto(path); });
+    connect(dialog, &QDialog::finished, this, [this] { m_importing = false; });
+    dialog->open();
+}
+
+ImportProblem HomeView::importPhoto(const QString &path) {
+    ImportProblem problem = checkImportFile(path);
+    std::optional<PuzzlePicture> added;
+    if (problem == ImportProblem::none) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            problem = ImportProblem::unreadableFile;
+        } else {
+            const QByteArray bytes = file.readAll();
+            const QFileInfo info(path);
+            added = m_photos.add(bytes, info.suffix(), info.completeBaseName());
+            if (!added) problem = ImportProblem::notAPicture;
+        }
+    }
+    if (!added) {
+        tellImportProblem(problem);
+        return problem;
+    }
+    PictureFilter mine;
+    mine.collection = CustomPhotos::category();
+    setFilter(mine);
+    choose(*added);
+    return ImportProblem::none;
+}
+
+void HomeView::tellImportProblem(ImportProblem problem) {
+    auto *box = new QMessageBox(QMessageBox::Warning, localized("The photo could not be added"),
+                                importProblemText(problem), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+void HomeView::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // Menu labels, collection titles and the shelves' language follow the chosen language.
+        m_filterBar->present(m_filter, m_filter.apply(allPictures()).size(),
+                             filterMenus(m_filter, allPictures(), collectionChoices()));
+        refreshShelves();
+    }
+    WoodBackground::changeEvent(event);
+}
+
+} // namespace morrowick
