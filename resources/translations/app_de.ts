@@ -193,5 +193,161 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <source>In progress</source>
         <translation>Begonnen</translation>
     </message>
+    <message>
+        <source>Build the picture</source>
+        <translation>Setz das Bild zusammen</translation>
+    </message>
+    <message>
+        <source>Find a piece in the tray at the bottom and drag it onto the board. When it is close to its place it clicks in. Pieces that do not fit simply go back.</source>
+        <translation>Such dir unten in der Leiste ein Teil und zieh es aufs Brett. Ist es nah an seinem Platz, rastet es ein. Teile, die nicht passen, gehen einfach zurück.</translation>
+    </message>
+    <message>
+        <source>A way to start</source>
+        <translation>So fängst du an</translation>
+    </message>
+    <message>
+        <source>Most people do the four corners first, then the straight edge pieces to make a frame, and fill in the middle last. Pieces with a flat side belong on the border.</source>
+        <translation>Die meisten legen zuerst die vier Ecken, dann die geraden Randteile als Rahmen, und füllen zum Schluss die Mitte. Teile mit einer glatten Seite gehören an den Rand.</translation>
+    </message>
+    <message>
+        <source>Zoom in on big puzzles</source>
+        <translation>Große Puzzles heranzoomen</translation>
+    </message>
+    <message>
+        <source>Pinch on the trackpad (or double-click) to zoom in, drag to move around the board, and double-click again to zoom out. Carry a piece to the edge and the board scrolls to follow. The small number in the corner takes you back to the whole board.</source>
+        <translation>Spreiz die Finger auf dem Trackpad (oder doppelklick), um hineinzuzoomen, zieh, um dich auf dem Brett zu bewegen, und doppelklick noch einmal zum Herauszoomen. Trägst du ein Teil an den Rand, scrollt das Brett mit. Die kleine Zahl in der Ecke bringt dich zurück zum ganzen Brett.</translation>
+    </message>
+    <message>
+        <source>Hint and picture</source>
+        <translation>Tipp und Bild</translation>
+    </message>
+    <message>
+        <source>The light bulb shows where one piece goes (a few hints keep three stars within reach). The eye shows the finished picture.</source>
+        <translation>Die Glühbirne zeigt, wohin ein Teil gehört (mit wenigen Tipps sind drei Sterne noch drin). Das Auge zeigt das fertige Bild.</translation>
+    </message>
+    <message>
+        <source>Make it your own</source>
+        <translation>Nach deinem Geschmack</translation>
+    </message>
+    <message>
+        <source>The sliders button on the puzzle bar has four switches. Turn pieces: tap a piece to turn it a quarter, and it clicks in only the right way up. Pieces on the table: the pieces lie all round the board instead of in a tray. Relax mode: no clock and no stars. Faint guide: a pale copy of the picture on the board.</source>
+        <translation>Der Reglerknopf in der Puzzleleiste hat vier Schalter. Teile drehen: Tipp ein Teil an, um es eine Vierteldrehung zu drehen; es rastet nur richtig herum ein. Teile auf dem Tisch: Die Teile liegen rund um das Brett statt in einer Leiste. Entspannt spielen: keine Uhr und keine Sterne. Blasse Vorlage: eine blasse Kopie des Bildes auf dem Brett.</translation>
+    </message>
+    <message>
+        <source>Pieces on the table</source>
+        <translation>Teile auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it. Put two pieces that belong side by side next to each other and they click together into a group; a group moves as one and clicks onto the board as one. Pinch to zoom, and drag the empty table to move around. &quot;Bring all pieces to the board&quot; lays every piece out in neat rows around the board, border pieces first.</source>
+        <translation>Zieh ein Teil, um es zu verschieben. Leg zwei Teile, die nebeneinander gehören, aneinander, dann rasten sie zu einer Gruppe ein; eine Gruppe bewegt sich als Ganzes und rastet als Ganzes auf dem Brett ein. Zum Zoomen die Finger spreizen, zum Umherschauen den leeren Tisch ziehen. „Alle Teile zum Brett holen“ legt jedes Teil in ordentlichen Reihen um das Brett, Randteile zuerst.</translation>
+    </message>
+    <message>
+        <source>Find the right piece</source>
+        <translation>Das richtige Teil finden</translation>
+    </message>
+    <message>
+        <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
+        <translation>Mit dem Filterknopf (neben der Leiste oder in der Tischleiste) siehst du nur Randteile oder nur Teile mit 0, 1, 2, 3 oder 4 Nasen. Eine Nase steht heraus, ein Teil mit 4 Nasen passt also in vier Buchten. Die Zahl unter jeder Wahl sagt, wie viele noch übrig sind. Auf dem Tisch verblassen die anderen Teile. Der Pfeilknopf ordnet die Leiste neu: gemischt, Rand zuerst oder nach Farbe.</translation>
+    </message>
+    <message>
+        <source>Watch the bot play</source>
+        <translation>Dem Bot zuschauen</translation>
+    </message>
+    <message>
+        <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
+        <translation>Tipp in der Puzzleleiste auf Abspielen, und der Bot legt das Puzzle so, wie ein Mensch es täte: Ecken, dann Rand, dann Mitte. Wähl Langsam, Mittel oder Schnell, und berühr ein beliebiges Teil, um selbst weiterzumachen. Ein Puzzle, bei dem der Bot geholfen hat, zählt nicht für Sterne oder Bestzeiten.</translation>
+    </message>
+    <message>
+        <source>Daily puzzle and Continue</source>
+        <translation>Tagespuzzle und Weiterspielen</translation>
+    </message>
+    <message>
+        <source>There is a new daily puzzle every day, and finishing it builds your streak. Your progress is saved after every piece, so you can leave a big puzzle and pick it up later from the Continue row.</source>
+        <translation>Jeden Tag gibt es ein neues Tagespuzzle, und wer es löst, baut seine Serie aus. Dein Fortschritt wird nach jedem Teil gespeichert; ein großes Puzzle kannst du also liegen lassen und später in der Reihe „Weiterspielen“ wieder aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Settings and My Collection</source>
+        <translation>Einstellungen und Meine Sammlung</translation>
+    </message>
+    <message>
+        <source>The gear button on the home screen opens Settings: choose the table, the music and the language, or turn on Relax mode. My Collection keeps the puzzles you have finished and the pictures you have hearted, and its Awards tab shows your rank: every puzzle you finish on your own earns points, bigger puzzles earn more, and each new rank comes with a medal. Share a finished picture from its card or from the finished screen.</source>
+        <translation>Das Zahnrad auf dem Startbildschirm öffnet die Einstellungen: Wähl Tisch, Musik und Sprache oder schalte „Entspannt spielen“ ein. „Meine Sammlung“ bewahrt deine fertigen Puzzles und die Bilder mit Herz auf, und ihr Reiter „Auszeichnungen“ zeigt deinen Rang: Jedes Puzzle, das du allein fertig machst, bringt Punkte, größere bringen mehr, und zu jedem neuen Rang gibt es eine Medaille. Ein fertiges Bild teilst du über seine Karte oder über den Abschlussbildschirm.</translation>
+    </message>
+    <message>
+        <source>Use your own photo</source>
+        <translation>Dein eigenes Foto</translation>
+    </message>
+    <message>
+        <source>Choose Add your photo at the end of the gallery to turn a picture of your own into a puzzle. It stays on your device.</source>
+        <translation>Wähl „Eigenes Foto hinzufügen“ am Ende der Galerie, um aus einem eigenen Bild ein Puzzle zu machen. Es bleibt auf deinem Gerät.</translation>
+    </message>
+    <message>
+        <source>Pictures and being offline</source>
+        <translation>Bilder und offline spielen</translation>
+    </message>
+    <message>
+        <source>New pictures arrive over the internet and are saved on your device after you open them. The built-in pictures always work without a connection.</source>
+        <translation>Neue Bilder kommen über das Internet und werden auf deinem Gerät gespeichert, sobald du sie öffnest. Die mitgelieferten Bilder gehen immer, auch ohne Verbindung.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Still stuck, or found a problem?</source>
+        <translation>Noch Fragen oder ein Problem gefunden?</translation>
+    </message>
+    <message>
+        <source>Morrowick is free and has no ads. It collects nothing about you.</source>
+        <translation>Morrowick ist kostenlos und werbefrei. Es sammelt nichts über dich.</translation>
+    </message>
+    <message>
+        <source>Welcome to Morrowick</source>
+        <translation>Willkommen bei Morrowick</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Help and support</source>
+        <translation>Hilfe und Support</translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Geschafft</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Resume · %lld%%</source>
+        <translation>Weiter · %lld %%</translation>
+    </message>
+    <message>
+        <source>Credit: %@</source>
+        <translation>Bild: %@</translation>
+    </message>
+    <message>
+        <source>Remove this photo</source>
+        <translation>Dieses Foto entfernen</translation>
+    </message>
+    <message>
+        <source>How many pieces?</source>
+        <translation>Wie viele Teile?</translation>
+    </message>
+    <message>
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

@@ -193,5 +193,161 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <source>In progress</source>
         <translation>En cours</translation>
     </message>
+    <message>
+        <source>Build the picture</source>
+        <translation>Reconstitue l’image</translation>
+    </message>
+    <message>
+        <source>Find a piece in the tray at the bottom and drag it onto the board. When it is close to its place it clicks in. Pieces that do not fit simply go back.</source>
+        <translation>Trouve une pièce dans le plateau du bas et fais-la glisser sur le plateau de jeu. Près de sa place, elle s’emboîte. Une pièce qui ne va pas revient simplement.</translation>
+    </message>
+    <message>
+        <source>A way to start</source>
+        <translation>Par où commencer</translation>
+    </message>
+    <message>
+        <source>Most people do the four corners first, then the straight edge pieces to make a frame, and fill in the middle last. Pieces with a flat side belong on the border.</source>
+        <translation>La plupart commencent par les quatre coins, puis posent les bords droits pour former un cadre, et remplissent le milieu en dernier. Les pièces à côté plat vont sur le bord.</translation>
+    </message>
+    <message>
+        <source>Zoom in on big puzzles</source>
+        <translation>Zoomer sur les grands puzzles</translation>
+    </message>
+    <message>
+        <source>Pinch on the trackpad (or double-click) to zoom in, drag to move around the board, and double-click again to zoom out. Carry a piece to the edge and the board scrolls to follow. The small number in the corner takes you back to the whole board.</source>
+        <translation>Pince sur le pavé tactile (ou double-clique) pour zoomer, fais glisser pour te déplacer sur le plateau, et double-clique encore pour dézoomer. Amène une pièce au bord et le plateau défile avec elle. Le petit nombre dans le coin te ramène au plateau entier.</translation>
+    </message>
+    <message>
+        <source>Hint and picture</source>
+        <translation>Indice et image</translation>
+    </message>
+    <message>
+        <source>The light bulb shows where one piece goes (a few hints keep three stars within reach). The eye shows the finished picture.</source>
+        <translation>L’ampoule montre où va une pièce (avec peu d’indices, les trois étoiles restent à portée). L’œil montre l’image terminée.</translation>
+    </message>
+    <message>
+        <source>Make it your own</source>
+        <translation>À ta façon</translation>
+    </message>
+    <message>
+        <source>The sliders button on the puzzle bar has four switches. Turn pieces: tap a piece to turn it a quarter, and it clicks in only the right way up. Pieces on the table: the pieces lie all round the board instead of in a tray. Relax mode: no clock and no stars. Faint guide: a pale copy of the picture on the board.</source>
+        <translation>Le bouton réglages de la barre du puzzle a quatre interrupteurs. Pièces tournées : touche une pièce pour la faire pivoter d’un quart de tour ; elle ne s’emboîte que dans le bon sens. Pièces sur la table : les pièces sont posées tout autour du plateau au lieu d’être dans un bac. Mode détente : ni chrono ni étoiles. Guide pâle : une copie pâle de l’image sur le plateau.</translation>
+    </message>
+    <message>
+        <source>Pieces on the table</source>
+        <translation>Pièces sur la table</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it. Put two pieces that belong side by side next to each other and they click together into a group; a group moves as one and clicks onto the board as one. Pinch to zoom, and drag the empty table to move around. &quot;Bring all pieces to the board&quot; lays every piece out in neat rows around the board, border pieces first.</source>
+        <translation>Fais glisser une pièce pour la déplacer. Approche deux pièces voisines l’une de l’autre : elles s’emboîtent en un groupe, qui se déplace d’un bloc et se pose d’un bloc sur le plateau. Pince pour zoomer et fais glisser la table vide pour te déplacer. « Ramener toutes les pièces au plateau » range chaque pièce en rangées nettes autour du plateau, les bords d’abord.</translation>
+    </message>
+    <message>
+        <source>Find the right piece</source>
+        <translation>Trouver la bonne pièce</translation>
+    </message>
+    <message>
+        <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
+        <translation>Le bouton filtre (à côté du plateau, ou sur la barre de la table) n’affiche que les pièces de bord, ou seulement celles à 0, 1, 2, 3 ou 4 tenons. Un tenon est une bosse qui dépasse : une pièce à 4 tenons s’emboîte dans quatre creux. Le nombre sous chaque choix indique combien il en reste. Sur la table, les autres pièces pâlissent. Le bouton flèches réorganise le plateau : mélangé, bords d’abord ou par couleur.</translation>
+    </message>
+    <message>
+        <source>Watch the bot play</source>
+        <translation>Regarde jouer le robot</translation>
+    </message>
+    <message>
+        <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
+        <translation>Touche le bouton lecture de la barre du puzzle et le robot assemble le puzzle comme le ferait une personne : les coins, puis le bord, puis le milieu. Choisis Lent, Moyen ou Rapide, et touche n’importe quelle pièce pour reprendre la main. Un puzzle où le robot a aidé ne compte ni pour les étoiles ni pour les meilleurs temps.</translation>
+    </message>
+    <message>
+        <source>Daily puzzle and Continue</source>
+        <translation>Puzzle du jour et Reprendre</translation>
+    </message>
+    <message>
+        <source>There is a new daily puzzle every day, and finishing it builds your streak. Your progress is saved after every piece, so you can leave a big puzzle and pick it up later from the Continue row.</source>
+        <translation>Chaque jour apporte un nouveau puzzle du jour, et le terminer prolonge ta série. Ta progression est enregistrée après chaque pièce : tu peux laisser un grand puzzle et le reprendre plus tard depuis la rangée Reprendre.</translation>
+    </message>
+    <message>
+        <source>Settings and My Collection</source>
+        <translation>Réglages et Ma collection</translation>
+    </message>
+    <message>
+        <source>The gear button on the home screen opens Settings: choose the table, the music and the language, or turn on Relax mode. My Collection keeps the puzzles you have finished and the pictures you have hearted, and its Awards tab shows your rank: every puzzle you finish on your own earns points, bigger puzzles earn more, and each new rank comes with a medal. Share a finished picture from its card or from the finished screen.</source>
+        <translation>La roue dentée de l’écran d’accueil ouvre les Réglages : choisis la table, la musique et la langue, ou active le mode détente. Ma collection garde les puzzles que tu as terminés et les images que tu as mises en favori, et son onglet Récompenses montre ton rang : chaque puzzle terminé seul rapporte des points, les grands en rapportent plus, et chaque nouveau rang vient avec une médaille. Partage une image terminée depuis sa carte ou depuis l’écran de fin.</translation>
+    </message>
+    <message>
+        <source>Use your own photo</source>
+        <translation>Utilise ta propre photo</translation>
+    </message>
+    <message>
+        <source>Choose Add your photo at the end of the gallery to turn a picture of your own into a puzzle. It stays on your device.</source>
+        <translation>Choisis « Ajouter ta photo » à la fin de la galerie pour faire un puzzle d’une de tes images. Elle reste sur ton appareil.</translation>
+    </message>
+    <message>
+        <source>Pictures and being offline</source>
+        <translation>Images et hors connexion</translation>
+    </message>
+    <message>
+        <source>New pictures arrive over the internet and are saved on your device after you open them. The built-in pictures always work without a connection.</source>
+        <translation>Les nouvelles images arrivent par internet et sont enregistrées sur ton appareil une fois ouvertes. Les images fournies avec le jeu marchent toujours, sans connexion.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Still stuck, or found a problem?</source>
+        <translation>Toujours bloqué, ou un problème ?</translation>
+    </message>
+    <message>
+        <source>Morrowick is free and has no ads. It collects nothing about you.</source>
+        <translation>Morrowick est gratuit et sans publicité. Il ne collecte rien sur toi.</translation>
+    </message>
+    <message>
+        <source>Welcome to Morrowick</source>
+        <translation>Bienvenue dans Morrowick</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play</source>
+        <translation>C’est parti</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help and support</source>
+        <translation>Aide et assistance</translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Resume · %lld%%</source>
+        <translation>Reprendre · %lld %%</translation>
+    </message>
+    <message>
+        <source>Credit: %@</source>
+        <translation>Crédit : %@</translation>
+    </message>
+    <message>
+        <source>Remove this photo</source>
+        <translation>Retirer cette photo</translation>
+    </message>
+    <message>
+        <source>How many pieces?</source>
+        <translation>Combien de pièces ?</translation>
+    </message>
+    <message>
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

@@ -193,5 +193,161 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>In progress</source>
         <translation>进行中</translation>
     </message>
+    <message>
+        <source>Build the picture</source>
+        <translation>拼出图片</translation>
+    </message>
+    <message>
+        <source>Find a piece in the tray at the bottom and drag it onto the board. When it is close to its place it clicks in. Pieces that do not fit simply go back.</source>
+        <translation>在底部的托盘里找一块拼块，拖到拼图板上。靠近正确位置时它会咔嗒一声拼上。放不对的拼块会自己回去。</translation>
+    </message>
+    <message>
+        <source>A way to start</source>
+        <translation>从哪里开始</translation>
+    </message>
+    <message>
+        <source>Most people do the four corners first, then the straight edge pieces to make a frame, and fill in the middle last. Pieces with a flat side belong on the border.</source>
+        <translation>大多数人会先拼四个角，再用平直的边缘块拼出边框，最后填满中间。有平边的拼块属于边框。</translation>
+    </message>
+    <message>
+        <source>Zoom in on big puzzles</source>
+        <translation>放大查看大拼图</translation>
+    </message>
+    <message>
+        <source>Pinch on the trackpad (or double-click) to zoom in, drag to move around the board, and double-click again to zoom out. Carry a piece to the edge and the board scrolls to follow. The small number in the corner takes you back to the whole board.</source>
+        <translation>在触控板上双指张开（或双击）放大，拖动可在拼图板上移动，再次双击即可缩小。把拼块拖到边缘，拼图板会跟着滚动。角落里的小数字能带你回到整个拼图板。</translation>
+    </message>
+    <message>
+        <source>Hint and picture</source>
+        <translation>提示与原图</translation>
+    </message>
+    <message>
+        <source>The light bulb shows where one piece goes (a few hints keep three stars within reach). The eye shows the finished picture.</source>
+        <translation>灯泡会告诉你一块拼块该放在哪里（提示用得少，仍有机会拿三颗星）。眼睛会显示完整的图片。</translation>
+    </message>
+    <message>
+        <source>Make it your own</source>
+        <translation>按你的喜好</translation>
+    </message>
+    <message>
+        <source>The sliders button on the puzzle bar has four switches. Turn pieces: tap a piece to turn it a quarter, and it clicks in only the right way up. Pieces on the table: the pieces lie all round the board instead of in a tray. Relax mode: no clock and no stars. Faint guide: a pale copy of the picture on the board.</source>
+        <translation>拼图栏上的滑块按钮里有四个开关。旋转拼块：点一下拼块就转四分之一圈，只有方向正确时才能拼上。拼块摊在桌上：拼块摆在拼图板四周，而不是放在托盘里。休闲模式：不计时，也没有星星。淡淡的参考图：拼图板上铺一层淡淡的原图。</translation>
+    </message>
+    <message>
+        <source>Pieces on the table</source>
+        <translation>拼块摊在桌上</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it. Put two pieces that belong side by side next to each other and they click together into a group; a group moves as one and clicks onto the board as one. Pinch to zoom, and drag the empty table to move around. &quot;Bring all pieces to the board&quot; lays every piece out in neat rows around the board, border pieces first.</source>
+        <translation>拖动拼块即可移动。把两块相邻的拼块放在一起，它们会咔嗒一声连成一组；一组会整体移动，也会整体拼到拼图板上。双指张合可缩放，拖动空白的桌面可四处查看。“把所有拼块移到拼图板旁”会把每一块整齐地排在拼图板周围，边缘块排在最前。</translation>
+    </message>
+    <message>
+        <source>Find the right piece</source>
+        <translation>找到合适的拼块</translation>
+    </message>
+    <message>
+        <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
+        <translation>筛选按钮（在托盘旁，或在桌面栏上）可以只显示边缘块，或只显示有 0、1、2、3 或 4 个凸头的拼块。凸头是向外凸出的部分，所以有 4 个凸头的拼块能嵌进四个凹口。每个选项下的数字是剩余数量。在桌面上，其余拼块会变淡。箭头按钮可重新排列托盘：打乱、边缘优先或按颜色。</translation>
+    </message>
+    <message>
+        <source>Watch the bot play</source>
+        <translation>看机器人拼</translation>
+    </message>
+    <message>
+        <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
+        <translation>点一下拼图栏上的播放按钮，机器人会像人一样拼：先拼角，再拼边框，最后拼中间。可以选慢、中或快，随时碰一下任意拼块就能接手。机器人帮过忙的拼图不计星星和最佳时间。</translation>
+    </message>
+    <message>
+        <source>Daily puzzle and Continue</source>
+        <translation>每日拼图与继续</translation>
+    </message>
+    <message>
+        <source>There is a new daily puzzle every day, and finishing it builds your streak. Your progress is saved after every piece, so you can leave a big puzzle and pick it up later from the Continue row.</source>
+        <translation>每天都有新的每日拼图，完成它就能延续你的连续纪录。每放一块都会保存进度，所以大拼图可以先放下，之后从“继续”一栏接着拼。</translation>
+    </message>
+    <message>
+        <source>Settings and My Collection</source>
+        <translation>设置与我的收藏</translation>
+    </message>
+    <message>
+        <source>The gear button on the home screen opens Settings: choose the table, the music and the language, or turn on Relax mode. My Collection keeps the puzzles you have finished and the pictures you have hearted, and its Awards tab shows your rank: every puzzle you finish on your own earns points, bigger puzzles earn more, and each new rank comes with a medal. Share a finished picture from its card or from the finished screen.</source>
+        <translation>主屏幕上的齿轮按钮会打开设置：选择桌面、音乐和语言，或打开休闲模式。“我的收藏”保存你拼完的拼图和点了爱心的图片，其中的“奖励”标签页显示你的等级：你独立完成的每个拼图都能获得积分，拼图越大积分越多，每升一级都会得到一枚奖牌。拼完的图片可以从它的卡片或完成画面分享。</translation>
+    </message>
+    <message>
+        <source>Use your own photo</source>
+        <translation>用你自己的照片</translation>
+    </message>
+    <message>
+        <source>Choose Add your photo at the end of the gallery to turn a picture of your own into a puzzle. It stays on your device.</source>
+        <translation>在图库末尾选择“添加你的照片”，就能把自己的图片变成拼图。照片只保存在你的设备上。</translation>
+    </message>
+    <message>
+        <source>Pictures and being offline</source>
+        <translation>图片与离线</translation>
+    </message>
+    <message>
+        <source>New pictures arrive over the internet and are saved on your device after you open them. The built-in pictures always work without a connection.</source>
+        <translation>新图片通过网络送达，打开后会保存在你的设备上。内置图片不联网也随时能玩。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Still stuck, or found a problem?</source>
+        <translation>还是卡住了，或者发现了问题？</translation>
+    </message>
+    <message>
+        <source>Morrowick is free and has no ads. It collects nothing about you.</source>
+        <translation>Morrowick 免费且没有广告，也不会收集任何关于你的信息。</translation>
+    </message>
+    <message>
+        <source>Welcome to Morrowick</source>
+        <translation>欢迎来到 Morrowick</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play</source>
+        <translation>开始玩吧</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Help and support</source>
+        <translation>帮助与支持</translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Resume · %lld%%</source>
+        <translation>继续 · %lld%%</translation>
+    </message>
+    <message>
+        <source>Credit: %@</source>
+        <translation>作者：%@</translation>
+    </message>
+    <message>
+        <source>Remove this photo</source>
+        <translation>移除这张照片</translation>
+    </message>
+    <message>
+        <source>How many pieces?</source>
+        <translation>要多少块？</translation>
+    </message>
+    <message>
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

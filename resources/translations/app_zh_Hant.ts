@@ -193,5 +193,161 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>In progress</source>
         <translation>進行中</translation>
     </message>
+    <message>
+        <source>Build the picture</source>
+        <translation>拼出圖片</translation>
+    </message>
+    <message>
+        <source>Find a piece in the tray at the bottom and drag it onto the board. When it is close to its place it clicks in. Pieces that do not fit simply go back.</source>
+        <translation>在底部的托盤裡找一塊拼塊，拖到拼圖板上。靠近正確位置時它會喀一聲拼上。放不對的拼塊會自己回去。</translation>
+    </message>
+    <message>
+        <source>A way to start</source>
+        <translation>從哪裡開始</translation>
+    </message>
+    <message>
+        <source>Most people do the four corners first, then the straight edge pieces to make a frame, and fill in the middle last. Pieces with a flat side belong on the border.</source>
+        <translation>大多數人會先拼四個角，再用平直的邊緣塊拼出邊框，最後填滿中間。有平邊的拼塊屬於邊框。</translation>
+    </message>
+    <message>
+        <source>Zoom in on big puzzles</source>
+        <translation>放大查看大拼圖</translation>
+    </message>
+    <message>
+        <source>Pinch on the trackpad (or double-click) to zoom in, drag to move around the board, and double-click again to zoom out. Carry a piece to the edge and the board scrolls to follow. The small number in the corner takes you back to the whole board.</source>
+        <translation>在觸控板上雙指張開（或按兩下）放大，拖曳可在拼圖板上移動，再按兩下即可縮小。把拼塊拖到邊緣，拼圖板會跟著捲動。角落的小數字能帶你回到整個拼圖板。</translation>
+    </message>
+    <message>
+        <source>Hint and picture</source>
+        <translation>提示與原圖</translation>
+    </message>
+    <message>
+        <source>The light bulb shows where one piece goes (a few hints keep three stars within reach). The eye shows the finished picture.</source>
+        <translation>燈泡會告訴你一塊拼塊該放在哪裡（提示用得少，仍有機會拿三顆星）。眼睛會顯示完整的圖片。</translation>
+    </message>
+    <message>
+        <source>Make it your own</source>
+        <translation>照你的喜好</translation>
+    </message>
+    <message>
+        <source>The sliders button on the puzzle bar has four switches. Turn pieces: tap a piece to turn it a quarter, and it clicks in only the right way up. Pieces on the table: the pieces lie all round the board instead of in a tray. Relax mode: no clock and no stars. Faint guide: a pale copy of the picture on the board.</source>
+        <translation>拼圖列上的滑桿按鈕裡有四個開關。旋轉拼塊：點一下拼塊就轉四分之一圈，只有方向正確時才能拼上。拼塊攤在桌上：拼塊擺在拼圖板四周，而不是放在托盤裡。休閒模式：不計時，也沒有星星。淡淡的參考圖：拼圖板上鋪一層淡淡的原圖。</translation>
+    </message>
+    <message>
+        <source>Pieces on the table</source>
+        <translation>拼塊攤在桌上</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it. Put two pieces that belong side by side next to each other and they click together into a group; a group moves as one and clicks onto the board as one. Pinch to zoom, and drag the empty table to move around. &quot;Bring all pieces to the board&quot; lays every piece out in neat rows around the board, border pieces first.</source>
+        <translation>拖曳拼塊即可移動。把兩塊相鄰的拼塊放在一起，它們會喀一聲連成一組；一組會整體移動，也會整體拼到拼圖板上。雙指開合可縮放，拖曳空白的桌面可四處查看。「把所有拼塊移到拼圖板旁」會把每一塊整齊排在拼圖板周圍，邊緣塊排在最前。</translation>
+    </message>
+    <message>
+        <source>Find the right piece</source>
+        <translation>找到合適的拼塊</translation>
+    </message>
+    <message>
+        <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
+        <translation>篩選按鈕（在托盤旁，或在桌面列上）可以只顯示邊緣塊，或只顯示有 0、1、2、3 或 4 個凸頭的拼塊。凸頭是向外凸出的部分，所以有 4 個凸頭的拼塊能嵌進四個凹口。每個選項下的數字是剩餘數量。在桌面上，其餘拼塊會變淡。箭頭按鈕可重新排列托盤：打亂、邊緣優先或依顏色。</translation>
+    </message>
+    <message>
+        <source>Watch the bot play</source>
+        <translation>看機器人拼</translation>
+    </message>
+    <message>
+        <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
+        <translation>點一下拼圖列上的播放按鈕，機器人會像人一樣拼：先拼角，再拼邊框，最後拼中間。可以選慢、中或快，隨時碰一下任一拼塊就能接手。機器人幫過忙的拼圖不計星星和最佳時間。</translation>
+    </message>
+    <message>
+        <source>Daily puzzle and Continue</source>
+        <translation>每日拼圖與繼續</translation>
+    </message>
+    <message>
+        <source>There is a new daily puzzle every day, and finishing it builds your streak. Your progress is saved after every piece, so you can leave a big puzzle and pick it up later from the Continue row.</source>
+        <translation>每天都有新的每日拼圖，完成它就能延續你的連續紀錄。每放一塊都會儲存進度，所以大拼圖可以先放下，之後從「繼續」一欄接著拼。</translation>
+    </message>
+    <message>
+        <source>Settings and My Collection</source>
+        <translation>設定與我的收藏</translation>
+    </message>
+    <message>
+        <source>The gear button on the home screen opens Settings: choose the table, the music and the language, or turn on Relax mode. My Collection keeps the puzzles you have finished and the pictures you have hearted, and its Awards tab shows your rank: every puzzle you finish on your own earns points, bigger puzzles earn more, and each new rank comes with a medal. Share a finished picture from its card or from the finished screen.</source>
+        <translation>主畫面上的齒輪按鈕會開啟設定：選擇桌面、音樂和語言，或開啟休閒模式。「我的收藏」會保存你拼完的拼圖和按了愛心的圖片，其中的「獎勵」分頁會顯示你的等級：你獨力完成的每個拼圖都能獲得積分，拼圖越大積分越多，每升一級都會得到一枚獎牌。拼完的圖片可以從它的卡片或完成畫面分享。</translation>
+    </message>
+    <message>
+        <source>Use your own photo</source>
+        <translation>用你自己的照片</translation>
+    </message>
+    <message>
+        <source>Choose Add your photo at the end of the gallery to turn a picture of your own into a puzzle. It stays on your device.</source>
+        <translation>在圖庫最後選擇「加入你的照片」，就能把自己的圖片變成拼圖。照片只會存在你的裝置上。</translation>
+    </message>
+    <message>
+        <source>Pictures and being offline</source>
+        <translation>圖片與離線</translation>
+    </message>
+    <message>
+        <source>New pictures arrive over the internet and are saved on your device after you open them. The built-in pictures always work without a connection.</source>
+        <translation>新圖片會透過網路送達，開啟後就會存在你的裝置上。內建圖片不連線也隨時能玩。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Still stuck, or found a problem?</source>
+        <translation>還是卡住了，或發現了問題？</translation>
+    </message>
+    <message>
+        <source>Morrowick is free and has no ads. It collects nothing about you.</source>
+        <translation>Morrowick 免費且沒有廣告，也不會收集任何關於你的資訊。</translation>
+    </message>
+    <message>
+        <source>Welcome to Morrowick</source>
+        <translation>歡迎來到 Morrowick</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play</source>
+        <translation>開始玩吧</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Help and support</source>
+        <translation>說明與支援</translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation>隱私權政策</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Resume · %lld%%</source>
+        <translation>繼續 · %lld%%</translation>
+    </message>
+    <message>
+        <source>Credit: %@</source>
+        <translation>作者：%@</translation>
+    </message>
+    <message>
+        <source>Remove this photo</source>
+        <translation>移除這張照片</translation>
+    </message>
+    <message>
+        <source>How many pieces?</source>
+        <translation>要多少塊？</translation>
+    </message>
+    <message>
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
 </context>
 </TS>

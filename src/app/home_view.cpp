@@ -1,7 +1,9 @@
 #include "app/home_view.h"
 
 #include "app/filter_bar.h"
+#include "app/help_view.h"
 #include "app/home_top_bar.h"
+#include "app/piece_count_sheet.h"
 #include "app/picture_grid.h"
 #include "app/picture_tile.h"
 #include "pictures/app_language.h"
@@ -268,10 +270,25 @@ void HomeView::choose(const PuzzlePicture &picture) {
 
 void HomeView::presentPieceCount() {
     if (!m_chosen) return;
-    // Until the piece-count sheet is in, a picture starts at the last count chosen.
     const PuzzlePicture picture = *m_chosen;
-    m_chosen.reset();
-    m_onStart(picture, static_cast<int>(m_defaults.integer(QString::fromLatin1(lastPieceCountKey)).value_or(48)), false);
+    auto *sheet = new PieceCountSheet(
+        picture,
+        [this, picture](int count) {
+            m_chosen.reset();
+            m_sheets->dismiss();
+            m_onStart(picture, count, false);
+        },
+        [this, picture] {
+            m_progress.forget(picture.id);
+            m_photos.remove(picture);
+            m_chosen.reset();
+            m_sheets->dismiss();
+        },
+        m_progress, m_defaults);
+    new FollowsAppLanguage(sheet);
+    m_sheets->present(sheet, PieceCountSheet::sheetSize, [this, id = picture.id] {
+        if (m_chosen && m_chosen->id == id) m_chosen.reset();
+    });
 }
 
 void HomeView::openHelp() {
@@ -279,7 +296,11 @@ void HomeView::openHelp() {
     presentHelp();
 }
 
-void HomeView::presentHelp() { m_showHelp = false; }
+void HomeView::presentHelp() {
+    auto *help = new HelpView(m_welcome);
+    new FollowsAppLanguage(help);
+    m_sheets->present(help, HelpView::sheetSize, [this] { m_showHelp = false; });
+}
 
 void HomeView::presentRankSummary() {
     m_showRankSummary = true;

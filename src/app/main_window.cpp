@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 
-#include "app/plain_home.h"
+#include "app/home_view.h"
 #include "app/root_view.h"
 #include "pictures/follows_app_language.h"
 #include "pictures/localized.h"
@@ -38,7 +38,7 @@ QKeySequence settingsShortcut() {
 
 MainWindow::MainWindow(UpdaterModel &updater, QWidget *parent)
     : QMainWindow(parent),
-      m_root(new RootView([](RootView::Start start, QWidget *host) { return new PlainHome(std::move(start), host); },
+      m_root(new RootView([](RootView::Start start, QWidget *host) { return new HomeView(std::move(start), host); },
                           this)),
       m_gameMenu(menuBar()->addMenu(QString())),
       m_helpMenu(menuBar()->addMenu(QString())),

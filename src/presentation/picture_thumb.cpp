@@ -64,6 +64,17 @@ void PictureThumb::setAspectRatio(double ratio) {
     update();
 }
 
+void PictureThumb::setHeightFollowsWidth(bool follows) {
+    m_heightFollowsWidth = follows;
+    updateGeometry();
+}
+
+void PictureThumb::setOutline(const QColor &color, double width) {
+    m_outline = color;
+    m_outlineWidth = width;
+    update();
+}
+
 void PictureThumb::setCornerRadius(double radius, bool topOnly) {
     m_cornerRadius = radius;
     m_topCornersOnly = topOnly;
@@ -231,6 +242,14 @@ void PictureThumb::paintEvent(QPaintEvent *) {
     }
     painter.setOpacity(fade);
     paintContent(painter, frame, m_image, m_failed, m_scaled);
+    if (m_outlineWidth > 0 && m_outline.alpha() > 0) {
+        painter.setOpacity(1);
+        painter.setClipping(false);
+        const double inset = m_outlineWidth / 2;
+        painter.setPen(QPen(m_outline, m_outlineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(roundedRectPath(frame.adjusted(inset, inset, -inset, -inset), std::max(m_cornerRadius - inset, 0.0)));
+    }
 }
 
 } // namespace morrowick

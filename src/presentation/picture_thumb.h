@@ -64,6 +64,8 @@ public:
     void setAspectRatio(double ratio);
     // Rounds the corners of the frame; only the top two when the picture sits on a card's top.
     void setCornerRadius(double radius, bool topOnly = false);
+    // A line drawn around the frame, over the picture.
+    void setOutline(const QColor &color, double width);
 
     [[nodiscard]] const std::optional<QImage> &image() const { return m_image; }
     [[nodiscard]] bool hasFailed() const { return m_failed; }
@@ -86,7 +88,9 @@ public:
     // Beyond this one the image is let go.
     static constexpr int releaseDistance = 1600;
 
-    [[nodiscard]] bool hasHeightForWidth() const override { return m_aspectRatio > 0; }
+    // Off: the frame fits whatever height it is given rather than asking a height for its width.
+    void setHeightFollowsWidth(bool follows);
+    [[nodiscard]] bool hasHeightForWidth() const override { return m_aspectRatio > 0 && m_heightFollowsWidth; }
     [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -119,6 +123,9 @@ private:
     double m_aspectRatio = 0;
     double m_cornerRadius = 0;
     bool m_topCornersOnly = false;
+    bool m_heightFollowsWidth = true;
+    QColor m_outline = Qt::transparent;
+    double m_outlineWidth = 0;
     Spinner *m_spinner;
     bool m_holding = false; // asked, or holding an answer
     bool m_watching = false;

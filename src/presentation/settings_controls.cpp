@@ -212,7 +212,7 @@ void RefreshButton::changeEvent(QEvent *event) {
 SymbolButton::SymbolButton(QString symbol, double size, QColor color, const char *label, QWidget *parent)
     : PlainButton(parent), m_symbol(std::move(symbol)), m_size(size), m_color(std::move(color)), m_label(label) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(localized(m_label));
+    setAccessibleName(m_label ? localized(m_label) : QString());
 }
 
 QSize SymbolButton::sizeHint() const {
@@ -231,7 +231,7 @@ QPainterPath SymbolButton::focusShape() const {
 }
 
 void SymbolButton::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::LanguageChange) setAccessibleName(localized(m_label));
+    if (event->type() == QEvent::LanguageChange) setAccessibleName(m_label ? localized(m_label) : QString());
     PlainButton::changeEvent(event);
 }
 

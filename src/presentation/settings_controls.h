@@ -102,7 +102,7 @@ class SymbolButton : public PlainButton {
     Q_OBJECT
 
 public:
-    // `label` is the English accessible name, shown translated.
+    // `label` is the English accessible name, shown translated; none leaves the button unnamed.
     SymbolButton(QString symbol, double size, QColor color, const char *label, QWidget *parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override;

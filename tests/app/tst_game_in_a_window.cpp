@@ -5,11 +5,16 @@
 #include "app/game_services.h"
 #include "app/main_window.h"
 #include "app/morrowick_app.h"
-#include "app/plain_home.h"
+#include "app/help_view.h"
+#include "app/home_view.h"
+#include "app/picture_grid.h"
+#include "app/picture_tile.h"
+#include "app/piece_count_sheet.h"
 #include "app/root_view.h"
 #include "engine/bot_settings.h"
 #include "engine/puzzle_session.h"
 #include "pictures/catalogue.h"
+#include "pictures/piece_count_option.h"
 #include "play/puzzle_screen.h"
 #include "play/bot_bar.h"
 #include "play/screen_parts.h"
@@ -19,11 +24,12 @@
 #include "play/win_overlay.h"
 #include "progress/progress_store.h"
 #include "ui/fonts.h"
-#include "ui/segmented_control.h"
+#include "ui/sheet_host.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +105,30 @@ bool drag(QPoint from, QPoint to) {
 
 QPoint globalCentre(const QWidget *widget, QRectF local) { return widget->mapToGlobal(local.center().toPoint()); }
 
+bool clickWidget(const QWidget *widget) { return click(globalCentre(widget, QRectF(widget->rect()))); }
+
+// From the gallery to a puzzle the way a player goes: a picture's tile, a piece count on its sheet,
+// Start. Fails (false) when a step does not show what it should.
+bool openFromGallery(MainWindow *window, int picture, int count) {
+    auto *home = qobject_cast<HomeView *>(window->root()->home());
+    if (!home) return false;
+    if (auto *help = qobject_cast<HelpView *>(home->sheets()->currentSheet())) {
+        QTest::qWait(400);
+        if (!clickWidget(help->bottomButton())) return false;
+        if (!QTest::qWaitFor([home] { return !home->sheets()->currentSheet() && !home->sheets()->isClosing(); }, 3000))
+            return false;
+    }
+    PictureTile *tile = home->grid()->tiles().at(picture);
+    if (!clickWidget(tile)) return false;
+    auto sheetShown = [home] { return qobject_cast<PieceCountSheet *>(home->sheets()->currentSheet()); };
+    if (!QTest::qWaitFor([&] { return sheetShown() && !home->sheets()->isClosing(); }, 5000)) return false;
+    QTest::qWait(400); // the sheet has come up
+    PieceCountSheet *sheet = sheetShown();
+    if (!clickWidget(sheet->tiles().at(count))) return false;
+    if (!QTest::qWaitFor([&] { return sheet->count() == PieceCountOption::all()[std::size_t(count)].count; }, 2000)) return false;
+    return clickWidget(sheet->startButton());
+}
+
 } // namespace
 
 class GameInAWindowTest : public QObject {
@@ -126,14 +156,19 @@ void GameInAWindowTest::aPuzzleBuiltByHandIsRecorded() {
         QTest::qWait(200);
         QVERIFY(ProgressStore::shared().completions().isEmpty());
 
-        // The gallery: 12 pieces, then the first picture.
-        auto *home = qobject_cast<PlainHome *>(window->root()->home());
+        // A fresh profile opens on the welcome; "Let's play" closes it.
+        auto *home = qobject_cast<HomeView *>(window->root()->home());
         if (!home) QFAIL("no gallery");
-        SegmentedControl *counts = home->counts();
-        QVERIFY(click(globalCentre(counts, segmentRect(0, static_cast<int>(counts->segments().size()), QRectF(counts->rect())))));
-        QTRY_COMPARE(counts->currentIndex(), 0);
-        PictureTileButton *tile = home->tiles().first();
-        QVERIFY(click(globalCentre(tile, QRectF(tile->rect()))));
+        QTRY_VERIFY(qobject_cast<HelpView *>(home->sheets()->currentSheet()));
+        auto *help = qobject_cast<HelpView *>(home->sheets()->currentSheet());
+        if (!help) QFAIL("no help");
+        QVERIFY(help->isFirstRun());
+        QTest::qWait(400);
+        QVERIFY(clickWidget(help->bottomButton()));
+        QTRY_VERIFY(!home->sheets()->currentSheet() && !home->sheets()->isClosing());
+
+        // The first picture at 12 pieces.
+        QVERIFY(openFromGallery(window, 0, 0));
         QTRY_VERIFY(window->root()->puzzleScreen());
         PuzzleScreen *screen = window->root()->puzzleScreen();
         if (!screen) QFAIL("no puzzle screen");
@@ -194,13 +229,8 @@ void GameInAWindowTest::theBotPlaysAPuzzleToTheEnd() {
     if (!window) QFAIL("no window");
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTest::qWait(200);
-    auto *home = qobject_cast<PlainHome *>(window->root()->home());
-    if (!home) QFAIL("no gallery");
-    SegmentedControl *counts = home->counts();
-    QVERIFY(click(globalCentre(counts, segmentRect(1, static_cast<int>(counts->segments().size()), QRectF(counts->rect())))));
-    QTRY_COMPARE(counts->currentIndex(), 1);
-    PictureTileButton *tile = home->tiles().at(1);
-    QVERIFY(click(globalCentre(tile, QRectF(tile->rect()))));
+    // The second picture at 24 pieces.
+    QVERIFY(openFromGallery(window, 1, 1));
     QTRY_VERIFY(window->root()->puzzleScreen());
     PuzzleScreen *screen = window->root()->puzzleScreen();
     if (!screen) QFAIL("no puzzle screen");

@@ -1,6 +1,9 @@
-#include "app/plain_home.h"
+#include "app/home_view.h"
+#include "app/picture_grid.h"
+#include "app/picture_tile.h"
+#include "app/piece_count_sheet.h"
 #include "app/root_view.h"
-#include "ui/segmented_control.h"
+#include "ui/sheet_host.h"
 #include "engine/bot_settings.h"
 #include "engine/puzzle_session.h"
 #include "pictures/catalogue.h"
@@ -17,6 +20,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 using namespace morrowick;
@@ -49,6 +53,8 @@ struct InstalledServices {
     BotSettings bot{folders.defaults()};
 
     InstalledServices() {
+        // Past the first visit: no help sheet in the way.
+        folders.defaults().setBool(QString::fromLatin1(HomeView::helpSeenKey), true);
         SharedInstance<ProgressStore>::install(&progress);
         SharedInstance<CustomPhotos>::install(&photos);
         SharedInstance<FeedStore>::install(&feed);
@@ -66,7 +72,7 @@ struct InstalledServices {
 
 std::unique_ptr<RootView> makeRoot() {
     return std::make_unique<RootView>(
-        [](RootView::Start start, QWidget *parent) { return new PlainHome(std::move(start), parent); });
+        [](RootView::Start start, QWidget *parent) { return new HomeView(std::move(start), parent); });
 }
 
 } // namespace
@@ -191,11 +197,14 @@ void RootViewTest::aTileOpensThePuzzle() {
     auto root = makeRoot();
     root->resize(980, 760);
     root->show();
-    auto *home = qobject_cast<PlainHome *>(root->home());
-    QVERIFY(home);
-    home->counts()->setCurrentIndex(0);
-    PictureTileButton *tile = home->tiles().at(2);
+    auto *home = qobject_cast<HomeView *>(root->home());
+    if (!home) QFAIL("no gallery");
+    PictureTile *tile = home->grid()->tiles().at(2);
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    auto *sheet = qobject_cast<PieceCountSheet *>(home->sheets()->currentSheet());
+    if (!sheet) QFAIL("no piece-count sheet");
+    QTest::mouseClick(sheet->tiles().first(), Qt::LeftButton);
+    QTest::mouseClick(sheet->startButton(), Qt::LeftButton);
     QVERIFY(root->session());
     QCOMPARE(root->identity(), builtInPictures()[2].id + QStringLiteral("|12"));
 }

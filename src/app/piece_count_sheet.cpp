@@ -1,0 +1,262 @@
+#include "app/piece_count_sheet.h"
+
+#include "app/gallery_rules.h"
+#include "app/heart_button.h"
+#include "pictures/localized.h"
+#include "pictures/piece_count_option.h"
+#include "platform/user_defaults.h"
+#include "presentation/clock_text.h"
+#include "presentation/palette.h"
+#include "presentation/picture_thumb.h"
+#include "presentation/primary_button_style.h"
+#include "presentation/settings_controls.h"
+#include "presentation/settings_view.h"
+#include "presentation/text_button.h"
+#include "progress/progress_store.h"
+#include "progress/puzzle_key.h"
+#include "ui/adaptive_grid.h"
+#include "ui/fit_labels.h"
+#include "ui/fonts.h"
+#include "ui/rounded_rect.h"
+#include "ui/sheet_host.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace morrowick {
+
+namespace {
+
+const QString kRelaxKey = QString::fromLatin1(relaxModeKey);
+
+QFont countFont() { return Fonts::font(22, QFont::Black); }
+QFont nameFont() { return Fonts::font(11, QFont::DemiBold); }
+QFont statusFont() { return Fonts::font(10); }
+
+} // namespace
+
+PieceCountTile::PieceCountTile(int count, const char *name, QWidget *parent)
+    : PlainButton(parent), m_count(count), m_name(name) {
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAccessibleName(QString::number(count) + QStringLiteral(" ") + localized(name, "piece count"));
+}
+
+void PieceCountTile::setState(bool selected, const QString &status) {
+    if (selected == m_selected && status == m_status) return;
+    m_selected = selected;
+    m_status = status;
+    update();
+}
+
+QSize PieceCountTile::sizeHint() const {
+    const double height = QFontMetricsF(countFont()).height() + QFontMetricsF(nameFont()).height() +
+                          QFontMetricsF(statusFont()).height() + 2 * 2 + 2 * 8;
+    return {120, static_cast<int>(std::ceil(height))};
+}
+
+QSize PieceCountTile::minimumSizeHint() const { return {60, sizeHint().height()}; }
+
+void PieceCountTile::paintFace(QPainter &painter) {
+    const QRectF box = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    const QPainterPath shape = roundedRectPath(box, 12);
+    painter.fillPath(shape, m_selected ? Palette::orange() : Palette::cream());
+    painter.setPen(QPen(Palette::withOpacity(Palette::woodDark(), 0.6), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shape);
+
+    const QColor ink = m_selected ? QColor(Qt::white) : Palette::brown();
+    const double countHeight = QFontMetricsF(countFont()).height();
+    const double nameHeight = QFontMetricsF(nameFont()).height();
+    const double statusHeight = QFontMetricsF(statusFont()).height();
+    double y = 8;
+    painter.setPen(ink);
+    painter.setFont(countFont());
+    painter.drawText(QRectF(0, y, width(), countHeight), Qt::AlignCenter, localizedFormat("%lld", {qint64(m_count)}));
+    y += countHeight + 2;
+    painter.setFont(nameFont());
+    painter.drawText(QRectF(0, y, width(), nameHeight), Qt::AlignCenter, localized(m_name, "piece count"));
+    y += nameHeight + 2;
+    painter.setFont(statusFont());
+    painter.setOpacity(painter.opacity() * 0.85);
+    painter.drawText(QRectF(0, y, width(), statusHeight), Qt::AlignCenter | Qt::TextSingleLine, m_status);
+}
+
+QPainterPath PieceCountTile::focusShape() const { return roundedRectPath(QRectF(rect()).adjusted(1, 1, -1, -1), 12); }
+
+void PieceCountTile::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(QString::number(m_count) + QStringLiteral(" ") + localized(m_name, "piece count"));
+        update();
+    }
+    PlainButton::changeEvent(event);
+}
+
+int PieceCountSheet::defaultCount(const SnapshotMap &snapshots, const QString &pictureId, std::optional<qint64> lastCount) {
+    const auto &options = PieceCountOption::all();
+    for (const PieceCountOption &option : options)
+        if (snapshots.contains(PuzzleKey::storageKey(pictureId, option.count))) return option.count;
+    if (lastCount && std::any_of(options.begin(), options.end(), [&](const auto &o) { return o.count == *lastCount; }))
+        return static_cast<int>(*lastCount);
+    return 48;
+}
+
+std::optional<double> PieceCountSheet::resumeFraction(const SnapshotMap &snapshots, const QString &pictureId, int count) {
+    const auto found = snapshots.constFind(PuzzleKey::storageKey(pictureId, count));
+    if (found == snapshots.cend()) return std::nullopt;
+    const auto placed = static_cast<double>(found->placed.size());
+    const auto total = placed + static_cast<double>(found->tray.size());
+    return total > 0 ? placed / total : 0.0;
+}
+
+QString PieceCountSheet::recordLine(const CompletionRecord &record, bool relax) {
+    if (relax) return localized("Finished");
+    return QStringLiteral("★") + QString::number(record.bestStars) + QStringLiteral(" · ") + clockText(record.bestSeconds);
+}
+
+QString PieceCountSheet::mainButtonLabel(const std::optional<double> &fraction) {
+    if (!fraction) return localized("Start");
+    return localizedFormat("Resume · %lld%%", {qint64(std::floor(*fraction * 100))});
+}
+
+QString PieceCountSheet::creditLine(const PuzzlePicture &picture) {
+    if (!picture.remote) return {};
+    QStringList parts;
+    if (picture.remote->credit) parts << localizedFormat("Credit: %@", {*picture.remote->credit});
+    if (picture.remote->license) parts << *picture.remote->license;
+    return parts.join(QStringLiteral(" · "));
+}
+
+PieceCountSheet::PieceCountSheet(const PuzzlePicture &picture, std::function<void(int)> onStart,
+                                 std::function<void()> onDelete, ProgressStore &progress, UserDefaults &defaults,
+                                 QWidget *parent)
+    : WoodBackground(defaults, parent),
+      m_picture(picture),
+      m_onStart(std::move(onStart)),
+      m_onDelete(std::move(onDelete)),
+      m_progress(progress),
+      m_defaults(defaults),
+      m_title(new ShrinkLabel(picture.displayTitle(), this)),
+      m_heart(new HeartButton(picture.id, progress, this)),
+      m_close(new SymbolButton(QStringLiteral("xmark.circle.fill"), 26, Palette::withOpacity(Palette::brown(), 0.5), nullptr,
+                               this)),
+      m_thumb(new PictureThumb(picture, this)),
+      m_question(new LinesLabel(QString(), 0, this)),
+      m_start(new QPushButton(this)) {
+    auto *body = new QVBoxLayout(this);
+    body->setContentsMargins(20, 20, 20, 20);
+    body->setSpacing(16);
+
+    auto *header = new QHBoxLayout;
+    m_title->setFont(Fonts::font(22, QFont::Black));
+    m_title->setColor(Palette::brown());
+    m_title->setMinimumScale(1);
+    header->addWidget(m_title, 1);
+    header->addWidget(m_heart, 0, Qt::AlignVCenter);
+    header->addWidget(m_close, 0, Qt::AlignVCenter);
+    body->addLayout(header);
+
+    m_thumb->setAspectRatio(4.0 / 3.0);
+    m_thumb->setCornerRadius(12);
+    m_thumb->setOutline(Palette::woodDark(), 2);
+    m_thumb->setHeightFollowsWidth(false);
+    m_thumb->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    body->addWidget(m_thumb, 1);
+
+    if (const QString credit = creditLine(picture); !credit.isEmpty()) {
+        m_credit = new LinesLabel(credit, 2, this);
+        m_credit->setFont(Fonts::font(11));
+        m_credit->setColor(Palette::withOpacity(Palette::brown(), 0.7));
+        m_credit->setAlignment(Qt::AlignHCenter);
+        body->addWidget(m_credit);
+    }
+
+    m_question->setFont(Fonts::font(15, QFont::Bold));
+    m_question->setColor(Palette::withOpacity(Palette::brown(), 0.8));
+    m_question->setAlignment(Qt::AlignHCenter);
+    body->addWidget(m_question);
+
+    auto *options = new QWidget(this);
+    auto *grid = new AdaptiveGridLayout(120, 0, 8, options);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setRowSpacing(8);
+    for (const PieceCountOption &option : PieceCountOption::all()) {
+        auto *tile = new PieceCountTile(option.count, option.name, options);
+        connect(tile, &QAbstractButton::clicked, this, [this, count = option.count] { setCount(count); });
+        grid->addWidget(tile);
+        m_tiles.append(tile);
+    }
+    // The sheet's width is fixed, and so the grid's rows: the picture takes what is left.
+    options->setFixedHeight(grid->heightForWidth(sheetSize.width() - 40));
+    body->addWidget(options);
+
+    PrimaryButtonStyle::apply(m_start);
+    m_start->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(m_start, &QPushButton::clicked, this, &PieceCountSheet::start);
+    body->addWidget(m_start);
+
+    if (isOwnPhotosCategory(picture.category)) {
+        m_remove = new TextButton(localized("Remove this photo"), Fonts::font(13), QColor(0xD7, 0x3A, 0x2F), this);
+        connect(m_remove, &QAbstractButton::clicked, this, [this] {
+            if (m_onDelete) m_onDelete();
+        });
+        body->addWidget(m_remove, 0, Qt::AlignHCenter);
+    }
+
+    connect(m_close, &QAbstractButton::clicked, this, [this] { SheetHost::dismissSheet(this); });
+    connect(&m_progress, &ProgressStore::snapshotsChanged, this, &PieceCountSheet::refresh);
+    connect(&m_progress, &ProgressStore::completionsChanged, this, &PieceCountSheet::refresh);
+    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
+        if (key == kRelaxKey) refresh();
+    });
+    // The sheet opens on the count it suggests.
+    m_count = defaultCount(m_progress.snapshots(), m_picture.id, m_defaults.integer(QString::fromLatin1(lastPieceCountKey)));
+    refresh();
+}
+
+bool PieceCountSheet::relax() const { return m_defaults.boolValue(kRelaxKey).value_or(false); }
+
+void PieceCountSheet::setCount(int count) {
+    m_count = count;
+    refresh();
+}
+
+void PieceCountSheet::refresh() {
+    m_question->setText(localized("How many pieces?"));
+    const bool relaxed = relax();
+    for (PieceCountTile *tile : m_tiles) {
+        const int count = tile->count();
+        const auto record = m_progress.completions().constFind(PuzzleKey::storageKey(m_picture.id, count));
+        QString status = QStringLiteral(" ");
+        if (record != m_progress.completions().cend())
+            status = recordLine(*record, relaxed);
+        else if (resumeFraction(m_progress.snapshots(), m_picture.id, count))
+            status = localized("In progress");
+        tile->setState(count == m_count, status);
+    }
+    m_start->setText(mainButtonLabel(resumeFraction(m_progress.snapshots(), m_picture.id, m_count)));
+}
+
+void PieceCountSheet::start() {
+    m_defaults.setInteger(QString::fromLatin1(lastPieceCountKey), m_count);
+    if (m_onStart) m_onStart(m_count);
+}
+
+void PieceCountSheet::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_title->setText(m_picture.displayTitle());
+        if (m_credit) m_credit->setText(creditLine(m_picture));
+        if (m_remove) m_remove->setText(localized("Remove this photo"));
+        refresh();
+    }
+    WoodBackground::changeEvent(event);
+}
+
+} // namespace morrowick
