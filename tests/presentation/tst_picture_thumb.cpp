@@ -1,5 +1,10 @@
 #include "presentation/picture_thumb.h"
+#include "ui/adaptive_grid.h"
 
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 using namespace morrowick;
@@ -47,6 +52,7 @@ private slots:
     void fitAndFill_data();
     void fitAndFill();
     void wideThumbnailFillsASquareFrame();
+    void aLongGridAsksOnlyAroundTheView();
 };
 
 void TestPictureThumb::asksWhenShownAndFadesIn() {
@@ -164,6 +170,58 @@ void TestPictureThumb::wideThumbnailFillsASquareFrame() {
     QCOMPARE(shown.pixelColor(147, 50), QColor(Qt::red));
     QCOMPARE(shown.pixelColor(20, 50).alpha(), 0);          // nothing outside the frame
     QCOMPARE(shown.pixelColor(180, 50).alpha(), 0);
+}
+
+void TestPictureThumb::aLongGridAsksOnlyAroundTheView() {
+    // 500 thumbnails in five columns, in a scroll area three rows high.
+    FakeThumbnails thumbnails;
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.resize(5 * 160 + 4 * 10 + 30, 3 * 120 + 2 * 10);
+    auto *page = new QWidget;
+    auto *grid = new AdaptiveGridLayout(150, 170, 10, page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setRowSpacing(10);
+    QList<PictureThumb *> thumbs;
+    for (int i = 0; i < 500; ++i) {
+        auto *thumb = new PictureThumb(picture(QStringLiteral("p%1").arg(i)), thumbnails.source(), page);
+        thumb->setAspectRatio(4.0 / 3.0);
+        grid->addWidget(thumb);
+        thumbs.append(thumb);
+    }
+    area.setWidget(page);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QApplication::processEvents();
+
+    // The rows in view and the two within reach below them: a few dozen, not 500.
+    const auto asked = [&] {
+        QSet<QString> ids;
+        for (const auto &request : thumbnails.requests) ids.insert(request.pictureId);
+        return ids;
+    };
+    QVERIFY2(asked().size() <= 5 * 6, qPrintable(QString::number(asked().size())));
+    QVERIFY(asked().contains(QStringLiteral("p0")));
+    QVERIFY(!asked().contains(QStringLiteral("p100")));
+    for (auto &request : thumbnails.requests) request.answer(solid({40, 30}, Qt::red));
+    QVERIFY(thumbs.first()->image());
+
+    // At the end of the grid the first rows are far behind: their images are let go, and the last
+    // ones are asked for.
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    QVERIFY(asked().contains(QStringLiteral("p499")));
+    QVERIFY(!asked().contains(QStringLiteral("p250")));
+    QVERIFY(!thumbs.first()->image());
+    QVERIFY(!thumbs.first()->isHolding());
+    int holding = 0;
+    for (const PictureThumb *thumb : thumbs) holding += thumb->isHolding() ? 1 : 0;
+    QVERIFY2(holding <= 5 * 6, qPrintable(QString::number(holding)));
+
+    // Back at the top they are asked for again.
+    const qsizetype before = thumbnails.requests.size();
+    area.verticalScrollBar()->setValue(0);
+    QVERIFY(thumbnails.requests.size() > before);
+    QVERIFY(thumbs.first()->isHolding());
 }
 
 QTEST_MAIN(TestPictureThumb)

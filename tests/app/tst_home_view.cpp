@@ -1,0 +1,444 @@
+#include "app/filter_bar.h"
+#include "app/help_view.h"
+#include "app/home_top_bar.h"
+#include "app/home_view.h"
+#include "app/picture_grid.h"
+#include "app/picture_tile.h"
+#include "app/piece_count_sheet.h"
+#include "pictures/catalogue.h"
+#include "presentation/rank_summary_card.h"
+#include "presentation/settings_view.h"
+#include "presentation/text_button.h"
+#include "ui/fit_labels.h"
+#include "ui/fonts.h"
+#include "ui/sheet_host.h"
+
+#include "gallery_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace morrowick;
+using namespace morrowick::test;
+
+namespace {
+
+const QString kHelpSeen = QString::fromLatin1(HomeView::helpSeenKey);
+
+struct Started {
+    QString id;
+    int pieces = 0;
+    bool daily = false;
+};
+
+// A gallery in a window of the usual size, shown, with what it starts recorded.
+struct ShownHome {
+    std::unique_ptr<HomeView> home;
+    QList<Started> started;
+
+    ShownHome() {
+        home = std::make_unique<HomeView>([this](const PuzzlePicture &p, int pieces, bool daily) {
+            started.append({p.id, pieces, daily});
+        });
+        home->resize(980, 760);
+        home->show();
+        (void)QTest::qWaitForWindowExposed(home.get());
+        QCoreApplication::processEvents();
+    }
+    [[nodiscard]] QWidget *sheet() const { return home->sheets()->currentSheet(); }
+    // Waits for the sheet's move to end and closes it.
+    void closeSheet() const {
+        home->sheets()->dismiss();
+        (void)QTest::qWaitFor([this] { return !home->sheets()->currentSheet() && !home->sheets()->isClosing(); }, 3000);
+    }
+};
+
+void keepPicture(QWidget *widget, const QString &name) {
+    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
+    if (folder.isEmpty()) return;
+    QCoreApplication::processEvents();
+    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes) {
+    QFile file(folder + u'/' + name);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(bytes);
+    return file.fileName();
+}
+
+QByteArray pngOf(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(120, 160, 90));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ImportProblem)
+
+class HomeViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void theFirstVisitOpensHelpAndRemembersIt();
+    void aRebuiltRankShowsItsSummaryOnce();
+    void theFilterBarFollowsTypingMenusAndClear();
+    void shelvesAndTheAddTileFollowTheFilter();
+    void aFailedImportChangesNothing_data();
+    void aFailedImportChangesNothing();
+    void anImportedPhotoOpensItsSheet();
+    void theTopBarSwitchesSoundAndOpensSheets();
+    void theOfflineNoteNeedsAFailureAndNoFeedPictures();
+    void screenshots_data();
+    void screenshots();
+};
+
+void HomeViewTest::initTestCase() { Fonts::load(); }
+
+void HomeViewTest::theFirstVisitOpensHelpAndRemembersIt() {
+    GalleryServices services;
+    {
+        ShownHome shown;
+        auto *help = qobject_cast<HelpView *>(shown.sheet());
+        if (!help) QFAIL("no help on the first visit");
+        QVERIFY(help->isFirstRun());
+        QCOMPARE(help->titleText(), QStringLiteral("Welcome to Morrowick"));
+        QCOMPARE(help->bottomButton()->text(), QStringLiteral("Let's play"));
+        // Stored as soon as the gallery shows, before help is closed.
+        QCOMPARE(services.folders.defaults().boolValue(kHelpSeen), std::optional(true));
+        QVERIFY(shown.home->isWelcome());
+        QTest::mouseClick(help->bottomButton(), Qt::LeftButton);
+        QTRY_VERIFY(!shown.home->sheets()->currentSheet() && !shown.home->sheets()->isClosing());
+        QVERIFY(!shown.home->showsHelp());
+        // Help asked for again in the same gallery still welcomes.
+        shown.home->openHelp();
+        auto *again = qobject_cast<HelpView *>(shown.sheet());
+        if (!again) QFAIL("no help");
+        QVERIFY(again->isFirstRun());
+    }
+    ShownHome second;
+    QVERIFY(!second.sheet());
+    QVERIFY(!second.home->isWelcome());
+    second.home->openHelp();
+    auto *help = qobject_cast<HelpView *>(second.sheet());
+    if (!help) QFAIL("no help");
+    QCOMPARE(help->titleText(), QStringLiteral("How to play"));
+    QCOMPARE(help->bottomButton()->text(), QStringLiteral("Done"));
+}
+
+void HomeViewTest::aRebuiltRankShowsItsSummaryOnce() {
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    services.progress.recordCompletion(builtInPictures().first().id, 48, 3, 200);
+    // A rank state made again from the finishes on record, as after the update that brought ranks.
+    ProgressStore rebuilt(services.folders.defaults());
+    QVERIFY(rebuilt.rank().backfillSummary.value_or(false));
+    SharedInstance<ProgressStore>::install(&rebuilt);
+    {
+        ShownHome shown;
+        auto *card = qobject_cast<RankSummaryCard *>(shown.sheet());
+        if (!card) QFAIL("no rank summary");
+        QVERIFY(shown.home->showsRankSummary());
+        shown.closeSheet();
+        QVERIFY(!shown.home->showsRankSummary());
+        QVERIFY(!rebuilt.rank().backfillSummary.value_or(false));
+    }
+    ShownHome later;
+    QVERIFY(!later.sheet());
+    SharedInstance<ProgressStore>::install(&services.progress);
+}
+
+void HomeViewTest::theFilterBarFollowsTypingMenusAndClear() {
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    ShownHome shown;
+    FilterBar *bar = shown.home->filterBar();
+    const auto total = builtInPictures().size();
+    QCOMPARE(bar->countText(), QStringLiteral("%1 pictures").arg(total));
+    QVERIFY(bar->clearButton()->isHidden());
+    QVERIFY(bar->clearTextButton()->isHidden());
+    for (const FilterChip *chip : bar->chips()) QVERIFY(!chip->model().chosenLabel);
+    // No feed and no photos: nothing to collect by, so the Collection menu is off and faint.
+    QVERIFY(!bar->chips().last()->isEnabled());
+
+    // Spaces show the field's clear button but filter nothing.
+    QTest::keyClicks(bar->searchField(), QStringLiteral("  "));
+    QVERIFY(!bar->clearTextButton()->isHidden());
+    QVERIFY(bar->clearButton()->isHidden());
+    QCOMPARE(bar->countText(), QStringLiteral("%1 pictures").arg(total));
+    bar->searchField()->clear();
+    QTest::keyClicks(bar->searchField(), QStringLiteral("zzzz"));
+    QCOMPARE(shown.home->filter().text, QStringLiteral("zzzz"));
+    QCOMPARE(bar->countText(), QStringLiteral("0 pictures"));
+    QVERIFY(!bar->clearButton()->isHidden());
+    QVERIFY(shown.home->grid()->tiles().isEmpty());
+    QTest::mouseClick(bar->clearTextButton(), Qt::LeftButton);
+    QCOMPARE(shown.home->filter(), PictureFilter{});
+    QCOMPARE(shown.home->grid()->tiles().size(), total);
+
+    // A colour from the menu: the raw value is stored, the chip names its capitalised label.
+    FilterChip *colour = bar->chips()[3];
+    std::unique_ptr<QMenu> menu(colour->makeMenu(nullptr));
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.first()->text(), QStringLiteral("All"));
+    QVERIFY(actions[1]->isSeparator());
+    QAction *second = actions[3];
+    const QString value = colour->model().choices[1].value;
+    QCOMPARE(second->text(), capitalised(value));
+    second->trigger();
+    QCOMPARE(shown.home->filter().color, std::optional(value));
+    QCOMPARE(bar->chips()[3]->model().chipText(), QStringLiteral("Colour: ") + capitalised(value));
+    const qsizetype passing = shown.home->grid()->tiles().size();
+    QVERIFY(passing > 0 && passing < total);
+    QCOMPARE(bar->countText(), passing == 1 ? QStringLiteral("1 picture") : QStringLiteral("%1 pictures").arg(passing));
+    // The chosen entry carries the check mark; "All" never does.
+    menu.reset(bar->chips()[3]->makeMenu(nullptr));
+    QVERIFY(menu->actions()[3]->isChecked());
+    QVERIFY(!menu->actions()[0]->isCheckable());
+
+    // "Clear" empties every part of the filter at once.
+    QTest::keyClicks(bar->searchField(), QStringLiteral("realm"));
+    QTest::mouseClick(bar->clearButton(), Qt::LeftButton);
+    QCOMPARE(shown.home->filter(), PictureFilter{});
+    QVERIFY(bar->searchField()->text().isEmpty());
+    QVERIFY(bar->clearButton()->isHidden());
+}
+
+void HomeViewTest::shelvesAndTheAddTileFollowTheFilter() {
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    services.serveFeed(12);
+    QVERIFY(services.fetchFeed());
+    ShownHome shown;
+    QCOMPARE(shown.home->shelfBlocks().size(), 1);
+    const ShelfBlock *shelf = shown.home->shelfBlocks().first();
+    QCOMPARE(shelf->titleLabel()->text(), QStringLiteral("This week's picks"));
+    QCOMPARE(shelf->tiles().size(), 6);
+    QVERIFY(shown.home->grid()->showsAddTile());
+    QCOMPARE(shown.home->grid()->tiles().size(), builtInPictures().size() + 12);
+    // The Collection menu offers the feed's two collections ('&' shown as it is); no photos yet.
+    const FilterChip *collection = shown.home->filterBar()->chips().last();
+    QVERIFY(collection->isEnabled());
+    std::unique_ptr<QMenu> menu(const_cast<FilterChip *>(collection)->makeMenu(nullptr));
+    QCOMPARE(menu->actions().size(), 4);
+    QCOMPARE(menu->actions()[3]->text(), QStringLiteral("Art && Craft"));
+
+    // Any filter hides the shelves and the add tile...
+    PictureFilter searched;
+    searched.text = QStringLiteral("feed");
+    shown.home->setFilter(searched);
+    QVERIFY(shown.home->shelfBlocks().isEmpty());
+    QVERIFY(!shown.home->grid()->showsAddTile());
+    QCOMPARE(shown.home->grid()->tiles().size(), 12);
+    // ...except the own photos, with or without more, where the add tile follows them.
+    PictureFilter mineAndSearch = searched;
+    mineAndSearch.collection = CustomPhotos::category();
+    shown.home->setFilter(mineAndSearch);
+    QVERIFY(shown.home->grid()->tiles().isEmpty());
+    QVERIFY(shown.home->grid()->showsAddTile());
+    shown.home->clearFilter();
+    QCOMPARE(shown.home->shelfBlocks().size(), 1);
+
+    // A tile's click opens the piece-count sheet for its picture.
+    PictureTile *tile = shown.home->shelfBlocks().first()->tiles().first();
+    QTest::mouseClick(tile, Qt::LeftButton);
+    QCOMPARE(shown.home->chosen()->id, QStringLiteral("r-p0"));
+    QVERIFY(qobject_cast<PieceCountSheet *>(shown.sheet()));
+}
+
+void HomeViewTest::aFailedImportChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ImportProblem>("problem");
+    QTest::newRow("not a picture") << QStringLiteral("notes.jpg") << QByteArray("just some text, not an image")
+                                   << ImportProblem::notAPicture;
+    QTest::newRow("too many pixels") << QStringLiteral("strip.png") << pngOf({20001, 2}) << ImportProblem::tooManyPixels;
+    QTest::newRow("no such file") << QString() << QByteArray() << ImportProblem::unreadableFile;
+}
+
+void HomeViewTest::aFailedImportChangesNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(ImportProblem, problem);
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    ShownHome shown;
+    PictureFilter filter;
+    filter.text = QStringLiteral("realm");
+    filter.mood = QStringLiteral("Calm");
+    shown.home->setFilter(filter);
+    const QString path = name.isEmpty() ? services.folders.support() + QStringLiteral("/missing.png")
+                                        : writeFile(services.folders.support(), name, bytes);
+
+    QCOMPARE(shown.home->importPhoto(path), problem);
+    QCOMPARE(shown.home->filter(), filter);
+    QVERIFY(!shown.home->chosen());
+    QVERIFY(!shown.sheet());
+    QVERIFY(services.photos.pictures().isEmpty());
+    QVERIFY(QDir(services.photos.folder()).entryList(QDir::Files).isEmpty());
+    // The player is told why.
+    auto *box = shown.home->findChild<QMessageBox *>();
+    if (!box) QFAIL("no message");
+    QCOMPARE(box->text(), importProblemText(problem));
+    box->close();
+}
+
+void HomeViewTest::anImportedPhotoOpensItsSheet() {
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    ShownHome shown;
+    PictureFilter filter;
+    filter.text = QStringLiteral("castle");
+    filter.style = QStringLiteral("Neon");
+    shown.home->setFilter(filter);
+    const QString path = writeFile(services.folders.support(), QStringLiteral("Summer.v2.png"), pngOf({640, 480}));
+
+    QCOMPARE(shown.home->importPhoto(path), ImportProblem::none);
+    QCOMPARE(services.photos.pictures().size(), 1);
+    // The whole filter gives way to the own photos alone, and the new photo's sheet opens.
+    PictureFilter mine;
+    mine.collection = CustomPhotos::category();
+    QCOMPARE(shown.home->filter(), mine);
+    QCOMPARE(shown.home->grid()->tiles().size(), 1);
+    QVERIFY(shown.home->grid()->showsAddTile());
+    QCOMPARE(shown.home->chosen()->title, QStringLiteral("Summer.v2"));
+    auto *sheet = qobject_cast<PieceCountSheet *>(shown.sheet());
+    if (!sheet) QFAIL("no piece-count sheet");
+    // Removing it from its sheet forgets it and closes the sheet.
+    if (!sheet->removeButton()) QFAIL("no Remove for an own photo");
+    QTest::mouseClick(sheet->removeButton(), Qt::LeftButton);
+    QVERIFY(services.photos.pictures().isEmpty());
+    QVERIFY(!shown.home->chosen());
+    QTRY_VERIFY(!shown.sheet());
+    QVERIFY(shown.started.isEmpty());
+}
+
+void HomeViewTest::theTopBarSwitchesSoundAndOpensSheets() {
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    services.sound.setMuted(true);
+    // A feed that answers late: the gear is a spinner meanwhile, and still opens Settings.
+    HttpResponse late = HttpResponse::ok(feedManifest(2));
+    late.delayMs = 1500;
+    services.server.route(kFeedPath, late);
+    ShownHome shown;
+    HomeTopBar *bar = shown.home->topBar();
+    HomeBarButton *speaker = bar->speakerButton();
+    QCOMPARE(speaker->symbol(), QStringLiteral("speaker.slash.fill"));
+    QCOMPARE(speaker->accessibleName(), QStringLiteral("Sound off"));
+    QCOMPARE(speaker->toolTip(), QStringLiteral("Sound on or off"));
+    QTest::mouseClick(speaker, Qt::LeftButton);
+    QCOMPARE(speaker->symbol(), QStringLiteral("speaker.wave.2.fill"));
+    QCOMPARE(speaker->accessibleName(), QStringLiteral("Sound on"));
+    QCOMPARE(speaker->toolTip(), QStringLiteral("Sound on or off"));
+    QCOMPARE(services.folders.defaults().boolValue(QStringLiteral("audio.muted")), std::optional(false));
+
+    QCOMPARE(services.feed.status().kind, FeedStatus::Case::loading);
+    QVERIFY(bar->settingsButton()->isSpinning());
+    QTest::mouseClick(bar->settingsButton(), Qt::LeftButton);
+    QVERIFY(qobject_cast<SettingsView *>(shown.sheet()));
+    QVERIFY(shown.home->showsSettings());
+    QTRY_VERIFY_WITH_TIMEOUT(services.feed.status().kind != FeedStatus::Case::loading, 10000);
+    QVERIFY(!bar->settingsButton()->isSpinning());
+    shown.closeSheet();
+    QTRY_VERIFY(!shown.home->showsSettings());
+
+    QTest::mouseClick(bar->helpButton(), Qt::LeftButton);
+    QVERIFY(qobject_cast<HelpView *>(shown.sheet()));
+    // In a narrow window the name shrinks, no further than 55 %, and the buttons keep their size.
+    shown.home->resize(420, 600);
+    QCoreApplication::processEvents();
+    QVERIFY(bar->nameLabel()->shownPixelSize() >= static_cast<int>(38 * 0.55));
+    QCOMPARE(bar->helpButton()->size(), QSize(38, 38));
+}
+
+void HomeViewTest::theOfflineNoteNeedsAFailureAndNoFeedPictures() {
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    services.server.route(kFeedPath, HttpResponse::withStatus(500));
+    ShownHome shown;
+    QTRY_VERIFY_WITH_TIMEOUT(services.feed.status().kind == FeedStatus::Case::failed, 10000);
+    QVERIFY(!shown.home->offlineNote()->isHidden());
+
+    // Pictures known from an earlier manifest: no note even though the last fetch failed.
+    GalleryServices cached;
+    cached.folders.defaults().setBool(kHelpSeen, true);
+    cached.serveFeed(3);
+    QVERIFY(cached.fetchFeed());
+    cached.server.route(kFeedPath, HttpResponse::withStatus(500));
+    QSignalSpy finished(&cached.feed, &FeedStore::refreshFinished);
+    cached.feed.refresh(true);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(cached.feed.status().kind, FeedStatus::Case::failed);
+    ShownHome second;
+    QVERIFY(second.home->offlineNote()->isHidden());
+}
+
+void HomeViewTest::screenshots_data() {
+    QTest::addColumn<int>("feedPictures");
+    QTest::addColumn<AppLanguage>("language");
+    QTest::addColumn<QString>("categoryChip");
+    QTest::newRow("built-in, English") << 0 << AppLanguage::en << QStringLiteral("Category");
+    QTest::newRow("feed, English") << 200 << AppLanguage::en << QStringLiteral("Category");
+    QTest::newRow("feed, Japanese") << 200 << AppLanguage::ja << QStringLiteral("カテゴリ");
+    QTest::newRow("feed, French") << 200 << AppLanguage::fr << QStringLiteral("Catégorie");
+}
+
+void HomeViewTest::screenshots() {
+    QFETCH(int, feedPictures);
+    QFETCH(AppLanguage, language);
+    QFETCH(QString, categoryChip);
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    services.language.setSelected(language);
+    if (feedPictures > 0) {
+        services.serveFeed(feedPictures);
+        QVERIFY(services.fetchFeed());
+    }
+    services.progress.setFavourite(builtInPictures()[1].id, true);
+    services.progress.recordCompletion(builtInPictures()[1].id, 48, 3, 120);
+    SessionSnapshot saved;
+    saved.placed = {1, 2};
+    saved.tray = {3, 4, 5};
+    services.progress.saveSnapshot(saved, builtInPictures()[2].id, 24);
+    ShownHome shown;
+    QCOMPARE(shown.home->grid()->tiles().size(), builtInPictures().size() + feedPictures);
+    QCOMPARE(shown.home->filterBar()->chips().first()->model().chipText(), categoryChip);
+    QCOMPARE(shown.home->grid()->tiles()[1]->badge(), TileBadge::stars);
+    QCOMPARE(shown.home->grid()->tiles()[2]->badge(), TileBadge::inProgress);
+    // Thumbnails come in for the tiles on screen.
+    QTRY_VERIFY_WITH_TIMEOUT(shown.home->grid()->tiles().first()->thumb()->image().has_value(), 10000);
+    if (feedPictures > 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(shown.home->shelfBlocks().first()->tiles().first()->thumb()->image().has_value(), 10000);
+        int holding = 0;
+        for (const PictureTile *tile : shown.home->grid()->tiles()) holding += tile->thumb()->isHolding() ? 1 : 0;
+        QVERIFY2(holding < 60, qPrintable(QString::number(holding)));
+    }
+    QTest::qWait(300);
+    const QString name = QStringLiteral("gallery-%1-%2").arg(feedPictures > 0 ? QStringLiteral("feed") : QStringLiteral("builtin"),
+                                                             toRaw(language));
+    keepPicture(shown.home.get(), name);
+    if (feedPictures > 0) {
+        // Further down the grid, among the feed's pictures.
+        shown.home->scrollArea()->verticalScrollBar()->setValue(shown.home->scrollArea()->verticalScrollBar()->maximum() / 2);
+        QTest::qWait(600);
+        keepPicture(shown.home.get(), name + QStringLiteral("-scrolled"));
+    }
+}
+
+QTEST_MAIN(HomeViewTest)
+#include "tst_home_view.moc"
