@@ -193,7 +193,6 @@ FilterBar::FilterBar(QWidget *parent)
     colours.setColor(QPalette::Text, Palette::brown());
     colours.setColor(QPalette::PlaceholderText, Palette::withOpacity(Palette::brown(), 0.5));
     m_search->setPalette(colours);
-    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
     m_search->setPlaceholderText(localized("Search pictures"));
     fieldRow->addWidget(m_search, 1);
     fieldRow->addWidget(m_clearText);
@@ -220,7 +219,7 @@ FilterBar::FilterBar(QWidget *parent)
         m_chips.append(chip);
     }
     chips->addStretch(1);
-    m_menus->setWidget(row);
+    setSeeThroughContent(m_menus, row);
     bar->addWidget(m_menus);
 
     connect(m_search, &QLineEdit::textEdited, this, &FilterBar::textEdited);

@@ -9,6 +9,7 @@
 #include "presentation/text_button.h"
 #include "ui/fit_labels.h"
 #include "ui/fonts.h"
+#include "ui/horizontal_scroller.h"
 #include "ui/rounded_rect.h"
 #include "ui/sheet_host.h"
 #include "ui/symbols.h"
@@ -185,11 +186,8 @@ HelpView::HelpView(bool firstRun, QWidget *parent)
     header->addWidget(m_close, 0, Qt::AlignVCenter);
     stack->addLayout(header);
 
-    m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *page = new QWidget;
     auto *centre = new QHBoxLayout(page);
     centre->setContentsMargins(0, 0, 0, 0);
@@ -221,7 +219,8 @@ HelpView::HelpView(bool firstRun, QWidget *parent)
     footerItems->addWidget(note);
     items->addWidget(footer);
     items->addStretch(1);
-    m_scroll->setWidget(page);
+    setSeeThroughContent(m_scroll, page);
+    styleAsScrollIndicator(m_scroll->verticalScrollBar(), 8, Palette::brown());
     stack->addWidget(m_scroll, 1);
 
     PrimaryButtonStyle::apply(m_bottom);

@@ -21,6 +21,7 @@
 #include "progress/progress_store.h"
 #include "ui/fit_labels.h"
 #include "ui/fonts.h"
+#include "ui/horizontal_scroller.h"
 #include "ui/sheet_host.h"
 
 #include <QEvent>
@@ -111,12 +112,8 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     auto *screen = new QVBoxLayout(this);
     screen->setContentsMargins(0, 0, 0, 0);
     screen->addWidget(m_scroll);
-    m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    // The wood shows through the page.
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     m_scroll->verticalScrollBar()->setSingleStep(24);
 
     auto *page = new QWidget;
@@ -136,7 +133,8 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     m_sections->addWidget(m_offline);
     m_sections->addWidget(m_grid);
     m_sections->addStretch(1);
-    m_scroll->setWidget(page);
+    setSeeThroughContent(m_scroll, page);
+    styleAsScrollIndicator(m_scroll->verticalScrollBar(), 8, Palette::brown());
 
     connect(m_topBar, &HomeTopBar::helpClicked, this, &HomeView::openHelp);
     connect(m_topBar, &HomeTopBar::settingsClicked, this, &HomeView::openSettings);

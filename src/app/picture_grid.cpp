@@ -2,78 +2,186 @@
 
 #include "app/picture_tile.h"
 #include "ui/adaptive_grid.h"
+#include "ui/shown_area.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
-#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace morrowick {
 
 PictureGrid::PictureGrid(QWidget *parent, PictureThumb::Source source)
-    : QWidget(parent),
-      m_source(std::move(source)),
-      m_layout(new AdaptiveGridLayout(minimumColumn, maximumColumn, spacing, this)),
-      m_addTile(new AddPhotoTile(this)) {
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setRowSpacing(spacing);
+    : QWidget(parent), m_source(std::move(source)), m_addTile(new AddPhotoTile(this)) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     m_addTile->hide();
     connect(m_addTile, &QAbstractButton::clicked, this, &PictureGrid::addPhotoClicked);
 }
 
+PictureGrid::~PictureGrid() = default;
+
 void PictureGrid::setPictures(const QList<PuzzlePicture> &pictures, bool addTile) {
-    QSet<QString> listed;
-    QList<PictureTile *> shown;
-    shown.reserve(pictures.size());
+    // One cell per id: the first of a repeated id stands.
+    QSet<QString> seen;
+    m_pictures.clear();
+    m_pictures.reserve(pictures.size());
     for (const PuzzlePicture &picture : pictures) {
-        if (listed.contains(picture.id)) continue; // one tile per id
-        listed.insert(picture.id);
-        PictureTile *&tile = m_byId[picture.id];
-        if (tile && tile->picture() != picture) {
-            delete tile;
-            tile = nullptr;
+        if (seen.contains(picture.id)) continue;
+        seen.insert(picture.id);
+        m_pictures.append(picture);
+    }
+    m_showsAddTile = addTile;
+    // A tile whose picture changed under the same id is made again.
+    for (auto it = m_made.begin(); it != m_made.end();) {
+        const auto found = std::find_if(m_pictures.cbegin(), m_pictures.cend(),
+                                        [&](const PuzzlePicture &p) { return p.id == it.key(); });
+        if (found == m_pictures.cend() || *found != it.value()->picture()) {
+            spare(it.value());
+            it = m_made.erase(it);
+        } else {
+            ++it;
         }
-        if (!tile) {
-            tile = new PictureTile(picture, this, m_source);
-            connect(tile, &QAbstractButton::clicked, this, [this, tile] { emit picked(tile->picture()); });
-        }
-        shown.append(tile);
     }
-    // Tiles that are no longer listed wait hidden, without their images, for the filter to change.
-    for (auto it = m_byId.cbegin(); it != m_byId.cend(); ++it) {
-        if (listed.contains(it.key())) continue;
-        it.value()->hide();
-        it.value()->thumb()->letGo();
-    }
-    while (m_layout->count() > 0) delete m_layout->takeAt(0);
-    for (PictureTile *tile : shown) {
-        m_layout->addWidget(tile);
-        tile->show();
-    }
-    m_layout->addWidget(m_addTile);
-    m_addTile->setVisible(addTile);
-    m_shown = shown;
-    followViewSoon();
+    updateGeometry();
+    place();
+    update();
 }
 
-void PictureGrid::setMarks(const std::function<TileMarks(const QString &)> &marksOf, bool relax) {
-    for (PictureTile *tile : std::as_const(m_byId)) tile->setMarks(marksOf(tile->picture().id), relax);
+void PictureGrid::setMarks(std::function<TileMarks(const QString &)> marksOf, bool relax) {
+    m_marksOf = std::move(marksOf);
+    m_relax = relax;
+    for (PictureTile *tile : std::as_const(m_made)) tile->setMarks(m_marksOf(tile->picture().id), m_relax);
 }
 
-QList<PictureTile *> PictureGrid::tiles() const { return m_shown; }
+PictureTile *PictureGrid::tileAt(qsizetype index) const {
+    if (index < 0 || index >= m_pictures.size()) return nullptr;
+    return m_made.value(m_pictures[index].id);
+}
 
-bool PictureGrid::showsAddTile() const { return !m_addTile->isHidden(); }
+QList<PictureTile *> PictureGrid::madeTiles() const {
+    QList<PictureTile *> tiles;
+    for (const PuzzlePicture &picture : m_pictures)
+        if (PictureTile *tile = m_made.value(picture.id)) tiles.append(tile);
+    return tiles;
+}
 
-void PictureGrid::followViewSoon() {
-    // Tiles that moved in the new order get no event of their own: once the layout has placed them,
-    // each asks for or lets go of its thumbnail as its new place says.
-    if (m_followQueued) return;
-    m_followQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_followQueued = false;
-        m_layout->activate();
-        for (PictureTile *tile : std::as_const(m_shown)) tile->thumb()->followView();
-    });
+qsizetype PictureGrid::cellCount() const { return m_pictures.size() + (m_showsAddTile ? 1 : 0); }
+
+PictureGrid::Metrics PictureGrid::metricsFor(int width) const {
+    Metrics metrics;
+    const GridColumns columns = adaptiveColumns(width, minimumColumn, maximumColumn, spacing);
+    metrics.columns = columns.count;
+    metrics.columnWidth = columns.width;
+    metrics.left = columns.left;
+    const int itemWidth = static_cast<int>(std::floor(columns.width));
+    metrics.tileHeight = PictureTile::heightFor(itemWidth);
+    metrics.addHeight = m_addTile->heightForWidth(itemWidth);
+    const qsizetype cells = cellCount();
+    if (cells == 0) return metrics;
+    const qsizetype rows = (cells + metrics.columns - 1) / metrics.columns;
+    // Every row but an add tile alone on the last one is as high as a picture tile.
+    const bool addAlone = m_showsAddTile && m_pictures.size() % metrics.columns == 0;
+    const int lastRow = addAlone ? metrics.addHeight : metrics.tileHeight;
+    metrics.height = static_cast<int>((rows - 1) * (metrics.tileHeight + static_cast<int>(spacing))) + lastRow;
+    return metrics;
+}
+
+QRect PictureGrid::cellRect(qsizetype index, const Metrics &metrics) const {
+    const qsizetype row = index / metrics.columns;
+    const qsizetype column = index % metrics.columns;
+    const int itemWidth = static_cast<int>(std::floor(metrics.columnWidth));
+    const double x = metrics.left + static_cast<double>(column) * (metrics.columnWidth + spacing);
+    const int y = static_cast<int>(row * (metrics.tileHeight + static_cast<int>(spacing)));
+    const bool isAdd = index == m_pictures.size();
+    // The add tile is shorter: centred in its row as the other cells are.
+    const bool rowHasPictures = row * metrics.columns < m_pictures.size();
+    const int rowHeight = rowHasPictures ? metrics.tileHeight : metrics.addHeight;
+    const int height = isAdd ? metrics.addHeight : metrics.tileHeight;
+    return {static_cast<int>(std::lround(x)), y + (rowHeight - height) / 2, itemWidth, height};
+}
+
+QRect PictureGrid::cellRect(qsizetype index) const { return cellRect(index, metricsFor(width())); }
+
+int PictureGrid::heightForWidth(int width) const { return metricsFor(width).height; }
+
+QSize PictureGrid::sizeHint() const {
+    const int width = static_cast<int>(maximumColumn * 4 + spacing * 3);
+    return {width, heightForWidth(width)};
+}
+
+QSize PictureGrid::minimumSizeHint() const { return {static_cast<int>(minimumColumn), 0}; }
+
+PictureTile *PictureGrid::makeTile(const PuzzlePicture &picture) {
+    PictureTile *tile = nullptr;
+    if (!m_spare.isEmpty()) {
+        tile = m_spare.takeLast();
+        tile->setPicture(picture);
+    } else {
+        tile = new PictureTile(picture, this, m_source);
+        connect(tile, &QAbstractButton::clicked, this, [this, tile] { emit picked(tile->picture()); });
+    }
+    if (m_marksOf) tile->setMarks(m_marksOf(picture.id), m_relax);
+    m_made.insert(picture.id, tile);
+    return tile;
+}
+
+void PictureGrid::spare(PictureTile *tile) {
+    // Hidden, it lets go of its thumbnail; shown again for another picture, it asks for that one.
+    tile->hide();
+    tile->thumb()->letGo();
+    m_spare.append(tile);
+}
+
+void PictureGrid::place() {
+    const Metrics metrics = metricsFor(width());
+    const QRect shown = isVisible() ? shownRect(this) : QRect();
+    QSet<QString> wanted;
+    if (!shown.isEmpty() && cellCount() > 0) {
+        const QRect reach = shown.adjusted(0, -madeMargin, 0, madeMargin);
+        const int rowStep = metrics.tileHeight + static_cast<int>(spacing);
+        const qsizetype firstRow = std::max(0, reach.top() / std::max(rowStep, 1));
+        const qsizetype lastRow = std::max<qsizetype>(0, reach.bottom() / std::max(rowStep, 1));
+        const qsizetype first = std::min(firstRow * metrics.columns, cellCount());
+        const qsizetype end = std::min((lastRow + 1) * metrics.columns, cellCount());
+        for (qsizetype index = first; index < end; ++index) {
+            if (index == m_pictures.size()) continue; // the add tile, placed below
+            const PuzzlePicture &picture = m_pictures[index];
+            wanted.insert(picture.id);
+            PictureTile *tile = m_made.value(picture.id);
+            const bool fresh = !tile;
+            if (fresh) tile = makeTile(picture);
+            tile->setGeometry(cellRect(index, metrics));
+            if (fresh) tile->show();
+        }
+    }
+    for (auto it = m_made.begin(); it != m_made.end();) {
+        if (wanted.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        spare(it.value());
+        it = m_made.erase(it);
+    }
+    m_addTile->setVisible(m_showsAddTile);
+    if (m_showsAddTile) m_addTile->setGeometry(cellRect(m_pictures.size(), metrics));
+}
+
+void PictureGrid::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void PictureGrid::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!m_following) {
+        m_following = true;
+        followScrollAreas(this, this, [this] { place(); });
+    }
+    place();
 }
 
 void PictureGrid::paintEvent(QPaintEvent *event) {

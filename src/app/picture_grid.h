@@ -6,33 +6,50 @@
 #include <QHash>
 #include <QWidget>
 
+#include <functional>
+
 namespace morrowick {
 
 class AddPhotoTile;
-class AdaptiveGridLayout;
 class PictureTile;
 
 // The gallery's grid: a tile for each picture it is given, in adaptive columns (168 to 260 points,
-// 14 apart), then "Add your photo" when asked. Tiles are kept by picture id while they are listed, so
-// typing in the search field or choosing a filter moves and hides tiles rather than making them anew.
+// 14 apart), then "Add your photo" when asked. Every cell has the same height for a width, so the
+// grid knows where each one stands without making it: only the tiles near what the scroll area
+// shows are made, and those that scroll far away are dropped. A grid of hundreds of pictures thus
+// holds a few dozen tiles and their thumbnails.
 class PictureGrid : public QWidget {
     Q_OBJECT
 
 public:
     explicit PictureGrid(QWidget *parent = nullptr, PictureThumb::Source source = {});
+    ~PictureGrid() override;
 
     void setPictures(const QList<PuzzlePicture> &pictures, bool addTile);
-    // Badges of every tile, from the progress records and the relax switch.
-    void setMarks(const std::function<TileMarks(const QString &pictureId)> &marksOf, bool relax);
+    // Badges of every tile, from the progress records and the relax switch; tiles made later take
+    // them too.
+    void setMarks(std::function<TileMarks(const QString &pictureId)> marksOf, bool relax);
 
-    // The tiles shown, in order.
-    [[nodiscard]] QList<PictureTile *> tiles() const;
+    [[nodiscard]] const QList<PuzzlePicture> &pictures() const { return m_pictures; }
+    // The tile of the picture at this place in the grid while it is made, else none.
+    [[nodiscard]] PictureTile *tileAt(qsizetype index) const;
+    // The tiles made now, in the grid's order.
+    [[nodiscard]] QList<PictureTile *> madeTiles() const;
     [[nodiscard]] AddPhotoTile *addTile() const { return m_addTile; }
-    [[nodiscard]] bool showsAddTile() const;
+    [[nodiscard]] bool showsAddTile() const { return m_showsAddTile; }
+    // Where a cell stands: the pictures' first, then the add tile's at index pictures().size().
+    [[nodiscard]] QRect cellRect(qsizetype index) const;
+
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
     static constexpr double minimumColumn = 168;
     static constexpr double maximumColumn = 260;
     static constexpr double spacing = 14;
+    // Tiles are made this far above and below what is shown.
+    static constexpr int madeMargin = 600;
 
 signals:
     void picked(const morrowick::PuzzlePicture &picture);
@@ -40,16 +57,36 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    void followViewSoon();
+    struct Metrics {
+        int columns = 1;
+        double columnWidth = 0;
+        double left = 0;
+        int tileHeight = 0;
+        int addHeight = 0;
+        int height = 0;
+    };
+    [[nodiscard]] Metrics metricsFor(int width) const;
+    [[nodiscard]] QRect cellRect(qsizetype index, const Metrics &metrics) const;
+    [[nodiscard]] qsizetype cellCount() const;
+    // Makes the tiles near the view and drops the others.
+    void place();
+    [[nodiscard]] PictureTile *makeTile(const PuzzlePicture &picture);
+    // Takes a tile out of the grid, keeping it for another picture.
+    void spare(PictureTile *tile);
 
     PictureThumb::Source m_source;
-    AdaptiveGridLayout *m_layout;
-    QHash<QString, PictureTile *> m_byId;
-    QList<PictureTile *> m_shown;
+    QList<PuzzlePicture> m_pictures;
+    bool m_showsAddTile = false;
+    QHash<QString, PictureTile *> m_made; // by picture id
+    QList<PictureTile *> m_spare;         // hidden, waiting for another picture
     AddPhotoTile *m_addTile;
-    bool m_followQueued = false;
+    std::function<TileMarks(const QString &)> m_marksOf;
+    bool m_relax = false;
+    bool m_following = false;
 };
 
 } // namespace morrowick

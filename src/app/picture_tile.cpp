@@ -55,9 +55,29 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
+    // Drawn again at the next paint: the marks or the language changed.
+    void invalidate() {
+        m_cached = {};
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
+        // Made once per size and marks, then blitted: a scrolling gallery repaints every tile often.
+        const double dpr = devicePixelRatioF();
+        if (m_cached.isNull() || m_cached.deviceIndependentSize() != QSizeF(size())) {
+            QPixmap drawn(size() * dpr);
+            drawn.setDevicePixelRatio(dpr);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            paintMarks(painter);
+            m_cached = drawn;
+        }
+        QPainter(this).drawPixmap(0, 0, m_cached);
+    }
+
+private:
+    void paintMarks(QPainter &painter) const {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         const QRectF thumb(0, 0, width(), m_tile->thumbHeight());
@@ -72,7 +92,6 @@ protected:
         painter.drawPath(roundedRectPath(QRectF(rect()).adjusted(1, 1, -1, -1), cornerRadius - 1));
     }
 
-private:
     static void paintHeart(QPainter &painter, const QRectF &thumb) {
         const double side = Symbols::boxSide(11) + 10;
         const QRectF disc(thumb.topLeft() + QPointF(kBadgeInset, kBadgeInset), QSizeF(side, side));
@@ -106,6 +125,7 @@ private:
     }
 
     PictureTile *m_tile;
+    QPixmap m_cached;
 };
 
 PictureTile::PictureTile(const PuzzlePicture &picture, QWidget *parent, PictureThumb::Source source)
@@ -122,11 +142,20 @@ PictureTile::PictureTile(const PuzzlePicture &picture, QWidget *parent, PictureT
     m_thumb->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void PictureTile::setPicture(const PuzzlePicture &picture) {
+    if (picture == m_picture) return;
+    m_picture = picture;
+    m_card = {};
+    setAccessibleName(picture.displayTitle());
+    m_thumb->setPicture(picture);
+    update();
+}
+
 void PictureTile::setMarks(const TileMarks &marks, bool relax) {
     if (marks == m_marks && relax == m_relax) return;
     m_marks = marks;
     m_relax = relax;
-    m_overlay->update();
+    m_overlay->invalidate();
 }
 
 int PictureTile::thumbHeight() const { return static_cast<int>(std::lround(width() / kAspect)); }
@@ -142,13 +171,23 @@ QString PictureTile::shownTitle() const {
 }
 
 void PictureTile::paintFace(QPainter &painter) {
-    const QPainterPath card = roundedRectPath(QRectF(rect()), cornerRadius);
-    painter.fillPath(card, Palette::cream());
-    painter.setFont(titleFont());
-    painter.setPen(Palette::brown());
-    const QRect title(kTitleSidePadding, thumbHeight() + kTitleVerticalPadding, width() - 2 * kTitleSidePadding,
-                      titleHeight() - 2 * kTitleVerticalPadding);
-    painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownTitle());
+    const double dpr = devicePixelRatioF();
+    if (m_card.isNull() || m_card.deviceIndependentSize() != QSizeF(size())) {
+        QPixmap drawn(size() * dpr);
+        drawn.setDevicePixelRatio(dpr);
+        drawn.fill(Qt::transparent);
+        QPainter card(&drawn);
+        card.setRenderHint(QPainter::Antialiasing);
+        card.setRenderHint(QPainter::TextAntialiasing);
+        card.fillPath(roundedRectPath(QRectF(rect()), cornerRadius), Palette::cream());
+        card.setFont(titleFont());
+        card.setPen(Palette::brown());
+        const QRect title(kTitleSidePadding, thumbHeight() + kTitleVerticalPadding, width() - 2 * kTitleSidePadding,
+                          titleHeight() - 2 * kTitleVerticalPadding);
+        card.drawText(title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownTitle());
+        m_card = drawn;
+    }
+    painter.drawPixmap(0, 0, m_card);
 }
 
 QPainterPath PictureTile::focusShape() const { return roundedRectPath(QRectF(rect()).adjusted(1, 1, -1, -1), cornerRadius); }
@@ -163,20 +202,37 @@ void PictureTile::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         // A built-in title's series name is translated.
         setAccessibleName(m_picture.displayTitle());
+        m_card = {};
         update();
-        m_overlay->update();
+        m_overlay->invalidate();
     }
     PlainButton::changeEvent(event);
 }
 
 void paintCardShadows(QPainter &painter, const QWidget *container, const QRect &dirty) {
-    const int reach = shadowReach(kCardShadow.radius) + 4;
+    const int reach = shadowReach(kCardShadow.radius);
+    const double dpr = painter.device()->devicePixelRatioF();
+    const double inset = PictureTile::cornerRadius;
     for (const QObject *child : container->children()) {
         const auto *tile = qobject_cast<const PictureTile *>(child);
         if (!tile || tile->isHidden()) continue;
-        const QRect geometry = tile->geometry();
-        if (!geometry.adjusted(-reach, -reach, reach, reach).intersects(dirty)) continue;
-        paintShadow(painter, QRectF(geometry), PictureTile::cornerRadius, kCardShadow);
+        const QRectF card(tile->geometry());
+        const QImage shadow = shadowImage(card.size(), PictureTile::cornerRadius, kCardShadow, dpr);
+        const QRectF whole(card.topLeft() + kCardShadow.offset - QPointF(reach, reach), shadow.deviceIndependentSize());
+        if (!whole.intersects(QRectF(dirty))) continue;
+        // The opaque card hides the shadow's middle: only its fringe is drawn, in four bands.
+        const QRectF hidden = card.adjusted(inset, inset, -inset, -inset);
+        const QRectF bands[] = {
+            QRectF(whole.left(), whole.top(), whole.width(), hidden.top() - whole.top()),
+            QRectF(whole.left(), hidden.bottom(), whole.width(), whole.bottom() - hidden.bottom()),
+            QRectF(whole.left(), hidden.top(), hidden.left() - whole.left(), hidden.height()),
+            QRectF(hidden.right(), hidden.top(), whole.right() - hidden.right(), hidden.height()),
+        };
+        for (const QRectF &band : bands) {
+            if (band.width() <= 0 || band.height() <= 0) continue;
+            const QRectF source((band.topLeft() - whole.topLeft()) * dpr, band.size() * dpr);
+            painter.drawImage(band, shadow, source);
+        }
     }
 }
 
@@ -275,7 +331,7 @@ ShelfBlock::ShelfBlock(const QString &title, const std::optional<QString> &blurb
         m_tiles.append(tile);
     }
     tiles->addStretch(1);
-    m_scroller->setWidget(row);
+    setSeeThroughContent(m_scroller, row);
     m_scroller->setFixedHeight(tileHeight + 8);
     column->addWidget(m_scroller);
 }

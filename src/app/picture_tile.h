@@ -4,6 +4,7 @@
 #include "presentation/picture_thumb.h"
 #include "presentation/plain_button.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace morrowick {
@@ -22,6 +23,8 @@ public:
     PictureTile(const PuzzlePicture &picture, QWidget *parent = nullptr, PictureThumb::Source source = {});
 
     [[nodiscard]] const PuzzlePicture &picture() const { return m_picture; }
+    // Shows another picture: a grid moves its tiles on to new pictures rather than making new ones.
+    void setPicture(const PuzzlePicture &picture);
     [[nodiscard]] PictureThumb *thumb() const { return m_thumb; }
     void setMarks(const TileMarks &marks, bool relax);
     [[nodiscard]] const TileMarks &marks() const { return m_marks; }
@@ -53,6 +56,7 @@ private:
     Overlay *m_overlay;
     TileMarks m_marks;
     bool m_relax = false;
+    QPixmap m_card; // the cream card and the title, drawn once per size
 };
 
 // The grid's last cell while the rule allows it: "Add your photo" in a dashed outline, 4:3.

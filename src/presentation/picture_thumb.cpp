@@ -3,16 +3,15 @@
 #include "pictures/thumbnail_cache.h"
 #include "presentation/palette.h"
 #include "ui/rounded_rect.h"
+#include "ui/shown_area.h"
 #include "ui/spinner.h"
 #include "ui/symbols.h"
 
-#include <QAbstractScrollArea>
 #include <QPainter>
-#include <QScrollBar>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace morrowick {
 
@@ -78,6 +77,7 @@ void PictureThumb::setOutline(const QColor &color, double width) {
 void PictureThumb::setCornerRadius(double radius, bool topOnly) {
     m_cornerRadius = radius;
     m_topCornersOnly = topOnly;
+    m_shapeFrame = {};
     update();
 }
 
@@ -108,32 +108,13 @@ void PictureThumb::hideEvent(QHideEvent *event) {
 
 void PictureThumb::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    m_scaled = {};
-    m_previousScaled = {};
     placeSpinner();
     followView();
 }
 
 int PictureThumb::distanceFromView() const {
-    // Every ancestor clips its children to its rectangle: intersect them all, in this widget's
-    // coordinates, and measure the gap to what is left.
-    QRect shown;
-    bool first = true;
-    QPoint offset;
-    const QWidget *widget = this;
-    while (!widget->isWindow() && widget->parentWidget()) {
-        offset += widget->pos();
-        widget = widget->parentWidget();
-        const QRect ancestor = widget->rect().translated(-offset);
-        shown = first ? ancestor : shown & ancestor;
-        first = false;
-        if (shown.isEmpty()) return std::numeric_limits<int>::max();
-    }
-    if (first) return 0;
-    const QRect own = rect();
-    const int dx = std::max({0, shown.left() - own.right(), own.left() - shown.right()});
-    const int dy = std::max({0, shown.top() - own.bottom(), own.top() - shown.bottom()});
-    return std::max(dx, dy);
+    if (isWindow()) return 0;
+    return distanceFromShown(rect(), shownRect(this));
 }
 
 void PictureThumb::followView() {
@@ -149,14 +130,7 @@ void PictureThumb::followView() {
 void PictureThumb::watchScrollAreas() {
     if (m_watching) return;
     m_watching = true;
-    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget()) {
-        auto *area = qobject_cast<QAbstractScrollArea *>(widget);
-        if (!area) continue;
-        for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
-            connect(bar, &QScrollBar::valueChanged, this, &PictureThumb::followView);
-            connect(bar, &QScrollBar::rangeChanged, this, &PictureThumb::followView);
-        }
-    }
+    followScrollAreas(this, this, [this] { followView(); });
 }
 
 void PictureThumb::letGo() {
@@ -167,6 +141,9 @@ void PictureThumb::letGo() {
     m_previousImage.reset();
     m_scaled = {};
     m_previousScaled = {};
+    m_scalingTo = {};
+    ++m_scaleToken;
+    m_revealPending = false;
     m_fade.jumpTo(1);
     m_spinner->hide();
     update();
@@ -177,9 +154,11 @@ void PictureThumb::request() {
     if (!m_image && !m_failed) m_spinner->show();
     const ThumbRequestGate::Token token = m_gate.begin();
     // What is shown stays until the answer: a new picture keeps the old thumbnail meanwhile.
+    m_answeringAtOnce = true;
     m_source(m_picture, this, [this, token](std::optional<QImage> answer) {
         if (m_gate.accepts(token)) receive(std::move(answer));
     });
+    m_answeringAtOnce = false;
 }
 
 void PictureThumb::receive(std::optional<QImage> answer) {
@@ -190,9 +169,45 @@ void PictureThumb::receive(std::optional<QImage> answer) {
     if (m_image && m_image->isNull()) m_image.reset();
     m_failed = !m_image;
     m_scaled = {};
+    m_scalingTo = {};
+    ++m_scaleToken; // a scaling of the earlier picture still under way is not wanted
     m_spinner->hide();
+    // What was shown stays until the new picture is scaled; then it fades in, or shows at once when
+    // the cache had it at once (a tile scrolled back into view).
     m_fade.jumpTo(0);
-    m_fade.animateTo(1, isVisible() ? Motion::easeOut(0.2) : Motion::instant());
+    m_revealMotion = isVisible() && !m_answeringAtOnce ? Motion::easeOut(0.2) : Motion::instant();
+    if (m_failed) {
+        m_fade.animateTo(1, m_revealMotion);
+        return;
+    }
+    m_revealPending = true;
+    prepareScaled();
+}
+
+void PictureThumb::prepareScaled() {
+    if (!m_image) return;
+    const QRectF frame = frameRect();
+    const double dpr = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::ceil(frame.width() * dpr)), static_cast<int>(std::ceil(frame.height() * dpr)));
+    if (pixels.isEmpty() || pixels == m_scalingTo) return;
+    if (!m_scaled.isNull() && m_scaled.size() == pixels) return;
+    m_scalingTo = pixels;
+    const quint64 token = ++m_scaleToken;
+    // Smooth scaling a thumbnail costs about a millisecond: off the main thread, so that a scrolling
+    // gallery meeting new tiles keeps its frames.
+    QtConcurrent::run([image = *m_image, pixels, radius = m_cornerRadius * dpr, topOnly = m_topCornersOnly] {
+        return roundedScaledImage(image, pixels, radius, topOnly);
+    }).then(this, [this, token, dpr](QImage scaled) {
+        if (token != m_scaleToken) return;
+        m_scalingTo = {};
+        m_scaled = QPixmap::fromImage(std::move(scaled));
+        m_scaled.setDevicePixelRatio(dpr);
+        if (m_revealPending) {
+            m_revealPending = false;
+            m_fade.animateTo(1, m_revealMotion);
+        }
+        update();
+    });
 }
 
 void PictureThumb::placeSpinner() {
@@ -201,22 +216,58 @@ void PictureThumb::placeSpinner() {
     m_spinner->move((frame.center() - QPointF(m_spinner->width() / 2.0, m_spinner->height() / 2.0)).toPoint());
 }
 
-QPixmap PictureThumb::scaledFor(const QImage &image, const QRectF &frame) const {
-    // Scaled once per size, then blitted: a gallery full of thumbnails scrolls on cached pixmaps.
-    const double dpr = devicePixelRatioF();
-    const QSize pixels(static_cast<int>(std::ceil(frame.width() * dpr)), static_cast<int>(std::ceil(frame.height() * dpr)));
-    if (pixels.isEmpty()) return {};
-    const QRectF source = aspectFillSource(image.size(), frame.size());
-    QPixmap scaled = QPixmap::fromImage(image.copy(source.toAlignedRect())
-                                            .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    scaled.setDevicePixelRatio(dpr);
-    return scaled;
+namespace {
+
+QPainterPath thumbShape(const QRectF &frame, double radius, bool topOnly) {
+    QPainterPath path;
+    if (radius <= 0) {
+        path.addRect(frame);
+        return path;
+    }
+    if (!topOnly) return roundedRectPath(frame, radius);
+    path.addRect(frame);
+    return path.intersected(roundedRectPath(frame.adjusted(0, 0, 0, radius), radius));
+}
+
+} // namespace
+
+QImage roundedScaledImage(const QImage &image, QSize pixels, double cornerRadius, bool topCornersOnly) {
+    const QRectF source = aspectFillSource(image.size(), QSizeF(pixels));
+    const QImage scaled =
+        image.copy(source.toAlignedRect()).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The corners are cut here once, so that painting is a plain blit with no clip path.
+    QImage rounded(pixels, QImage::Format_ARGB32_Premultiplied);
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(scaled);
+    painter.drawPath(thumbShape(QRectF(QPointF(0, 0), QSizeF(pixels)), cornerRadius, topCornersOnly));
+    painter.end();
+    return rounded;
+}
+
+QPainterPath PictureThumb::clipShape(const QRectF &frame) const {
+    // Cutting the top-corners shape is a path intersection: made once per frame, not per paint.
+    if (frame != m_shapeFrame) {
+        m_shapeFrame = frame;
+        m_shape = thumbShape(frame, m_cornerRadius, m_topCornersOnly);
+    }
+    return m_shape;
 }
 
 void PictureThumb::paintContent(QPainter &painter, const QRectF &frame, const std::optional<QImage> &image, bool failed,
                                 const QPixmap &scaled) {
     if (image) {
-        painter.drawPixmap(frame.topLeft(), scaled);
+        if (scaled.isNull()) return;
+        const QSizeF shown = scaled.deviceIndependentSize();
+        if (std::abs(shown.width() - frame.width()) < 1.5 && std::abs(shown.height() - frame.height()) < 1.5) {
+            // Made for this frame: a plain blit at a whole pixel, never a scaling draw.
+            painter.drawPixmap(frame.topLeft().toPoint(), scaled);
+        } else {
+            // Made for another size (the frame was just resized): it stands in until the new one is made.
+            painter.drawPixmap(frame, scaled, QRectF(scaled.rect()));
+        }
     } else if (failed) {
         Symbols::draw(painter, frame, QStringLiteral("photo"), 28, QFont::Normal,
                       Palette::withOpacity(Palette::cream(), 0.7));
@@ -226,16 +277,12 @@ void PictureThumb::paintContent(QPainter &painter, const QRectF &frame, const st
 void PictureThumb::paintEvent(QPaintEvent *) {
     const QRectF frame = frameRect();
     if (frame.isEmpty()) return;
-    if (m_image && m_scaled.isNull()) m_scaled = scaledFor(*m_image, frame);
-    if (m_previousImage && m_previousScaled.isNull()) m_previousScaled = scaledFor(*m_previousImage, frame);
+    prepareScaled();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipRect(frame);
-    painter.setClipPath(roundedRectPath(frame.adjusted(0, 0, 0, m_topCornersOnly ? m_cornerRadius : 0), m_cornerRadius),
-                        Qt::IntersectClip);
-    painter.fillRect(frame, Palette::withOpacity(Palette::woodDark(), 0.25));
     const double fade = std::clamp(m_fade.value(), 0.0, 1.0);
+    // The dark well shows only where no picture covers the frame yet.
+    if (!m_image || fade < 1) painter.fillPath(clipShape(frame), Palette::withOpacity(Palette::woodDark(), 0.25));
     if (fade < 1) {
         painter.setOpacity(1 - fade);
         paintContent(painter, frame, m_previousImage, m_previousFailed, m_previousScaled);

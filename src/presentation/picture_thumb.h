@@ -2,8 +2,10 @@
 
 #include "pictures/picture_records.h"
 #include "ui/animated_value.h"
+#include "ui/motion.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
 
@@ -36,6 +38,10 @@ private:
 // The part of an image of `imageSize` that fills `target` with its proportions kept: what overflows
 // is cropped equally on both sides.
 [[nodiscard]] QRectF aspectFillSource(QSizeF imageSize, QSizeF target);
+
+// The part of `image` that fills `pixels` with its proportions kept, scaled smoothly, with its corners
+// (or only the top two) rounded to `cornerRadius` pixels.
+[[nodiscard]] QImage roundedScaledImage(const QImage &image, QSize pixels, double cornerRadius, bool topCornersOnly);
 
 // A picture's thumbnail wherever pictures are listed: a small spinner while it loads, then the picture
 // filling the frame (cropped, never spilling over) fading in, or the "photo" symbol when it cannot be
@@ -106,7 +112,10 @@ private:
     void receive(std::optional<QImage> answer);
     void paintContent(QPainter &painter, const QRectF &frame, const std::optional<QImage> &image, bool failed,
                       const QPixmap &scaled);
-    [[nodiscard]] QPixmap scaledFor(const QImage &image, const QRectF &frame) const;
+    // Starts making the scaled picture for the frame's present size, unless it is there or on its way.
+    void prepareScaled();
+    // The frame's outline with its rounded corners.
+    [[nodiscard]] QPainterPath clipShape(const QRectF &frame) const;
     void placeSpinner();
 
     PuzzlePicture m_picture;
@@ -129,6 +138,13 @@ private:
     Spinner *m_spinner;
     bool m_holding = false; // asked, or holding an answer
     bool m_watching = false;
+    bool m_answeringAtOnce = false;
+    bool m_revealPending = false;
+    Motion m_revealMotion;
+    QSize m_scalingTo;
+    quint64 m_scaleToken = 0;
+    mutable QRectF m_shapeFrame;
+    mutable QPainterPath m_shape;
 };
 
 } // namespace morrowick

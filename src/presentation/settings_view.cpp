@@ -13,6 +13,7 @@
 #include "ui/bare_layouts.h"
 #include "ui/fit_labels.h"
 #include "ui/fonts.h"
+#include "ui/horizontal_scroller.h"
 #include "ui/motion.h"
 #include "ui/rounded_card.h"
 #include "ui/sheet_host.h"
@@ -172,17 +173,7 @@ QWidget *SettingsView::buildBody() {
 
     m_indicator = new QScrollBar(Qt::Vertical, m_scroll);
     m_indicator->setObjectName(QStringLiteral("settingsScrollIndicator"));
-    m_indicator->setStyleSheet(
-        QStringLiteral("QScrollBar { background: transparent; width: %1px; margin: 0; }"
-                       "QScrollBar::handle { background: rgba(%2, %3, %4, 90); border-radius: %5px; min-height: 30px; }"
-                       "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: rgba(%2, %3, %4, 150); }"
-                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-                       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
-            .arg(kIndicatorWidth)
-            .arg(Palette::brown().red())
-            .arg(Palette::brown().green())
-            .arg(Palette::brown().blue())
-            .arg(kIndicatorWidth / 2));
+    styleAsScrollIndicator(m_indicator, kIndicatorWidth, Palette::brown());
     QScrollBar *hidden = m_scroll->verticalScrollBar();
     connect(hidden, &QScrollBar::rangeChanged, this, [this, hidden](int low, int high) {
         m_indicator->setRange(low, high);

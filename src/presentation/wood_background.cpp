@@ -6,6 +6,7 @@
 
 #include <QCache>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -114,7 +115,8 @@ QPixmap surfacePixmap(QSize size, TableLook look, double devicePixelRatio) {
     if (const QPixmap *cached = surfaceCache().object(key)) return *cached;
     QPixmap pixmap(QSize(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr))));
     pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
+    // Opaque (the gradient covers it all): painted as a plain copy, not blended.
+    pixmap.fill(Qt::black);
     {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -143,9 +145,13 @@ void WoodBackground::readLook() {
     update();
 }
 
-void WoodBackground::paintEvent(QPaintEvent *) {
+void WoodBackground::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, surfacePixmap(size(), look(), devicePixelRatioF()));
+    const QPixmap surface = surfacePixmap(size(), look(), devicePixelRatioF());
+    // Only what needs painting: a tile fading in above asks for its own rectangle alone.
+    const QRect dirty = event->rect();
+    const double dpr = surface.devicePixelRatio();
+    painter.drawPixmap(dirty, surface, QRectF(dirty.topLeft() * dpr, dirty.size() * dpr).toRect());
 }
 
 } // namespace morrowick

@@ -20,13 +20,37 @@ int centredScrollValue(int childLeft, int childWidth, int viewportWidth, int max
     return std::clamp(childLeft + childWidth / 2 - viewportWidth / 2, 0, std::max(maximum, 0));
 }
 
+void setSeeThroughContent(QScrollArea *area, QWidget *content) {
+    area->setFrameShape(QFrame::NoFrame);
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(content);
+    content->setAutoFillBackground(false);
+}
+
+void styleAsScrollIndicator(QScrollBar *bar, int width, const QColor &colour) {
+    const bool vertical = bar->orientation() == Qt::Vertical;
+    bar->setStyleSheet(
+        QStringLiteral("QScrollBar { background: transparent; %1: %2px; margin: 0; }"
+                       "QScrollBar::handle { background: rgba(%3, %4, %5, 90); border-radius: %6px; min-%7: 30px; }"
+                       "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: rgba(%3, %4, %5, 150); }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { %7: 0; width: 0; height: 0; }"
+                       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
+            .arg(vertical ? QStringLiteral("width") : QStringLiteral("height"))
+            .arg(width)
+            .arg(colour.red())
+            .arg(colour.green())
+            .arg(colour.blue())
+            .arg(width / 2)
+            .arg(vertical ? QStringLiteral("height") : QStringLiteral("width")));
+}
+
 HorizontalScroller::HorizontalScroller(QWidget *parent) : QScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_offset.setOnChange([this] { horizontalScrollBar()->setValue(static_cast<int>(std::lround(m_offset.value()))); });
 }
 

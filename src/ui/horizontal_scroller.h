@@ -2,7 +2,9 @@
 
 #include "ui/animated_value.h"
 
+#include <QColor>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace morrowick {
 
@@ -14,6 +16,15 @@ namespace morrowick {
 // The scroll position that puts a child (its left edge and width in content coordinates) in the
 // middle of the viewport, kept within 0...maximum.
 [[nodiscard]] int centredScrollValue(int childLeft, int childWidth, int viewportWidth, int maximum);
+
+// Puts `content` into the scroll area with nothing painted behind it, so that whatever lies under the
+// area shows through (a scroll area fills its content's background unless told otherwise). No style
+// sheet: one would restyle every widget inside and make each paint dearer.
+void setSeeThroughContent(QScrollArea *area, QWidget *content);
+
+// Draws a scroll bar as a thin indicator: a rounded handle in `colour` (darker while held or under the
+// pointer) on nothing, with no arrows. Its style sheet is its own; nothing else is restyled.
+void styleAsScrollIndicator(QScrollBar *bar, int width, const QColor &colour);
 
 // A horizontal strip without scroll bars that a vertical mouse wheel scrolls too.
 class HorizontalScroller : public QScrollArea {

@@ -118,8 +118,8 @@ bool openFromGallery(MainWindow *window, int picture, int count) {
         if (!QTest::qWaitFor([home] { return !home->sheets()->currentSheet() && !home->sheets()->isClosing(); }, 3000))
             return false;
     }
-    PictureTile *tile = home->grid()->tiles().at(picture);
-    if (!clickWidget(tile)) return false;
+    PictureTile *tile = home->grid()->tileAt(picture);
+    if (!tile || !clickWidget(tile)) return false;
     auto sheetShown = [home] { return qobject_cast<PieceCountSheet *>(home->sheets()->currentSheet()); };
     if (!QTest::qWaitFor([&] { return sheetShown() && !home->sheets()->isClosing(); }, 5000)) return false;
     QTest::qWait(400); // the sheet has come up

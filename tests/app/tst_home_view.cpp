@@ -185,10 +185,10 @@ void HomeViewTest::theFilterBarFollowsTypingMenusAndClear() {
     QCOMPARE(shown.home->filter().text, QStringLiteral("zzzz"));
     QCOMPARE(bar->countText(), QStringLiteral("0 pictures"));
     QVERIFY(!bar->clearButton()->isHidden());
-    QVERIFY(shown.home->grid()->tiles().isEmpty());
+    QVERIFY(shown.home->grid()->pictures().isEmpty());
     QTest::mouseClick(bar->clearTextButton(), Qt::LeftButton);
     QCOMPARE(shown.home->filter(), PictureFilter{});
-    QCOMPARE(shown.home->grid()->tiles().size(), total);
+    QCOMPARE(shown.home->grid()->pictures().size(), total);
 
     // A colour from the menu: the raw value is stored, the chip names its capitalised label.
     FilterChip *colour = bar->chips()[3];
@@ -202,7 +202,7 @@ void HomeViewTest::theFilterBarFollowsTypingMenusAndClear() {
     second->trigger();
     QCOMPARE(shown.home->filter().color, std::optional(value));
     QCOMPARE(bar->chips()[3]->model().chipText(), QStringLiteral("Colour: ") + capitalised(value));
-    const qsizetype passing = shown.home->grid()->tiles().size();
+    const qsizetype passing = shown.home->grid()->pictures().size();
     QVERIFY(passing > 0 && passing < total);
     QCOMPARE(bar->countText(), passing == 1 ? QStringLiteral("1 picture") : QStringLiteral("%1 pictures").arg(passing));
     // The chosen entry carries the check mark; "All" never does.
@@ -229,7 +229,7 @@ void HomeViewTest::shelvesAndTheAddTileFollowTheFilter() {
     QCOMPARE(shelf->titleLabel()->text(), QStringLiteral("This week's picks"));
     QCOMPARE(shelf->tiles().size(), 6);
     QVERIFY(shown.home->grid()->showsAddTile());
-    QCOMPARE(shown.home->grid()->tiles().size(), builtInPictures().size() + 12);
+    QCOMPARE(shown.home->grid()->pictures().size(), builtInPictures().size() + 12);
     // The Collection menu offers the feed's two collections ('&' shown as it is); no photos yet.
     const FilterChip *collection = shown.home->filterBar()->chips().last();
     QVERIFY(collection->isEnabled());
@@ -243,12 +243,12 @@ void HomeViewTest::shelvesAndTheAddTileFollowTheFilter() {
     shown.home->setFilter(searched);
     QVERIFY(shown.home->shelfBlocks().isEmpty());
     QVERIFY(!shown.home->grid()->showsAddTile());
-    QCOMPARE(shown.home->grid()->tiles().size(), 12);
+    QCOMPARE(shown.home->grid()->pictures().size(), 12);
     // ...except the own photos, with or without more, where the add tile follows them.
     PictureFilter mineAndSearch = searched;
     mineAndSearch.collection = CustomPhotos::category();
     shown.home->setFilter(mineAndSearch);
-    QVERIFY(shown.home->grid()->tiles().isEmpty());
+    QVERIFY(shown.home->grid()->pictures().isEmpty());
     QVERIFY(shown.home->grid()->showsAddTile());
     shown.home->clearFilter();
     QCOMPARE(shown.home->shelfBlocks().size(), 1);
@@ -313,7 +313,7 @@ void HomeViewTest::anImportedPhotoOpensItsSheet() {
     PictureFilter mine;
     mine.collection = CustomPhotos::category();
     QCOMPARE(shown.home->filter(), mine);
-    QCOMPARE(shown.home->grid()->tiles().size(), 1);
+    QCOMPARE(shown.home->grid()->pictures().size(), 1);
     QVERIFY(shown.home->grid()->showsAddTile());
     QCOMPARE(shown.home->chosen()->title, QStringLiteral("Summer.v2"));
     auto *sheet = qobject_cast<PieceCountSheet *>(shown.sheet());
@@ -416,16 +416,16 @@ void HomeViewTest::screenshots() {
     saved.tray = {3, 4, 5};
     services.progress.saveSnapshot(saved, builtInPictures()[2].id, 24);
     ShownHome shown;
-    QCOMPARE(shown.home->grid()->tiles().size(), builtInPictures().size() + feedPictures);
+    QCOMPARE(shown.home->grid()->pictures().size(), builtInPictures().size() + feedPictures);
     QCOMPARE(shown.home->filterBar()->chips().first()->model().chipText(), categoryChip);
-    QCOMPARE(shown.home->grid()->tiles()[1]->badge(), TileBadge::stars);
-    QCOMPARE(shown.home->grid()->tiles()[2]->badge(), TileBadge::inProgress);
+    QCOMPARE(shown.home->grid()->tileAt(1)->badge(), TileBadge::stars);
+    QCOMPARE(shown.home->grid()->tileAt(2)->badge(), TileBadge::inProgress);
     // Thumbnails come in for the tiles on screen.
-    QTRY_VERIFY_WITH_TIMEOUT(shown.home->grid()->tiles().first()->thumb()->image().has_value(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.home->grid()->tileAt(0)->thumb()->image().has_value(), 10000);
     if (feedPictures > 0) {
         QTRY_VERIFY_WITH_TIMEOUT(shown.home->shelfBlocks().first()->tiles().first()->thumb()->image().has_value(), 10000);
         int holding = 0;
-        for (const PictureTile *tile : shown.home->grid()->tiles()) holding += tile->thumb()->isHolding() ? 1 : 0;
+        for (const PictureTile *tile : shown.home->grid()->madeTiles()) holding += tile->thumb()->isHolding() ? 1 : 0;
         QVERIFY2(holding < 60, qPrintable(QString::number(holding)));
     }
     QTest::qWait(300);

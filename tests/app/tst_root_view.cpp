@@ -199,7 +199,8 @@ void RootViewTest::aTileOpensThePuzzle() {
     root->show();
     auto *home = qobject_cast<HomeView *>(root->home());
     if (!home) QFAIL("no gallery");
-    PictureTile *tile = home->grid()->tiles().at(2);
+    PictureTile *tile = home->grid()->tileAt(2);
+    if (!tile) QFAIL("no tile");
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
     auto *sheet = qobject_cast<PieceCountSheet *>(home->sheets()->currentSheet());
     if (!sheet) QFAIL("no piece-count sheet");

@@ -1,0 +1,231 @@
+// The gallery with 500 feed pictures: its first frame after the window shows, a frame while it
+// scrolls, and what the process holds once every thumbnail has been on screen. Thumbnails come from
+// the thumbnail files on disk through the game's own caches, decoded off the main thread.
+
+#include "bench_support.h"
+
+#include "app/home_view.h"
+#include "app/picture_grid.h"
+#include "pictures/custom_photos.h"
+#include "pictures/feed_store.h"
+#include "pictures/picture_cache.h"
+#include "pictures/thumbnail_cache.h"
+#include "platform/shared_instance.h"
+#include "platform/user_defaults.h"
+#include "presentation/sound_player.h"
+#include "presentation/wood_background.h"
+#include "progress/progress_store.h"
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+using namespace morrowick;
+using namespace morrowick::bench;
+
+namespace {
+
+constexpr int kFeedPictures = 500;
+
+QString supportFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Morrowick");
+}
+
+QString cacheFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Morrowick/bench");
+}
+
+// A cached manifest of 500 pictures and a 560 x 420 thumbnail file for each, as a feed leaves them.
+void writeFeed() {
+    QDir().mkpath(supportFolder());
+    QDir().mkpath(cacheFolder() + QStringLiteral("/thumb"));
+    QByteArray items;
+    for (int i = 0; i < kFeedPictures; ++i) {
+        if (i > 0) items += ',';
+        items += QStringLiteral("{\"id\":\"b%1\",\"title\":\"Picture %1\",\"mood\":\"Calm\",\"colors\":[\"blue\"]}").arg(i).toUtf8();
+    }
+    QFile manifest(supportFolder() + QStringLiteral("/feed.json"));
+    if (manifest.open(QIODevice::WriteOnly)) manifest.write("{\"version\":1,\"pictures\":[" + items + "]}");
+    const QImage thumb = QImage(pictureFile()).scaled(560, 420, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    thumb.save(&buffer, "JPEG", 85);
+    for (int i = 0; i < kFeedPictures; ++i) {
+        QFile file(cacheFolder() + QStringLiteral("/thumb/b%1.jpg").arg(i));
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    }
+}
+
+struct Services {
+    PictureCache pictures{cacheFolder()};
+    ThumbnailCache thumbnails{pictures};
+    // Port 9 on the loopback refuses at once: the gallery's refresh fails fast and leaves the cache.
+    FeedStore feed{UserDefaults::shared(), supportFolder(), QUrl(QStringLiteral("http://127.0.0.1:9/feed.json")),
+                   Clock::system()};
+
+    Services() {
+        SharedInstance<PictureCache>::install(&pictures);
+        SharedInstance<ThumbnailCache>::install(&thumbnails);
+        SharedInstance<FeedStore>::install(&feed);
+        UserDefaults::shared().setBool(QString::fromLatin1(HomeView::helpSeenKey), true);
+    }
+    ~Services() {
+        SharedInstance<FeedStore>::install(nullptr);
+        SharedInstance<ThumbnailCache>::install(nullptr);
+        SharedInstance<PictureCache>::install(nullptr);
+    }
+};
+
+// What the event loop does between frames, the deletions it runs included.
+void runEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// From making the gallery to its first frame drawn in a 1280 x 800 window.
+void firstFrame(benchmark::State &state) {
+    Services services;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        HomeView home([](const PuzzlePicture &, int, bool) {});
+        const double made = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        home.resize(1280, 800);
+        home.show();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        state.counters["made_ms"] = made;
+        state.counters["tiles"] = static_cast<double>(home.grid()->pictures().size());
+        home.hide();
+    }
+}
+BENCHMARK(firstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(80);
+
+// One step of the wheel (120 points) down the grid, drawn; the median over a pass through the whole
+// grid and back, after a first pass has brought the thumbnails in.
+void scrollFrame(benchmark::State &state) {
+    Services services;
+    const bool still = state.range(0) == 0;
+    PictureThumb::Source none = [](const PuzzlePicture &, QObject *, PictureThumb::Answer) {};
+    HomeView home([](const PuzzlePicture &, int, bool) {}, nullptr, still ? none : PictureThumb::Source{});
+    home.resize(1280, 800);
+    home.show();
+    settle(200);
+    QScrollBar *bar = home.scrollArea()->verticalScrollBar();
+    std::vector<double> cpuMs;
+    const auto pass = [&](std::vector<double> *frames) {
+        for (int value = 0; value <= bar->maximum(); value += 120) {
+            QElapsedTimer timer;
+            timer.start();
+            const double cpuBefore = threadCpuMs();
+            bar->setValue(value);
+            runEvents();
+            if (frames) frames->push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            if (frames) cpuMs.push_back(threadCpuMs() - cpuBefore);
+            if (!frames) settle(8);
+        }
+    };
+    pass(nullptr);
+    double resident = 0;
+    for (auto _ : state) {
+        std::vector<double> frames;
+        bar->setValue(0);
+        settle(100);
+        pass(&frames);
+        state.SetIterationTime(median(frames) / 1e3);
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["worst_ms"] = *std::max_element(frames.begin(), frames.end());
+        // The main thread's own time: what the frame costs it, apart from waiting for a busy machine.
+        state.counters["main_thread_ms"] = median(cpuMs);
+        cpuMs.clear();
+        resident = residentMiB();
+    }
+    state.counters["resident_MiB"] = resident;
+    state.counters["peak_rss_MiB"] = peakResidentMiB();
+}
+BENCHMARK(scrollFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Arg(1)->Arg(0);
+
+// The whole window drawn again with nothing changed: what a frame costs at the least.
+void fullRepaint(benchmark::State &state) {
+    Services services;
+    HomeView home([](const PuzzlePicture &, int, bool) {});
+    home.resize(1280, 800);
+    home.show();
+    settle(300);
+    home.scrollArea()->verticalScrollBar()->setValue(1200);
+    settle(500);
+    for (auto _ : state) home.repaint();
+}
+BENCHMARK(fullRepaint)->Unit(benchmark::kMillisecond);
+
+void renderOnly(benchmark::State &state) {
+    Services services;
+    HomeView home([](const PuzzlePicture &, int, bool) {});
+    home.resize(1280, 800);
+    home.show();
+    settle(300);
+    home.scrollArea()->verticalScrollBar()->setValue(1200);
+    settle(1500);
+    QImage target(home.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) home.render(&target);
+}
+BENCHMARK(renderOnly)->Unit(benchmark::kMillisecond);
+
+void woodOnly(benchmark::State &state) {
+    WoodBackground wood;
+    wood.resize(1280, 800);
+    wood.show();
+    settle(100);
+    QImage target(wood.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) wood.render(&target);
+}
+BENCHMARK(woodOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    QApplication app(argc, argv);
+    Fonts::load();
+    benchmark::Initialize(&argc, argv);
+    writeFeed();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
