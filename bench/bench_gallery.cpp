@@ -13,7 +13,6 @@
 #include "platform/shared_instance.h"
 #include "platform/user_defaults.h"
 #include "presentation/sound_player.h"
-#include "presentation/wood_background.h"
 #include "progress/progress_store.h"
 #include "ui/fonts.h"
 
@@ -134,7 +133,9 @@ void firstFrame(benchmark::State &state) {
 BENCHMARK(firstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(80);
 
 // One step of the wheel (120 points) down the grid, drawn; the median over a pass through the whole
-// grid and back, after a first pass has brought the thumbnails in.
+// grid, after a first pass. With argument 1 the thumbnails come from the game's caches (decoded from
+// their files, 200 or so kept in memory, so a pass decodes again); with 0 none ever arrives, which
+// shows what the thumbnails add.
 void scrollFrame(benchmark::State &state) {
     Services services;
     const bool still = state.range(0) == 0;
@@ -176,42 +177,6 @@ void scrollFrame(benchmark::State &state) {
     state.counters["peak_rss_MiB"] = peakResidentMiB();
 }
 BENCHMARK(scrollFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Arg(1)->Arg(0);
-
-// The whole window drawn again with nothing changed: what a frame costs at the least.
-void fullRepaint(benchmark::State &state) {
-    Services services;
-    HomeView home([](const PuzzlePicture &, int, bool) {});
-    home.resize(1280, 800);
-    home.show();
-    settle(300);
-    home.scrollArea()->verticalScrollBar()->setValue(1200);
-    settle(500);
-    for (auto _ : state) home.repaint();
-}
-BENCHMARK(fullRepaint)->Unit(benchmark::kMillisecond);
-
-void renderOnly(benchmark::State &state) {
-    Services services;
-    HomeView home([](const PuzzlePicture &, int, bool) {});
-    home.resize(1280, 800);
-    home.show();
-    settle(300);
-    home.scrollArea()->verticalScrollBar()->setValue(1200);
-    settle(1500);
-    QImage target(home.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) home.render(&target);
-}
-BENCHMARK(renderOnly)->Unit(benchmark::kMillisecond);
-
-void woodOnly(benchmark::State &state) {
-    WoodBackground wood;
-    wood.resize(1280, 800);
-    wood.show();
-    settle(100);
-    QImage target(wood.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) wood.render(&target);
-}
-BENCHMARK(woodOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

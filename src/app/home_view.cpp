@@ -18,6 +18,8 @@
 #include "presentation/rank_summary_card.h"
 #include "presentation/settings_view.h"
 #include "presentation/sound_player.h"
+#include "presentation/table_look.h"
+#include "presentation/wood_background.h"
 #include "progress/progress_store.h"
 #include "ui/fit_labels.h"
 #include "ui/fonts.h"
@@ -32,6 +34,8 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -58,6 +62,47 @@ QWidget *makeOfflineNote(QWidget *parent) {
     followLanguage(note, [text] { text->setText(localized("New pictures need a connection. The built-in ones always work.")); });
     return note;
 }
+
+// The scrolled page, carrying the table under it: the surface of the view's size, laid again below
+// itself turned upside down so that each seam meets its own mirror. Opaque, so that a scroll moves
+// what is drawn and paints only the strip that comes into view.
+class TablePage : public QWidget {
+public:
+    explicit TablePage(QScrollArea *area) : QWidget(nullptr), m_area(area) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        m_look = UserDefaults::shared().text(QString::fromLatin1(tableLookKey)).value_or(QString());
+        connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this](const QString &key) {
+            if (key != QLatin1String(tableLookKey)) return;
+            m_look = UserDefaults::shared().text(key).value_or(QString());
+            update();
+        });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        const QSize band(width(), std::max(1, m_area->viewport()->height()));
+        const double dpr = devicePixelRatioF();
+        const QPixmap surface = surfacePixmap(band, tableLookOrOak(m_look), dpr);
+        if (m_mirroredKey != surface.cacheKey()) {
+            m_mirrored = QPixmap::fromImage(surface.toImage().mirrored(false, true));
+            m_mirrored.setDevicePixelRatio(dpr);
+            m_mirroredKey = surface.cacheKey();
+        }
+        QPainter painter(this);
+        const QRect dirty = event->rect();
+        for (int top = (dirty.top() / band.height()) * band.height(); top <= dirty.bottom(); top += band.height()) {
+            const QPixmap &piece = (top / band.height()) % 2 == 0 ? surface : m_mirrored;
+            const QRect target = QRect(0, top, band.width(), band.height()) & dirty;
+            painter.drawPixmap(target, piece, QRectF((target.topLeft() - QPoint(0, top)) * dpr, target.size() * dpr).toRect());
+        }
+    }
+
+private:
+    QScrollArea *m_area;
+    QString m_look;
+    QPixmap m_mirrored;
+    qint64 m_mirroredKey = 0;
+};
 
 } // namespace
 
@@ -116,8 +161,7 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->verticalScrollBar()->setSingleStep(24);
 
-    auto *page = new QWidget;
-    page->setAutoFillBackground(false);
+    auto *page = new TablePage(m_scroll);
     auto *centre = new QHBoxLayout(page);
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(m_column);

@@ -155,6 +155,7 @@ void PictureThumb::request() {
     const ThumbRequestGate::Token token = m_gate.begin();
     // What is shown stays until the answer: a new picture keeps the old thumbnail meanwhile.
     m_answeringAtOnce = true;
+    m_sinceRequest.start();
     m_source(m_picture, this, [this, token](std::optional<QImage> answer) {
         if (m_gate.accepts(token)) receive(std::move(answer));
     });
@@ -172,10 +173,12 @@ void PictureThumb::receive(std::optional<QImage> answer) {
     m_scalingTo = {};
     ++m_scaleToken; // a scaling of the earlier picture still under way is not wanted
     m_spinner->hide();
-    // What was shown stays until the new picture is scaled; then it fades in, or shows at once when
-    // the cache had it at once (a tile scrolled back into view).
+    // What was shown stays until the new picture is scaled, then gives way to it.
     m_fade.jumpTo(0);
-    m_revealMotion = isVisible() && !m_answeringAtOnce ? Motion::easeOut(0.2) : Motion::instant();
+    // A quick answer (from memory or the disk while the gallery scrolls) shows at once: a fade on every
+    // tile that scrolls in is noise, and dear. A slow one (a download) fades in.
+    const bool quick = m_answeringAtOnce || m_sinceRequest.elapsed() < quickAnswerMs;
+    m_revealMotion = isVisible() && !quick ? Motion::easeOut(0.2) : Motion::instant();
     if (m_failed) {
         m_fade.animateTo(1, m_revealMotion);
         return;

@@ -4,6 +4,7 @@
 #include "ui/animated_value.h"
 #include "ui/motion.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
@@ -76,6 +77,7 @@ public:
     [[nodiscard]] const std::optional<QImage> &image() const { return m_image; }
     [[nodiscard]] bool hasFailed() const { return m_failed; }
     [[nodiscard]] bool isLoading() const { return !m_image && !m_failed; }
+    [[nodiscard]] bool isFadingIn() const { return m_fade.isMoving(); }
     [[nodiscard]] QRectF frameRect() const;
 
     // How far the widget lies outside what its ancestors show, in pixels along the farther axis: 0
@@ -93,6 +95,8 @@ public:
     static constexpr int askDistance = 240;
     // Beyond this one the image is let go.
     static constexpr int releaseDistance = 1600;
+    // An answer within this time of the request shows without a fade.
+    static constexpr qint64 quickAnswerMs = 150;
 
     // Off: the frame fits whatever height it is given rather than asking a height for its width.
     void setHeightFollowsWidth(bool follows);
@@ -139,6 +143,7 @@ private:
     bool m_holding = false; // asked, or holding an answer
     bool m_watching = false;
     bool m_answeringAtOnce = false;
+    QElapsedTimer m_sinceRequest;
     bool m_revealPending = false;
     Motion m_revealMotion;
     QSize m_scalingTo;

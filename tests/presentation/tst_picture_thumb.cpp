@@ -64,17 +64,23 @@ void TestPictureThumb::asksWhenShownAndFadesIn() {
     thumb.show();
     QCOMPARE(thumbnails.requests.size(), 1);
     QCOMPARE(thumbnails.requests[0].pictureId, QStringLiteral("realm_01"));
+    // An answer that took its time (a download) fades in.
+    QTest::qWait(PictureThumb::quickAnswerMs + 50);
     thumbnails.requests[0].answer(solid(QSize(560, 420), Qt::red));
     QVERIFY(thumb.image().has_value());
     QVERIFY(!thumb.hasFailed());
-    // Half way into its fade the picture is not yet at full strength.
-    QTest::qWait(60);
-    const QColor early = thumb.grab().toImage().pixelColor(80, 60);
+    QTRY_VERIFY(thumb.isFadingIn());
     QTRY_COMPARE(thumb.grab().toImage().pixelColor(80, 60), QColor(Qt::red));
-    QVERIFY(early != QColor(Qt::red));
     // The same picture again asks for nothing new.
     thumb.setPicture(picture(QStringLiteral("realm_01")));
     QCOMPARE(thumbnails.requests.size(), 1);
+
+    // A quick answer (the cache had it) shows at full strength as soon as it is scaled.
+    thumb.setPicture(picture(QStringLiteral("realm_02")));
+    QCOMPARE(thumbnails.requests.size(), 2);
+    thumbnails.requests[1].answer(solid(QSize(560, 420), Qt::blue));
+    QTRY_COMPARE(thumb.grab().toImage().pixelColor(80, 60), QColor(Qt::blue));
+    QVERIFY(!thumb.isFadingIn());
 }
 
 void TestPictureThumb::lateAnswerForAnEarlierPictureIsIgnored() {
