@@ -349,5 +349,41 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <source>%lld</source>
         <translation>%lld</translation>
     </message>
+    <message>
+        <source>My Collection</source>
+        <translation>Meine Sammlung</translation>
+    </message>
+    <message>
+        <source>Finished %lld  ·  Favourites %lld</source>
+        <translation>Fertig %lld  ·  Favoriten %lld</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>%lld pieces · %lld%%</source>
+        <translation>%lld Teile · %lld %%</translation>
+    </message>
+    <message>
+        <source>DAILY PUZZLE</source>
+        <translation>TAGESPUZZLE</translation>
+    </message>
+    <message>
+        <source>%@ · %lld pieces</source>
+        <translation>%@ · %lld Teile</translation>
+    </message>
+    <message>
+        <source>%lld-day streak</source>
+        <translation>%lld Tage in Folge</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Geschafft ✓</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
 </context>
 </TS>

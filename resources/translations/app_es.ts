@@ -349,5 +349,41 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <source>%lld</source>
         <translation>%lld</translation>
     </message>
+    <message>
+        <source>My Collection</source>
+        <translation>Mi colección</translation>
+    </message>
+    <message>
+        <source>Finished %lld  ·  Favourites %lld</source>
+        <translation>Terminadas %lld  ·  Favoritas %lld</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>%lld pieces · %lld%%</source>
+        <translation>%lld piezas · %lld %%</translation>
+    </message>
+    <message>
+        <source>DAILY PUZZLE</source>
+        <translation>PUZLE DEL DÍA</translation>
+    </message>
+    <message>
+        <source>%@ · %lld pieces</source>
+        <translation>%@ · %lld piezas</translation>
+    </message>
+    <message>
+        <source>%lld-day streak</source>
+        <translation>Racha de %lld días</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Hecho ✓</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
 </context>
 </TS>

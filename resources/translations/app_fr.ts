@@ -349,5 +349,41 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <source>%lld</source>
         <translation>%lld</translation>
     </message>
+    <message>
+        <source>My Collection</source>
+        <translation>Ma collection</translation>
+    </message>
+    <message>
+        <source>Finished %lld  ·  Favourites %lld</source>
+        <translation>Terminées %lld  ·  Favorites %lld</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>%lld pieces · %lld%%</source>
+        <translation>%lld pièces · %lld %%</translation>
+    </message>
+    <message>
+        <source>DAILY PUZZLE</source>
+        <translation>PUZZLE DU JOUR</translation>
+    </message>
+    <message>
+        <source>%@ · %lld pieces</source>
+        <translation>%@ · %lld pièces</translation>
+    </message>
+    <message>
+        <source>%lld-day streak</source>
+        <translation>%lld jours d’affilée</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Fait ✓</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
 </context>
 </TS>

@@ -349,5 +349,41 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>%lld</source>
         <translation>%lld</translation>
     </message>
+    <message>
+        <source>My Collection</source>
+        <translation>マイコレクション</translation>
+    </message>
+    <message>
+        <source>Finished %lld  ·  Favourites %lld</source>
+        <translation>完成 %lld  ·  お気に入り %lld</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>つづき</translation>
+    </message>
+    <message>
+        <source>%lld pieces · %lld%%</source>
+        <translation>%lld ピース · %lld%%</translation>
+    </message>
+    <message>
+        <source>DAILY PUZZLE</source>
+        <translation>今日のパズル</translation>
+    </message>
+    <message>
+        <source>%@ · %lld pieces</source>
+        <translation>%@ · %lld ピース</translation>
+    </message>
+    <message>
+        <source>%lld-day streak</source>
+        <translation>%lld日連続</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>クリア ✓</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>プレイ</translation>
+    </message>
 </context>
 </TS>

@@ -349,5 +349,41 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>%lld</source>
         <translation>%lld</translation>
     </message>
+    <message>
+        <source>My Collection</source>
+        <translation>내 컬렉션</translation>
+    </message>
+    <message>
+        <source>Finished %lld  ·  Favourites %lld</source>
+        <translation>완성 %lld  ·  즐겨찾기 %lld</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>이어 하기</translation>
+    </message>
+    <message>
+        <source>%lld pieces · %lld%%</source>
+        <translation>%lld조각 · %lld%%</translation>
+    </message>
+    <message>
+        <source>DAILY PUZZLE</source>
+        <translation>오늘의 퍼즐</translation>
+    </message>
+    <message>
+        <source>%@ · %lld pieces</source>
+        <translation>%@ · %lld조각</translation>
+    </message>
+    <message>
+        <source>%lld-day streak</source>
+        <translation>%lld일 연속</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>완료 ✓</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>플레이</translation>
+    </message>
 </context>
 </TS>

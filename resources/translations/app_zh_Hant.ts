@@ -349,5 +349,41 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>%lld</source>
         <translation>%lld</translation>
     </message>
+    <message>
+        <source>My Collection</source>
+        <translation>我的收藏</translation>
+    </message>
+    <message>
+        <source>Finished %lld  ·  Favourites %lld</source>
+        <translation>已完成 %lld  ·  收藏 %lld</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>%lld pieces · %lld%%</source>
+        <translation>%lld 塊 · %lld%%</translation>
+    </message>
+    <message>
+        <source>DAILY PUZZLE</source>
+        <translation>每日拼圖</translation>
+    </message>
+    <message>
+        <source>%@ · %lld pieces</source>
+        <translation>%@ · %lld 塊</translation>
+    </message>
+    <message>
+        <source>%lld-day streak</source>
+        <translation>連續 %lld 天</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>已完成 ✓</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>開始</translation>
+    </message>
 </context>
 </TS>

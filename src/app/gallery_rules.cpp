@@ -4,7 +4,11 @@
 #include "pictures/piece_count_option.h"
 #include "progress/puzzle_key.h"
 
+#include <QHash>
+#include <QLocale>
+
 #include <algorithm>
+#include <cmath>
 
 namespace morrowick {
 
@@ -79,6 +83,52 @@ QString contentLanguage(AppLanguage chosen, const QStringList &preferredLanguage
         }
     }
     return QStringLiteral("en");
+}
+
+QList<ContinueItem> continueItems(const QList<PuzzleInProgress> &inProgress, const QList<PuzzlePicture> &pictures) {
+    QHash<QString, qsizetype> firstWithId;
+    for (qsizetype i = pictures.size() - 1; i >= 0; --i) firstWithId.insert(pictures[i].id, i);
+    QList<ContinueItem> items;
+    for (const PuzzleInProgress &saved : inProgress) {
+        const auto found = firstWithId.constFind(saved.key.picture);
+        if (found == firstWithId.cend()) continue;
+        items.append({pictures[*found], saved.key, saved.snapshot});
+    }
+    return items;
+}
+
+double placedShare(const SessionSnapshot &snapshot) {
+    const auto placed = static_cast<double>(snapshot.placed.size());
+    const auto total = placed + static_cast<double>(snapshot.tray.size());
+    return total > 0 ? placed / total : 0.0;
+}
+
+int placedPercent(const SessionSnapshot &snapshot) { return static_cast<int>(std::floor(placedShare(snapshot) * 100)); }
+
+int listedFavourites(const QList<PuzzlePicture> &pictures, const QSet<QString> &favourites) {
+    QSet<QString> counted;
+    for (const PuzzlePicture &picture : pictures)
+        if (favourites.contains(picture.id)) counted.insert(picture.id);
+    return static_cast<int>(counted.size());
+}
+
+QString dailyDateText(const QDate &date, AppLanguage chosen) {
+    const AppLanguage shown = shownLanguage(chosen);
+    const QLocale locale = localeFor(chosen == AppLanguage::system ? shown : chosen);
+    // Qt formats dates from patterns, not from a list of wanted fields: one pattern per language.
+    QString pattern;
+    switch (shown) {
+    case AppLanguage::fr: pattern = QStringLiteral("dddd d MMM"); break;
+    case AppLanguage::de: pattern = QStringLiteral("dddd, d. MMM"); break;
+    case AppLanguage::es: pattern = QStringLiteral("dddd, d MMM"); break;
+    case AppLanguage::ja:
+    case AppLanguage::zhHans:
+    case AppLanguage::zhHant: pattern = QStringLiteral("M月d日 dddd"); break;
+    case AppLanguage::ko: pattern = QStringLiteral("M월 d일 dddd"); break;
+    case AppLanguage::en:
+    case AppLanguage::system: pattern = QStringLiteral("dddd, MMM d"); break;
+    }
+    return locale.toString(date, pattern);
 }
 
 QString capitalised(const QString &text) {

@@ -4,6 +4,7 @@
 #include "pictures/picture_filter.h"
 #include "pictures/picture_records.h"
 #include "progress/progress_records.h"
+#include "progress/puzzle_key.h"
 
 #include <QList>
 #include <QString>
@@ -83,6 +84,26 @@ struct FilterMenuModel {
 [[nodiscard]] PictureFilter withMenuValue(PictureFilter filter, FilterMenuModel::Kind kind,
                                           const std::optional<QString> &value,
                                           const QList<PuzzleCategory> &collections);
+
+// A saved unfinished puzzle the Continue row offers, its picture found in the gallery's lists.
+struct ContinueItem {
+    PuzzlePicture picture;
+    PuzzleKey key;
+    SessionSnapshot snapshot;
+    bool operator==(const ContinueItem &) const = default;
+};
+
+// The saved puzzles in the order given (the furthest advanced first) whose picture is listed; the
+// others stay stored but are not offered.
+[[nodiscard]] QList<ContinueItem> continueItems(const QList<PuzzleInProgress> &inProgress,
+                                                const QList<PuzzlePicture> &pictures);
+// The share of a saved puzzle's pieces placed, 0 for an empty one; and as a whole percent, cut.
+[[nodiscard]] double placedShare(const SessionSnapshot &snapshot);
+[[nodiscard]] int placedPercent(const SessionSnapshot &snapshot);
+// How many of the listed pictures are favourites; a mark whose picture left the lists is not counted.
+[[nodiscard]] int listedFavourites(const QList<PuzzlePicture> &pictures, const QSet<QString> &favourites);
+// The daily card's date: the full weekday, the short month and the day, in the language shown.
+[[nodiscard]] QString dailyDateText(const QDate &date, AppLanguage chosen);
 
 // The platform's capitalised form: each word's first letter upper case, the others lower case.
 [[nodiscard]] QString capitalised(const QString &text);

@@ -1,6 +1,7 @@
 #include "app/home_view.h"
 
 #include "app/filter_bar.h"
+#include "app/gallery_cards.h"
 #include "app/help_view.h"
 #include "app/home_top_bar.h"
 #include "app/piece_count_sheet.h"
@@ -9,6 +10,7 @@
 #include "pictures/app_language.h"
 #include "pictures/catalogue.h"
 #include "pictures/custom_photos.h"
+#include "pictures/day_key.h"
 #include "pictures/follows_app_language.h"
 #include "pictures/localized.h"
 #include "platform/user_defaults.h"
@@ -147,7 +149,10 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
       m_column(new QWidget),
       m_sections(new QVBoxLayout(m_column)),
       m_topBar(new HomeTopBar(m_sound, m_feed, m_column)),
+      m_dailyCard(new DailyCard(m_column, m_source)),
       m_rankCard(new RankCard(m_progress, [this] { openCollection(true); }, m_column)),
+      m_continueRow(new ContinueRow(m_column, m_source)),
+      m_collectionCard(new CollectionCard(m_column)),
       m_shelves(new QWidget(m_column)),
       m_shelfList(new QVBoxLayout(m_shelves)),
       m_filterBar(new FilterBar(m_column)),
@@ -169,7 +174,10 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     m_sections->setContentsMargins(20, 20, 20, 20);
     m_sections->setSpacing(22);
     m_sections->addWidget(m_topBar);
+    m_sections->addWidget(m_dailyCard);
     m_sections->addWidget(m_rankCard);
+    m_sections->addWidget(m_continueRow);
+    m_sections->addWidget(m_collectionCard);
     m_shelfList->setContentsMargins(0, 0, 0, 0);
     m_shelfList->setSpacing(22);
     m_sections->addWidget(m_shelves);
@@ -195,6 +203,12 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     connect(m_filterBar, &FilterBar::clearClicked, this, &HomeView::clearFilter);
     connect(m_filterBar, &FilterBar::menuChosen, this, &HomeView::menuChosen);
     connect(m_grid, &PictureGrid::picked, this, &HomeView::choose);
+    connect(m_dailyCard, &QAbstractButton::clicked, this,
+            [this] { m_onStart(m_dailyCard->picture(), DailyCard::pieces, true); });
+    connect(m_continueRow, &ContinueRow::resume, this,
+            [this](const PuzzlePicture &picture, int pieces) { m_onStart(picture, pieces, false); });
+    connect(m_collectionCard, &QAbstractButton::clicked, this, [this] { openCollection(false); });
+    connect(&m_progress, &ProgressStore::dailyDoneChanged, this, &HomeView::refreshCards);
     connect(m_grid, &PictureGrid::addPhotoClicked, this, &HomeView::startImport);
 
     connect(&m_feed, &FeedStore::picturesChanged, this, &HomeView::refreshPictures);
@@ -271,7 +285,25 @@ void HomeView::refreshShelves() {
     refreshMarks();
 }
 
+std::optional<PuzzlePicture> HomeView::pictureWithID(const QString &id) const {
+    for (const PuzzlePicture &picture : allPictures())
+        if (picture.id == id) return picture;
+    return std::nullopt;
+}
+
+void HomeView::refreshCards() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate today = now.date();
+    const PuzzlePicture daily = m_feed.pictureOfDay(today).value_or(dailyPicture(today));
+    m_dailyCard->present(daily, today, m_progress.dailyStreak(now), m_progress.dailyDone().contains(dayKey(today)));
+    const QList<PuzzlePicture> pictures = allPictures();
+    m_continueRow->present(continueItems(m_progress.inProgress(), pictures));
+    m_collectionCard->setCounts(static_cast<int>(m_progress.finishedPictures().size()),
+                                listedFavourites(pictures, m_progress.favourites()));
+}
+
 void HomeView::refreshMarks() {
+    refreshCards();
     const bool relax = m_defaults.boolValue(kRelaxKey).value_or(false);
     const auto marksOf = [this](const QString &id) {
         return tileMarks(id, m_progress.completions(), m_progress.snapshots(), m_progress.favourites());

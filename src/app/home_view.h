@@ -14,7 +14,10 @@ class QVBoxLayout;
 
 namespace morrowick {
 
+class CollectionCard;
+class ContinueRow;
 class CustomPhotos;
+class DailyCard;
 class FilterBar;
 class HomeTopBar;
 class PictureGrid;
@@ -75,7 +78,12 @@ public:
     [[nodiscard]] bool isImporting() const { return m_importing; }
 
     [[nodiscard]] HomeTopBar *topBar() const { return m_topBar; }
+    [[nodiscard]] DailyCard *dailyCard() const { return m_dailyCard; }
     [[nodiscard]] RankCard *rankCard() const { return m_rankCard; }
+    [[nodiscard]] ContinueRow *continueRow() const { return m_continueRow; }
+    [[nodiscard]] CollectionCard *collectionCard() const { return m_collectionCard; }
+    // The first picture of the gallery's lists with this id.
+    [[nodiscard]] std::optional<PuzzlePicture> pictureWithID(const QString &id) const;
     [[nodiscard]] FilterBar *filterBar() const { return m_filterBar; }
     [[nodiscard]] PictureGrid *grid() const { return m_grid; }
     [[nodiscard]] QList<ShelfBlock *> shelfBlocks() const;
@@ -104,6 +112,7 @@ private:
     void refreshShelves();
     void refreshMarks();
     void refreshOfflineNote();
+    void refreshCards();
     void menuChosen(FilterMenuModel::Kind kind, const std::optional<QString> &value);
     void presentPieceCount();
     void presentHelp();
@@ -133,7 +142,10 @@ private:
     QWidget *m_column;
     QVBoxLayout *m_sections;
     HomeTopBar *m_topBar;
+    DailyCard *m_dailyCard;
     RankCard *m_rankCard;
+    ContinueRow *m_continueRow;
+    CollectionCard *m_collectionCard;
     QWidget *m_shelves;
     QVBoxLayout *m_shelfList;
     FilterBar *m_filterBar;

@@ -138,10 +138,10 @@ void PictureGrid::spare(PictureTile *tile) {
 
 void PictureGrid::place() {
     const Metrics metrics = metricsFor(width());
-    const QRect shown = isVisible() ? shownRect(this) : QRect();
+    const QRect view = isVisible() ? viewRect(this) : QRect();
+    const QRect reach = view.isEmpty() ? QRect() : view.adjusted(0, -madeMargin, 0, madeMargin) & rect();
     QSet<QString> wanted;
-    if (!shown.isEmpty() && cellCount() > 0) {
-        const QRect reach = shown.adjusted(0, -madeMargin, 0, madeMargin);
+    if (!reach.isEmpty() && cellCount() > 0) {
         const int rowStep = metrics.tileHeight + static_cast<int>(spacing);
         const qsizetype firstRow = std::max(0, reach.top() / std::max(rowStep, 1));
         const qsizetype lastRow = std::max<qsizetype>(0, reach.bottom() / std::max(rowStep, 1));

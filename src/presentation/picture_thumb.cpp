@@ -114,7 +114,7 @@ void PictureThumb::resizeEvent(QResizeEvent *event) {
 
 int PictureThumb::distanceFromView() const {
     if (isWindow()) return 0;
-    return distanceFromShown(rect(), shownRect(this));
+    return morrowick::distanceFromView(rect(), viewRect(this));
 }
 
 void PictureThumb::followView() {
@@ -179,6 +179,7 @@ void PictureThumb::receive(std::optional<QImage> answer) {
     // tile that scrolls in is noise, and dear. A slow one (a download) fades in.
     const bool quick = m_answeringAtOnce || m_sinceRequest.elapsed() < quickAnswerMs;
     m_revealMotion = isVisible() && !quick ? Motion::easeOut(0.2) : Motion::instant();
+    emit imageChanged();
     if (m_failed) {
         m_fade.animateTo(1, m_revealMotion);
         return;

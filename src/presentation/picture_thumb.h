@@ -104,6 +104,10 @@ public:
     [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] QSize sizeHint() const override;
 
+signals:
+    // A new answer arrived (or the image was let go): for a view that draws the image itself.
+    void imageChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,7 @@
 #include "ui/shown_area.h"
 
 #include <QAbstractScrollArea>
+#include <QList>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -9,23 +10,31 @@
 
 namespace morrowick {
 
-QRect shownRect(const QWidget *widget) {
-    QRect shown = widget->rect();
+QRect viewRect(const QWidget *widget) {
+    // The viewports of the scroll areas holding the widget, innermost first, then the window.
+    QList<QRect> views;
     QPoint offset;
     const QWidget *current = widget;
     while (!current->isWindow() && current->parentWidget()) {
         offset += current->pos();
         current = current->parentWidget();
-        shown &= current->rect().translated(-offset);
-        if (shown.isEmpty()) return {};
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(current->parentWidget());
+        if ((area && area->viewport() == current) || current->isWindow()) views.append(current->rect().translated(-offset));
     }
-    return shown;
+    if (views.isEmpty()) return widget->rect();
+    QRect view = views.last();
+    for (qsizetype i = views.size() - 2; i >= 0; --i) {
+        const QRect inner = view & views[i];
+        if (inner.isEmpty()) break;
+        view = inner;
+    }
+    return view;
 }
 
-int distanceFromShown(const QRect &rect, const QRect &shown) {
-    if (shown.isEmpty()) return std::numeric_limits<int>::max();
-    const int dx = std::max({0, shown.left() - rect.right(), rect.left() - shown.right()});
-    const int dy = std::max({0, shown.top() - rect.bottom(), rect.top() - shown.bottom()});
+int distanceFromView(const QRect &rect, const QRect &view) {
+    if (view.isEmpty()) return std::numeric_limits<int>::max();
+    const int dx = std::max({0, view.left() - rect.right(), rect.left() - view.right()});
+    const int dy = std::max({0, view.top() - rect.bottom(), rect.top() - view.bottom()});
     return std::max(dx, dy);
 }
 

@@ -9,14 +9,16 @@ class QWidget;
 
 namespace morrowick {
 
-// The part of a widget that its ancestors leave in view, in the widget's own coordinates: every
-// ancestor clips its children to its rectangle, so a widget deep in a scroll area is shown only
-// where all of them overlap. Empty when none of it is; the whole rectangle for a window.
-[[nodiscard]] QRect shownRect(const QWidget *widget);
+// Where the view stands in a widget's own coordinates, whether or not the widget reaches into it:
+// the part of its window that the scroll areas holding it show, to measure how near the widget is
+// to being seen. Nested scroll areas narrow it (a strip inside a page: the strip's part of the page's
+// view); when an inner one is out of the outer view altogether, the outer view alone counts, so a
+// strip below the view is as near as the strip is. Empty when the window shows nothing.
+[[nodiscard]] QRect viewRect(const QWidget *widget);
 
-// How far a rectangle (in a widget's coordinates) lies from what is shown of it, along the farther
-// axis: 0 when they meet; the largest int when nothing is shown.
-[[nodiscard]] int distanceFromShown(const QRect &rect, const QRect &shown);
+// How far a rectangle (in a widget's coordinates) lies from the view, along the farther axis: 0 when
+// they meet; the largest int when there is no view.
+[[nodiscard]] int distanceFromView(const QRect &rect, const QRect &view);
 
 // Calls `moved` whenever a scroll area that holds `widget` scrolls or changes its range, for as long
 // as `context` lives.

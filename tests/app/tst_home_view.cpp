@@ -418,10 +418,16 @@ void HomeViewTest::screenshots() {
     ShownHome shown;
     QCOMPARE(shown.home->grid()->pictures().size(), builtInPictures().size() + feedPictures);
     QCOMPARE(shown.home->filterBar()->chips().first()->model().chipText(), categoryChip);
-    QCOMPARE(shown.home->grid()->tileAt(1)->badge(), TileBadge::stars);
-    QCOMPARE(shown.home->grid()->tileAt(2)->badge(), TileBadge::inProgress);
+    // The first grid tiles are made once they come near the view.
+    shown.home->scrollArea()->ensureWidgetVisible(shown.home->filterBar(), 0, 0);
+    QTRY_VERIFY(shown.home->grid()->tileAt(2));
+    const PictureTile *finished = shown.home->grid()->tileAt(1);
+    const PictureTile *savedTile = shown.home->grid()->tileAt(2);
+    if (!finished || !savedTile) QFAIL("no tiles");
+    QCOMPARE(finished->badge(), TileBadge::stars);
+    QCOMPARE(savedTile->badge(), TileBadge::inProgress);
     // Thumbnails come in for the tiles on screen.
-    QTRY_VERIFY_WITH_TIMEOUT(shown.home->grid()->tileAt(0)->thumb()->image().has_value(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.home->grid()->tileAt(0) && shown.home->grid()->tileAt(0)->thumb()->image().has_value(), 10000);
     if (feedPictures > 0) {
         QTRY_VERIFY_WITH_TIMEOUT(shown.home->shelfBlocks().first()->tiles().first()->thumb()->image().has_value(), 10000);
         int holding = 0;
