@@ -47,6 +47,10 @@ private slots:
     void menusOfferEveryPictureAndNameTheChoice();
     void aCollectionNoLongerOfferedStillNamesItself();
     void menuValuesWriteOnlyTheirField();
+    void placedPercent_data();
+    void placedPercent();
+    void continueOffersOnlyListedPictures();
+    void favouritesCountOnlyListedPictures();
 };
 
 void GalleryRulesTest::addPhotoTile_data() {
@@ -274,6 +278,47 @@ void GalleryRulesTest::menuValuesWriteOnlyTheirField() {
     next = withMenuValue(filter, FilterMenuModel::Kind::mood, std::nullopt, offered);
     QCOMPARE(next.mood, std::nullopt);
     QCOMPARE(next.text, filter.text);
+}
+
+void GalleryRulesTest::placedPercent_data() {
+    QTest::addColumn<int>("placed");
+    QTest::addColumn<int>("tray");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("two of three") << 2 << 1 << 66;
+    QTest::newRow("one short of two hundred") << 199 << 1 << 99;
+    QTest::newRow("none placed") << 0 << 5 << 0;
+    QTest::newRow("nothing at all") << 0 << 0 << 0;
+}
+
+void GalleryRulesTest::placedPercent() {
+    QFETCH(int, placed);
+    QFETCH(int, tray);
+    QFETCH(int, percent);
+    SessionSnapshot snapshot;
+    for (int i = 0; i < placed; ++i) snapshot.placed.append(i);
+    for (int i = 0; i < tray; ++i) snapshot.tray.append(i);
+    QCOMPARE(morrowick::placedPercent(snapshot), percent);
+}
+
+void GalleryRulesTest::continueOffersOnlyListedPictures() {
+    const QList<PuzzlePicture> listed = {picture(QStringLiteral("a")), picture(QStringLiteral("b"))};
+    SessionSnapshot snapshot;
+    const QList<PuzzleInProgress> saved = {
+        {{QStringLiteral("b"), 96}, snapshot},
+        {{QStringLiteral("gone"), 48}, snapshot}, // its picture left the feed: kept, not offered
+        {{QStringLiteral("b"), 1000}, snapshot},
+        {{QStringLiteral("a"), 12}, snapshot},
+    };
+    QStringList keys;
+    for (const ContinueItem &item : continueItems(saved, listed)) keys << item.key.storageKey();
+    QCOMPARE(keys, (QStringList{QStringLiteral("b|96"), QStringLiteral("b|1000"), QStringLiteral("a|12")}));
+    QVERIFY(continueItems(saved, {}).isEmpty());
+}
+
+void GalleryRulesTest::favouritesCountOnlyListedPictures() {
+    const QList<PuzzlePicture> listed = {picture(QStringLiteral("a")), picture(QStringLiteral("b")), picture(QStringLiteral("c"))};
+    QCOMPARE(listedFavourites(listed, {QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("left-the-feed")}), 2);
+    QCOMPARE(listedFavourites(listed, {}), 0);
 }
 
 QTEST_MAIN(GalleryRulesTest)

@@ -1,4 +1,5 @@
 #include "app/filter_bar.h"
+#include "app/gallery_cards.h"
 #include "app/help_view.h"
 #include "app/home_top_bar.h"
 #include "app/home_view.h"
@@ -103,6 +104,7 @@ private slots:
     void anImportedPhotoOpensItsSheet();
     void theTopBarSwitchesSoundAndOpensSheets();
     void theOfflineNoteNeedsAFailureAndNoFeedPictures();
+    void theDailyCardContinueRowAndCollectionCard();
     void screenshots_data();
     void screenshots();
 };
@@ -386,6 +388,57 @@ void HomeViewTest::theOfflineNoteNeedsAFailureAndNoFeedPictures() {
     QCOMPARE(cached.feed.status().kind, FeedStatus::Case::failed);
     ShownHome second;
     QVERIFY(second.home->offlineNote()->isHidden());
+}
+
+void HomeViewTest::theDailyCardContinueRowAndCollectionCard() {
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    {
+        // A new player with no feed: the built-in picture of the day, no streak, "Play"; nothing to
+        // continue; nothing collected.
+        ShownHome shown;
+        DailyCard *daily = shown.home->dailyCard();
+        QCOMPARE(daily->picture(), dailyPicture(QDate::currentDate()));
+        QVERIFY(daily->streakText().isEmpty());
+        QCOMPARE(daily->statusText(), QStringLiteral("Play"));
+        QCOMPARE(daily->titleText(), daily->picture().displayTitle() + QStringLiteral(" · 48 pieces"));
+        QVERIFY(shown.home->continueRow()->isHidden());
+        QCOMPARE(shown.home->collectionCard()->countsText(), QStringLiteral("Finished 0  ·  Favourites 0"));
+    }
+    // Today's daily done (and so a streak of one), two saved puzzles of one picture, a favourite.
+    services.progress.markDailyDone(QDateTime::currentDateTime());
+    SessionSnapshot saved;
+    saved.placed = {0, 1};
+    saved.tray = {2};
+    const PuzzlePicture first = builtInPictures().first();
+    services.progress.saveSnapshot(saved, first.id, 96);
+    saved.placed = {0};
+    services.progress.saveSnapshot(saved, first.id, 1000);
+    services.progress.recordCompletion(builtInPictures()[3].id, 12, 2, 40);
+    services.progress.recordCompletion(builtInPictures()[3].id, 48, 3, 90);
+    services.progress.setFavourite(builtInPictures()[4].id, true);
+    ShownHome shown;
+    DailyCard *daily = shown.home->dailyCard();
+    QCOMPARE(daily->statusText(), QStringLiteral("Done ✓"));
+    QCOMPARE(daily->streakText(), QStringLiteral("1-day streak"));
+    // Done or not, the card starts the daily puzzle at 48 pieces.
+    QTest::mouseClick(daily, Qt::LeftButton);
+    QCOMPARE(shown.started.size(), 1);
+    QCOMPARE(shown.started.first().id, daily->picture().id);
+    QCOMPARE(shown.started.first().pieces, 48);
+    QVERIFY(shown.started.first().daily);
+
+    ContinueRow *row = shown.home->continueRow();
+    QVERIFY(!row->isHidden());
+    QCOMPARE(row->tiles().size(), 2);
+    QCOMPARE(row->tiles()[0]->lineText(), QStringLiteral("96 pieces · 66%"));
+    QCOMPARE(row->tiles()[1]->lineText(), QStringLiteral("1000 pieces · 50%"));
+    QTest::mouseClick(row->tiles()[1], Qt::LeftButton);
+    QCOMPARE(shown.started.last().id, first.id);
+    QCOMPARE(shown.started.last().pieces, 1000);
+    QVERIFY(!shown.started.last().daily);
+    // A picture finished at two counts counts once.
+    QCOMPARE(shown.home->collectionCard()->countsText(), QStringLiteral("Finished 1  ·  Favourites 1"));
 }
 
 void HomeViewTest::screenshots_data() {
