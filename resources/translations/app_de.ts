@@ -385,5 +385,29 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <source>Play</source>
         <translation>Spielen</translation>
     </message>
+    <message>
+        <source>Finish a puzzle and it will be kept here.</source>
+        <translation>Mach ein Puzzle fertig, und es wird hier aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a picture to keep it here.</source>
+        <translation>Tipp auf das Herz eines Bildes, um es hier aufzubewahren.</translation>
+    </message>
+    <message>
+        <source>Finished %lld</source>
+        <translation>Fertig %lld</translation>
+    </message>
+    <message>
+        <source>Favourites %lld</source>
+        <translation>Favoriten %lld</translation>
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>Auszeichnungen</translation>
+    </message>
+    <message>
+        <source>★%lld · %@</source>
+        <translation>★%lld · %@</translation>
+    </message>
 </context>
 </TS>

@@ -385,5 +385,29 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <source>Play</source>
         <translation>Jugar</translation>
     </message>
+    <message>
+        <source>Finish a puzzle and it will be kept here.</source>
+        <translation>Termina un puzle y se guardará aquí.</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a picture to keep it here.</source>
+        <translation>Toca el corazón de una imagen para guardarla aquí.</translation>
+    </message>
+    <message>
+        <source>Finished %lld</source>
+        <translation>Terminadas %lld</translation>
+    </message>
+    <message>
+        <source>Favourites %lld</source>
+        <translation>Favoritas %lld</translation>
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>Logros</translation>
+    </message>
+    <message>
+        <source>★%lld · %@</source>
+        <translation>★%lld · %@</translation>
+    </message>
 </context>
 </TS>

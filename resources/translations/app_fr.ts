@@ -385,5 +385,29 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <source>Play</source>
         <translation>Jouer</translation>
     </message>
+    <message>
+        <source>Finish a puzzle and it will be kept here.</source>
+        <translation>Termine un puzzle et il sera gardé ici.</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a picture to keep it here.</source>
+        <translation>Touche le cœur d’une image pour la garder ici.</translation>
+    </message>
+    <message>
+        <source>Finished %lld</source>
+        <translation>Terminées %lld</translation>
+    </message>
+    <message>
+        <source>Favourites %lld</source>
+        <translation>Favorites %lld</translation>
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>Récompenses</translation>
+    </message>
+    <message>
+        <source>★%lld · %@</source>
+        <translation>★%lld · %@</translation>
+    </message>
 </context>
 </TS>

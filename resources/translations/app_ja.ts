@@ -385,5 +385,29 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>Play</source>
         <translation>プレイ</translation>
     </message>
+    <message>
+        <source>Finish a puzzle and it will be kept here.</source>
+        <translation>パズルを完成させると、ここに残ります。</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a picture to keep it here.</source>
+        <translation>絵のハートをタップすると、ここに残ります。</translation>
+    </message>
+    <message>
+        <source>Finished %lld</source>
+        <translation>完成 %lld</translation>
+    </message>
+    <message>
+        <source>Favourites %lld</source>
+        <translation>お気に入り %lld</translation>
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>アワード</translation>
+    </message>
+    <message>
+        <source>★%lld · %@</source>
+        <translation>★%lld · %@</translation>
+    </message>
 </context>
 </TS>

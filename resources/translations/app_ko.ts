@@ -385,5 +385,29 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>Play</source>
         <translation>플레이</translation>
     </message>
+    <message>
+        <source>Finish a puzzle and it will be kept here.</source>
+        <translation>퍼즐을 완성하면 여기에 보관돼요.</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a picture to keep it here.</source>
+        <translation>그림의 하트를 누르면 여기에 보관돼요.</translation>
+    </message>
+    <message>
+        <source>Finished %lld</source>
+        <translation>완성 %lld</translation>
+    </message>
+    <message>
+        <source>Favourites %lld</source>
+        <translation>즐겨찾기 %lld</translation>
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>어워드</translation>
+    </message>
+    <message>
+        <source>★%lld · %@</source>
+        <translation>★%lld · %@</translation>
+    </message>
 </context>
 </TS>

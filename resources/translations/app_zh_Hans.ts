@@ -385,5 +385,29 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>Play</source>
         <translation>开始</translation>
     </message>
+    <message>
+        <source>Finish a puzzle and it will be kept here.</source>
+        <translation>拼完一幅拼图，它就会收在这里。</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a picture to keep it here.</source>
+        <translation>点一下图片上的爱心，就能收在这里。</translation>
+    </message>
+    <message>
+        <source>Finished %lld</source>
+        <translation>已完成 %lld</translation>
+    </message>
+    <message>
+        <source>Favourites %lld</source>
+        <translation>收藏 %lld</translation>
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>奖励</translation>
+    </message>
+    <message>
+        <source>★%lld · %@</source>
+        <translation>★%lld · %@</translation>
+    </message>
 </context>
 </TS>

@@ -385,5 +385,29 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>Play</source>
         <translation>開始</translation>
     </message>
+    <message>
+        <source>Finish a puzzle and it will be kept here.</source>
+        <translation>拼完一幅拼圖，它就會收在這裡。</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a picture to keep it here.</source>
+        <translation>點一下圖片上的愛心，就能收在這裡。</translation>
+    </message>
+    <message>
+        <source>Finished %lld</source>
+        <translation>已完成 %lld</translation>
+    </message>
+    <message>
+        <source>Favourites %lld</source>
+        <translation>收藏 %lld</translation>
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>獎勵</translation>
+    </message>
+    <message>
+        <source>★%lld · %@</source>
+        <translation>★%lld · %@</translation>
+    </message>
 </context>
 </TS>

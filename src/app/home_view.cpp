@@ -1,5 +1,6 @@
 #include "app/home_view.h"
 
+#include "app/collection_view.h"
 #include "app/filter_bar.h"
 #include "app/gallery_cards.h"
 #include "app/help_view.h"
@@ -395,9 +396,14 @@ void HomeView::openSettings() {
 void HomeView::openCollection(bool onAwards) {
     m_collectionOnAwards = onAwards;
     m_showCollection = true;
-    // The collection sheet comes with the collection screen.
-    m_showCollection = false;
-    m_collectionOnAwards = false;
+    // A pick closes the collection; the picture's piece-count sheet opens once it has gone.
+    auto *collection = new CollectionView(allPictures(), onAwards, [this](const PuzzlePicture &p) { choose(p); },
+                                          m_progress, m_defaults, nullptr, m_source);
+    new FollowsAppLanguage(collection);
+    m_sheets->present(collection, CollectionView::sheetSize, [this] {
+        m_showCollection = false;
+        m_collectionOnAwards = false;
+    });
 }
 
 void HomeView::startImport() {

@@ -1,0 +1,135 @@
+#include "app/collection_view.h"
+#include "app/heart_button.h"
+#include "pictures/catalogue.h"
+#include "presentation/awards_shelf.h"
+#include "presentation/settings_view.h"
+#include "progress/progress_store.h"
+#include "ui/fit_labels.h"
+#include "ui/fonts.h"
+#include "ui/segmented_control.h"
+
+#include "test_folders.h"
+
+#include <QProcessEnvironment>
+#include <QTest>
+
+using namespace morrowick;
+using namespace morrowick::test;
+
+namespace {
+
+PictureThumb::Source noThumbnails() {
+    return [](const PuzzlePicture &, QObject *, PictureThumb::Answer answer) { answer(std::nullopt); };
+}
+
+struct Collection {
+    TestFolders folders;
+    ProgressStore progress{folders.defaults()};
+    QList<PuzzlePicture> picked;
+    QList<PuzzlePicture> pictures = builtInPictures();
+
+    std::unique_ptr<CollectionView> open(bool onAwards) {
+        auto view = std::make_unique<CollectionView>(pictures, onAwards, [this](const PuzzlePicture &p) { picked.append(p); },
+                                                     progress, folders.defaults(), nullptr, noThumbnails());
+        view->resize(CollectionView::sheetSize);
+        view->show();
+        return view;
+    }
+};
+
+} // namespace
+
+class CollectionViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Fonts::load(); }
+    void emptyTabsShowTheirNotes();
+    void finishedRowsAndTheirCards();
+    void favouritesInGalleryOrderFollowTheHeart();
+    void theThumbnailPicksTheHeartDoesNot();
+};
+
+void CollectionViewTest::emptyTabsShowTheirNotes() {
+    Collection c;
+    auto view = c.open(false);
+    QCOMPARE(view->tab(), CollectionView::Tab::finished);
+    QCOMPARE(view->tabs()->segments(),
+             (QStringList{QStringLiteral("Finished 0"), QStringLiteral("Favourites 0"), QStringLiteral("Awards")}));
+    QVERIFY(view->cards().isEmpty());
+    auto *note = view->content()->findChild<LinesLabel *>();
+    if (!note) QFAIL("no note");
+    QCOMPARE(note->text(), QStringLiteral("Finish a puzzle and it will be kept here."));
+    view->setTab(CollectionView::Tab::favourites);
+    note = view->content()->findChild<LinesLabel *>();
+    if (!note) QFAIL("no note");
+    QCOMPARE(note->text(), QStringLiteral("Tap the heart on a picture to keep it here."));
+    // From the rank card it opens on the awards.
+    auto awards = c.open(true);
+    QCOMPARE(awards->tab(), CollectionView::Tab::awards);
+    QVERIFY(qobject_cast<AwardsShelf *>(awards->content()));
+}
+
+void CollectionViewTest::finishedRowsAndTheirCards() {
+    Collection c;
+    const PuzzlePicture picture = builtInPictures()[5];
+    c.progress.recordCompletion(picture.id, 24, 2, 50);
+    c.progress.recordCompletion(picture.id, 500, 3, 3725);
+    c.progress.recordCompletion(picture.id, 96, 1, 400);
+    c.progress.recordCompletion(QStringLiteral("r-gone"), 48, 3, 60); // a feed picture no longer listed
+    auto view = c.open(false);
+    QCOMPARE(view->tabs()->segments().first(), QStringLiteral("Finished 1"));
+    QCOMPARE(view->cards().size(), 1);
+    const QList<CollectionView::FinishedRow> rows = view->finishedRows();
+    QCOMPARE(rows.first().finished.largestPieces(), 500);
+    auto *best = view->cards().first()->findChild<LinesLabel *>(QStringLiteral("bestLine"));
+    if (!best) QFAIL("no best line");
+    QCOMPARE(best->text(), QStringLiteral("★3 · 62:05"));
+    // Relax mode drops the star line; the badges and the share button stay.
+    c.folders.defaults().setBool(QString::fromLatin1(relaxModeKey), true);
+    QVERIFY(!view->cards().first()->findChild<LinesLabel *>(QStringLiteral("bestLine")));
+}
+
+void CollectionViewTest::favouritesInGalleryOrderFollowTheHeart() {
+    Collection c;
+    c.progress.setFavourite(builtInPictures()[9].id, true);
+    c.progress.setFavourite(builtInPictures()[2].id, true);
+    c.progress.setFavourite(QStringLiteral("r-gone"), true);
+    auto view = c.open(false);
+    view->setTab(CollectionView::Tab::favourites);
+    QCOMPARE(view->tabs()->segments()[1], QStringLiteral("Favourites 2"));
+    QStringList ids;
+    for (const PuzzlePicture &p : view->favouritePictures()) ids << p.id;
+    QCOMPARE(ids, (QStringList{builtInPictures()[2].id, builtInPictures()[9].id}));
+    // Un-hearting on the tab removes the card at once.
+    auto *heart = view->cards().first()->findChild<HeartButton *>();
+    if (!heart) QFAIL("no heart");
+    QTest::mouseClick(heart, Qt::LeftButton);
+    QCOMPARE(view->cards().size(), 1);
+    QCOMPARE(view->tabs()->segments()[1], QStringLiteral("Favourites 1"));
+    QVERIFY(c.picked.isEmpty());
+    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
+    if (!folder.isEmpty()) view->grab().save(folder + QStringLiteral("/collection-favourites.png"));
+}
+
+void CollectionViewTest::theThumbnailPicksTheHeartDoesNot() {
+    Collection c;
+    const PuzzlePicture picture = builtInPictures()[1];
+    c.progress.recordCompletion(picture.id, 48, 3, 90);
+    auto view = c.open(false);
+    QWidget *card = view->cards().first();
+    auto *heart = card->findChild<HeartButton *>();
+    if (!heart) QFAIL("no heart");
+    QTest::mouseClick(heart, Qt::LeftButton);
+    QVERIFY(c.picked.isEmpty());
+    QVERIFY(c.progress.favourites().contains(picture.id));
+    QWidget *thumb = heart->parentWidget();
+    QTest::mouseClick(thumb, Qt::LeftButton, {}, thumb->rect().center() + QPoint(20, 10));
+    QCOMPARE(c.picked.size(), 1);
+    QCOMPARE(c.picked.first().id, picture.id);
+    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
+    if (!folder.isEmpty()) view->grab().save(folder + QStringLiteral("/collection-finished.png"));
+}
+
+QTEST_MAIN(CollectionViewTest)
+#include "tst_collection_view.moc"
