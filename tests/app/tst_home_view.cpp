@@ -1,3 +1,4 @@
+#include "app/collection_view.h"
 #include "app/filter_bar.h"
 #include "app/gallery_cards.h"
 #include "app/help_view.h"
@@ -107,6 +108,8 @@ private slots:
     void theDailyCardContinueRowAndCollectionCard();
     void screenshots_data();
     void screenshots();
+    void sheetScreenshots_data();
+    void sheetScreenshots();
 };
 
 void HomeViewTest::initTestCase() { Fonts::load(); }
@@ -497,6 +500,58 @@ void HomeViewTest::screenshots() {
         QTest::qWait(600);
         keepPicture(shown.home.get(), name + QStringLiteral("-scrolled"));
     }
+}
+
+void HomeViewTest::sheetScreenshots_data() {
+    QTest::addColumn<AppLanguage>("language");
+    QTest::addColumn<QString>("helpTitle");
+    QTest::newRow("English") << AppLanguage::en << QStringLiteral("How to play");
+    QTest::newRow("Korean") << AppLanguage::ko << QStringLiteral("플레이 방법");
+}
+
+void HomeViewTest::sheetScreenshots() {
+    QFETCH(AppLanguage, language);
+    QFETCH(QString, helpTitle);
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    services.language.setSelected(language);
+    const PuzzlePicture picture = builtInPictures()[1];
+    services.progress.recordCompletion(picture.id, 48, 3, 245);
+    services.progress.setFavourite(picture.id, true);
+    SessionSnapshot saved;
+    saved.placed = {0, 1};
+    saved.tray = {2};
+    services.progress.saveSnapshot(saved, picture.id, 96);
+    ShownHome shown;
+    const QString suffix = toRaw(language);
+    const auto settle = [&] { QTest::qWait(450); }; // the sheet's move in is over
+
+    shown.home->openHelp();
+    auto *help = qobject_cast<HelpView *>(shown.sheet());
+    if (!help) QFAIL("no help");
+    QCOMPARE(help->titleText(), helpTitle);
+    settle();
+    keepPicture(shown.home.get(), QStringLiteral("sheet-help-") + suffix);
+    shown.closeSheet();
+
+    shown.home->choose(picture);
+    auto *sheet = qobject_cast<PieceCountSheet *>(shown.sheet());
+    if (!sheet) QFAIL("no piece-count sheet");
+    QCOMPARE(sheet->count(), 96);
+    settle();
+    keepPicture(shown.home.get(), QStringLiteral("sheet-pieces-") + suffix);
+    shown.closeSheet();
+
+    shown.home->openCollection(false);
+    QVERIFY(qobject_cast<CollectionView *>(shown.sheet()));
+    settle();
+    keepPicture(shown.home.get(), QStringLiteral("sheet-collection-") + suffix);
+    shown.closeSheet();
+
+    shown.home->openSettings();
+    QVERIFY(qobject_cast<SettingsView *>(shown.sheet()));
+    settle();
+    keepPicture(shown.home.get(), QStringLiteral("sheet-settings-") + suffix);
 }
 
 QTEST_MAIN(HomeViewTest)
