@@ -76,21 +76,6 @@ private:
     HeartButton *m_heart;
 };
 
-// A collection card's cream body with its outline and shadow, holding the thumbnail and the lines.
-class CardBody : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF card = QRectF(rect()).adjusted(6, 2, -6, -10);
-        paintShadow(painter, card, kCardRadius, kCardShadow);
-        painter.fillPath(roundedRectPath(card, kCardRadius), Palette::cream());
-    }
-};
-
 // The outline over everything in a card, the thumbnail included.
 class CardOutline : public QWidget {
 public:
@@ -106,10 +91,11 @@ protected:
     }
 };
 
-// A card laid out by hand: the 4:3 thumbnail on top, the lines below, room for the shadow around.
-class OutlinedCard : public CardBody {
+// A card laid out by hand: the cream body with its shadow, the 4:3 thumbnail on top, the lines
+// below, room for the shadow around (6 at the sides, 2 above, 10 below).
+class OutlinedCard : public QWidget {
 public:
-    OutlinedCard() : CardBody(nullptr), m_outline(new CardOutline(this)), m_info(new QWidget(this)) {
+    OutlinedCard() : QWidget(nullptr), m_outline(new CardOutline(this)), m_info(new QWidget(this)) {
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -126,8 +112,16 @@ public:
     [[nodiscard]] QSize sizeHint() const override { return {182, heightForWidth(182)}; }
 
 protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF card = QRectF(rect()).adjusted(6, 2, -6, -10);
+        paintShadow(painter, card, kCardRadius, kCardShadow);
+        painter.fillPath(roundedRectPath(card, kCardRadius), Palette::cream());
+    }
+
     void resizeEvent(QResizeEvent *event) override {
-        CardBody::resizeEvent(event);
+        QWidget::resizeEvent(event);
         const int inner = width() - 12;
         if (m_thumb) m_thumb->setGeometry(6, 2, inner, thumbHeight(inner));
         m_info->setGeometry(6, 2 + thumbHeight(inner), inner, height() - 12 - thumbHeight(inner));
@@ -293,6 +287,8 @@ void CollectionView::refresh() {
 
 QWidget *CollectionView::makeGrid(const QList<QWidget *> &cards) {
     auto *page = new QWidget;
+    // Cards carry 6 points of room for their shadow on each side: the columns are 168 to 260
+    // points of card, 14 apart.
     auto *grid = new AdaptiveGridLayout(168 + 12, 260 + 12, 14 - 12, page);
     grid->setContentsMargins(0, 0, 0, 8);
     grid->setRowSpacing(14 - 12);

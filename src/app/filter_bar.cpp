@@ -3,6 +3,7 @@
 #include "pictures/localized.h"
 #include "presentation/palette.h"
 #include "presentation/text_button.h"
+#include "ui/fit_labels.h"
 #include "ui/fonts.h"
 #include "ui/horizontal_scroller.h"
 #include "ui/rounded_rect.h"
@@ -146,33 +147,12 @@ protected:
     }
 };
 
-class FilterBar::CountLabel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-    void setText(const QString &text) {
-        m_text = text;
-        setFixedWidth(static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) + 1);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setPen(Palette::withOpacity(Palette::brown(), 0.75));
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_text);
-    }
-
-private:
-    QString m_text;
-};
-
 FilterBar::FilterBar(QWidget *parent)
     : QWidget(parent),
       m_field(new SearchField(this)),
       m_search(new QLineEdit(m_field)),
       m_clearText(new ClearTextButton(m_field)),
-      m_count(new CountLabel(this)),
+      m_count(new ShrinkLabel(QString(), this)),
       m_clear(new TextButton(localized("Clear"), Fonts::font(13, QFont::Black), Palette::orange(), this)),
       m_menus(new HorizontalScroller(this)) {
     auto *bar = new QVBoxLayout(this);
@@ -201,7 +181,10 @@ FilterBar::FilterBar(QWidget *parent)
     m_field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     first->addWidget(m_field, 1);
     m_count->setFont(Fonts::font(13, QFont::Bold));
-    m_count->setFixedHeight(QFontMetrics(m_count->font()).height());
+    m_count->setColor(Palette::withOpacity(Palette::brown(), 0.75));
+    m_count->setMinimumScale(1);
+    // The count is never cut: the field gives way instead.
+    m_count->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     first->addWidget(m_count, 0, Qt::AlignVCenter);
     first->addWidget(m_clear, 0, Qt::AlignVCenter);
     m_clear->hide();
@@ -232,20 +215,20 @@ void FilterBar::present(const PictureFilter &filter, qsizetype passing, const QL
     m_clearText->setVisible(!filter.text.isEmpty());
     m_clear->setVisible(filter.isActive());
     m_passing = passing;
-    m_countText = pictureCountText(passing);
-    m_count->setText(m_countText);
+    m_count->setText(pictureCountText(passing));
     for (qsizetype i = 0; i < m_chips.size() && i < menus.size(); ++i) m_chips[i]->setModel(menus[i]);
     int height = 0;
     for (const FilterChip *chip : m_chips) height = std::max(height, chip->sizeHint().height());
     m_menus->setFixedHeight(height);
 }
 
+QString FilterBar::countText() const { return m_count->text(); }
+
 void FilterBar::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         m_search->setPlaceholderText(localized("Search pictures"));
         m_clear->setText(localized("Clear"));
-        m_countText = pictureCountText(m_passing);
-        m_count->setText(m_countText);
+        m_count->setText(pictureCountText(m_passing));
     }
     QWidget::changeEvent(event);
 }

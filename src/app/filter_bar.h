@@ -13,6 +13,7 @@ class QMenu;
 namespace morrowick {
 
 class HorizontalScroller;
+class ShrinkLabel;
 class TextButton;
 
 // A filter menu's face: its name, or its name and the choice on orange once something is chosen, with
@@ -62,7 +63,7 @@ public:
     [[nodiscard]] QLineEdit *searchField() const { return m_search; }
     [[nodiscard]] PlainButton *clearTextButton() const { return m_clearText; }
     [[nodiscard]] TextButton *clearButton() const { return m_clear; }
-    [[nodiscard]] QString countText() const { return m_countText; }
+    [[nodiscard]] QString countText() const;
     [[nodiscard]] const QList<FilterChip *> &chips() const { return m_chips; }
 
     static constexpr int searchMaximumWidth = 360;
@@ -78,16 +79,14 @@ protected:
 
 private:
     class SearchField;
-    class CountLabel;
 
     SearchField *m_field;
     QLineEdit *m_search;
     PlainButton *m_clearText;
-    CountLabel *m_count;
+    ShrinkLabel *m_count;
     TextButton *m_clear;
     HorizontalScroller *m_menus;
     QList<FilterChip *> m_chips;
-    QString m_countText;
     qsizetype m_passing = 0;
 };
 

@@ -79,8 +79,6 @@ QString DailyCard::streakText() const {
 
 QString DailyCard::statusText() const { return m_done ? localized("Done ✓") : localized("Play"); }
 
-void DailyCard::resizeEvent(QResizeEvent *event) { PlainButton::resizeEvent(event); }
-
 void DailyCard::paintFace(QPainter &painter) {
     const QRectF card(rect());
     paintShadow(painter, card, kDailyRadius, kDailyShadow);

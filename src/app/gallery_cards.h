@@ -38,7 +38,6 @@ protected:
     void paintFace(QPainter &painter) override;
     [[nodiscard]] QPainterPath focusShape() const override;
     void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     PuzzlePicture m_picture;

@@ -21,7 +21,6 @@
 #include "presentation/rank_summary_card.h"
 #include "presentation/settings_view.h"
 #include "presentation/sound_player.h"
-#include "presentation/table_look.h"
 #include "presentation/wood_background.h"
 #include "progress/progress_store.h"
 #include "ui/fit_labels.h"
@@ -67,25 +66,18 @@ QWidget *makeOfflineNote(QWidget *parent) {
 }
 
 // The scrolled page, carrying the table under it: the surface of the view's size, laid again below
-// itself turned upside down so that each seam meets its own mirror. Opaque, so that a scroll moves
-// what is drawn and paints only the strip that comes into view.
-class TablePage : public QWidget {
+// itself turned upside down so that each seam meets its own mirror. Opaque (as every table is), so
+// that a scroll moves what is drawn and paints only the strip that comes into view. It follows the
+// stored look as every table does.
+class TablePage : public WoodBackground {
 public:
-    explicit TablePage(QScrollArea *area) : QWidget(nullptr), m_area(area) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        m_look = UserDefaults::shared().text(QString::fromLatin1(tableLookKey)).value_or(QString());
-        connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this](const QString &key) {
-            if (key != QLatin1String(tableLookKey)) return;
-            m_look = UserDefaults::shared().text(key).value_or(QString());
-            update();
-        });
-    }
+    explicit TablePage(QScrollArea *area) : WoodBackground(nullptr), m_area(area) {}
 
 protected:
     void paintEvent(QPaintEvent *event) override {
         const QSize band(width(), std::max(1, m_area->viewport()->height()));
         const double dpr = devicePixelRatioF();
-        const QPixmap surface = surfacePixmap(band, tableLookOrOak(m_look), dpr);
+        const QPixmap surface = surfacePixmap(band, look(), dpr);
         if (m_mirroredKey != surface.cacheKey()) {
             m_mirrored = QPixmap::fromImage(surface.toImage().mirrored(false, true));
             m_mirrored.setDevicePixelRatio(dpr);
@@ -102,7 +94,6 @@ protected:
 
 private:
     QScrollArea *m_area;
-    QString m_look;
     QPixmap m_mirrored;
     qint64 m_mirroredKey = 0;
 };
@@ -209,29 +200,31 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     connect(m_continueRow, &ContinueRow::resume, this,
             [this](const PuzzlePicture &picture, int pieces) { m_onStart(picture, pieces, false); });
     connect(m_collectionCard, &QAbstractButton::clicked, this, [this] { openCollection(false); });
-    connect(&m_progress, &ProgressStore::dailyDoneChanged, this, &HomeView::refreshCards);
     connect(m_grid, &PictureGrid::addPhotoClicked, this, &HomeView::startImport);
 
-    connect(&m_feed, &FeedStore::picturesChanged, this, &HomeView::refreshPictures);
+    connect(&m_feed, &FeedStore::picturesChanged, this, &HomeView::refreshAll);
     connect(&m_feed, &FeedStore::categoriesChanged, this, &HomeView::refreshPictures);
     connect(&m_feed, &FeedStore::statusChanged, this, &HomeView::refreshOfflineNote);
-    connect(&m_photos, &CustomPhotos::picturesChanged, this, &HomeView::refreshPictures);
-    connect(&m_progress, &ProgressStore::snapshotsChanged, this, &HomeView::refreshMarks);
-    connect(&m_progress, &ProgressStore::completionsChanged, this, &HomeView::refreshMarks);
-    connect(&m_progress, &ProgressStore::favouritesChanged, this, &HomeView::refreshMarks);
+    connect(&m_photos, &CustomPhotos::picturesChanged, this, &HomeView::refreshAll);
+    const auto progressChanged = [this] {
+        refreshMarks();
+        refreshCards();
+    };
+    connect(&m_progress, &ProgressStore::snapshotsChanged, this, progressChanged);
+    connect(&m_progress, &ProgressStore::completionsChanged, this, progressChanged);
+    connect(&m_progress, &ProgressStore::favouritesChanged, this, progressChanged);
+    connect(&m_progress, &ProgressStore::dailyDoneChanged, this, &HomeView::refreshCards);
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
         if (key == kRelaxKey) refreshMarks();
     });
-    refreshPictures();
+    refreshAll();
 }
 
 HomeView::~HomeView() = default;
 
 QList<PuzzlePicture> HomeView::allPictures() const {
-    QList<PuzzlePicture> pictures = builtInPictures();
-    pictures += m_feed.pictures();
-    pictures += m_photos.pictures();
-    return pictures;
+    // The same list, in the same order, as the root view's next puzzle walks.
+    return RootView::combinedPictures();
 }
 
 QList<PuzzleCategory> HomeView::collectionChoices() const {
@@ -253,8 +246,8 @@ void HomeView::setFilter(const PictureFilter &filter) {
     const bool wasActive = m_filter.isActive();
     m_filter = filter;
     refreshPictures();
+    // The shelves show only while nothing is filtered: typing more leaves them as they are.
     if (wasActive != m_filter.isActive()) refreshShelves();
-    emit filterChanged();
 }
 
 void HomeView::clearFilter() { setFilter(PictureFilter{}); }
@@ -263,13 +256,18 @@ void HomeView::menuChosen(FilterMenuModel::Kind kind, const std::optional<QStrin
     setFilter(withMenuValue(m_filter, kind, value, collectionChoices()));
 }
 
+void HomeView::refreshAll() {
+    refreshPictures();
+    refreshShelves();
+    refreshCards();
+}
+
 void HomeView::refreshPictures() {
     const QList<PuzzlePicture> pictures = allPictures();
     const QList<PuzzlePicture> passing = m_filter.apply(pictures);
     m_grid->setPictures(passing, showsAddPhotoTile(m_filter));
     m_filterBar->present(m_filter, passing.size(), filterMenus(m_filter, pictures, collectionChoices()));
     refreshMarks();
-    refreshShelves();
     refreshOfflineNote();
 }
 
@@ -286,12 +284,6 @@ void HomeView::refreshShelves() {
     refreshMarks();
 }
 
-std::optional<PuzzlePicture> HomeView::pictureWithID(const QString &id) const {
-    for (const PuzzlePicture &picture : allPictures())
-        if (picture.id == id) return picture;
-    return std::nullopt;
-}
-
 void HomeView::refreshCards() {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate today = now.date();
@@ -304,7 +296,6 @@ void HomeView::refreshCards() {
 }
 
 void HomeView::refreshMarks() {
-    refreshCards();
     const bool relax = m_defaults.boolValue(kRelaxKey).value_or(false);
     const auto marksOf = [this](const QString &id) {
         return tileMarks(id, m_progress.completions(), m_progress.snapshots(), m_progress.favourites());
@@ -458,8 +449,7 @@ void HomeView::tellImportProblem(ImportProblem problem) {
 void HomeView::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         // Menu labels, collection titles and the shelves' language follow the chosen language.
-        m_filterBar->present(m_filter, m_filter.apply(allPictures()).size(),
-                             filterMenus(m_filter, allPictures(), collectionChoices()));
+        refreshPictures();
         refreshShelves();
     }
     WoodBackground::changeEvent(event);

@@ -82,8 +82,6 @@ public:
     [[nodiscard]] RankCard *rankCard() const { return m_rankCard; }
     [[nodiscard]] ContinueRow *continueRow() const { return m_continueRow; }
     [[nodiscard]] CollectionCard *collectionCard() const { return m_collectionCard; }
-    // The first picture of the gallery's lists with this id.
-    [[nodiscard]] std::optional<PuzzlePicture> pictureWithID(const QString &id) const;
     [[nodiscard]] FilterBar *filterBar() const { return m_filterBar; }
     [[nodiscard]] PictureGrid *grid() const { return m_grid; }
     [[nodiscard]] QList<ShelfBlock *> shelfBlocks() const;
@@ -92,15 +90,11 @@ public:
     [[nodiscard]] SheetHost *sheets() const { return m_sheets; }
 
     static constexpr auto helpSeenKey = "help.seen";
-    static constexpr auto lastPieceCountKey = "lastPieceCount";
     static constexpr int columnMaximumWidth = 1100;
     // An own photo larger than this is refused before it is read.
     static constexpr qint64 maximumImportBytes = qint64(64) * 1024 * 1024;
     static constexpr qint64 maximumImportSide = 20000;
     static constexpr qint64 maximumImportPixels = qint64(120) * 1000 * 1000;
-
-signals:
-    void filterChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -108,6 +102,9 @@ protected:
 
 private:
     void handleAppear();
+    // Everything that follows the lists of pictures.
+    void refreshAll();
+    // The grid, the filter bar, the badges and the offline note.
     void refreshPictures();
     void refreshShelves();
     void refreshMarks();

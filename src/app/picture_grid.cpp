@@ -6,6 +6,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -26,20 +27,19 @@ PictureGrid::~PictureGrid() = default;
 
 void PictureGrid::setPictures(const QList<PuzzlePicture> &pictures, bool addTile) {
     // One cell per id: the first of a repeated id stands.
-    QSet<QString> seen;
+    QHash<QString, qsizetype> cellOf;
     m_pictures.clear();
     m_pictures.reserve(pictures.size());
     for (const PuzzlePicture &picture : pictures) {
-        if (seen.contains(picture.id)) continue;
-        seen.insert(picture.id);
+        if (cellOf.contains(picture.id)) continue;
+        cellOf.insert(picture.id, m_pictures.size());
         m_pictures.append(picture);
     }
     m_showsAddTile = addTile;
-    // A tile whose picture changed under the same id is made again.
+    // A tile whose picture left the list, or changed under the same id, goes back to the spares.
     for (auto it = m_made.begin(); it != m_made.end();) {
-        const auto found = std::find_if(m_pictures.cbegin(), m_pictures.cend(),
-                                        [&](const PuzzlePicture &p) { return p.id == it.key(); });
-        if (found == m_pictures.cend() || *found != it.value()->picture()) {
+        const auto cell = cellOf.constFind(it.key());
+        if (cell == cellOf.cend() || m_pictures[*cell] != it.value()->picture()) {
             spare(it.value());
             it = m_made.erase(it);
         } else {
@@ -103,8 +103,6 @@ QRect PictureGrid::cellRect(qsizetype index, const Metrics &metrics) const {
     const int height = isAdd ? metrics.addHeight : metrics.tileHeight;
     return {static_cast<int>(std::lround(x)), y + (rowHeight - height) / 2, itemWidth, height};
 }
-
-QRect PictureGrid::cellRect(qsizetype index) const { return cellRect(index, metricsFor(width())); }
 
 int PictureGrid::heightForWidth(int width) const { return metricsFor(width).height; }
 

@@ -37,8 +37,6 @@ public:
     [[nodiscard]] QList<PictureTile *> madeTiles() const;
     [[nodiscard]] AddPhotoTile *addTile() const { return m_addTile; }
     [[nodiscard]] bool showsAddTile() const { return m_showsAddTile; }
-    // Where a cell stands: the pictures' first, then the add tile's at index pictures().size().
-    [[nodiscard]] QRect cellRect(qsizetype index) const;
 
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
@@ -70,6 +68,7 @@ private:
         int height = 0;
     };
     [[nodiscard]] Metrics metricsFor(int width) const;
+    // Where a cell stands: the pictures' first, then the add tile's at index pictures().size().
     [[nodiscard]] QRect cellRect(qsizetype index, const Metrics &metrics) const;
     [[nodiscard]] qsizetype cellCount() const;
     // Makes the tiles near the view and drops the others.

@@ -111,9 +111,7 @@ int PieceCountSheet::defaultCount(const SnapshotMap &snapshots, const QString &p
 std::optional<double> PieceCountSheet::resumeFraction(const SnapshotMap &snapshots, const QString &pictureId, int count) {
     const auto found = snapshots.constFind(PuzzleKey::storageKey(pictureId, count));
     if (found == snapshots.cend()) return std::nullopt;
-    const auto placed = static_cast<double>(found->placed.size());
-    const auto total = placed + static_cast<double>(found->tray.size());
-    return total > 0 ? placed / total : 0.0;
+    return placedShare(*found);
 }
 
 QString PieceCountSheet::recordLine(const CompletionRecord &record, bool relax) {

@@ -154,12 +154,10 @@ void PictureThumb::request() {
     if (!m_image && !m_failed) m_spinner->show();
     const ThumbRequestGate::Token token = m_gate.begin();
     // What is shown stays until the answer: a new picture keeps the old thumbnail meanwhile.
-    m_answeringAtOnce = true;
     m_sinceRequest.start();
     m_source(m_picture, this, [this, token](std::optional<QImage> answer) {
         if (m_gate.accepts(token)) receive(std::move(answer));
     });
-    m_answeringAtOnce = false;
 }
 
 void PictureThumb::receive(std::optional<QImage> answer) {
@@ -177,7 +175,7 @@ void PictureThumb::receive(std::optional<QImage> answer) {
     m_fade.jumpTo(0);
     // A quick answer (from memory or the disk while the gallery scrolls) shows at once: a fade on every
     // tile that scrolls in is noise, and dear. A slow one (a download) fades in.
-    const bool quick = m_answeringAtOnce || m_sinceRequest.elapsed() < quickAnswerMs;
+    const bool quick = m_sinceRequest.elapsed() < quickAnswerMs;
     m_revealMotion = isVisible() && !quick ? Motion::easeOut(0.2) : Motion::instant();
     emit imageChanged();
     if (m_failed) {

@@ -146,7 +146,6 @@ private:
     Spinner *m_spinner;
     bool m_holding = false; // asked, or holding an answer
     bool m_watching = false;
-    bool m_answeringAtOnce = false;
     QElapsedTimer m_sinceRequest;
     bool m_revealPending = false;
     Motion m_revealMotion;
