@@ -1,13 +1,20 @@
 #include "bench_support.h"
 
 #include "engine/puzzle_build.h"
-#include "pictures/downsampled_image.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
+
+#include <sched.h>
+
+#include <array>
+#include <vector>
 
 using namespace morrowick;
 using namespace morrowick::bench;
@@ -17,36 +24,74 @@ namespace {
 constexpr int kPieces = 1000;
 constexpr std::uint64_t kSeed = 0x5EED;
 
-int buildDecodeSize() {
-    const BuildSizes sizes = BuildSizes::standard(JigsawGrid::gridSize(kPieces, 1.5));
-    return sizes.decodeSize;
+struct Picture {
+    int width;
+    int height;
+};
+constexpr std::array kPictures{Picture{3600, 2400}, Picture{6000, 4000}, Picture{1000, 10000}};
+
+const QString &pictureOf(std::size_t index) {
+    static const std::vector<QString> files = [] {
+        std::vector<QString> written;
+        for (const Picture &p : kPictures) {
+            const QString name = QStringLiteral("picture-%1x%2.jpg").arg(p.width).arg(p.height);
+            written.push_back(writePictureFile(pictureDir().filePath(name), p.width, p.height));
+        }
+        return written;
+    }();
+    return files[index];
 }
 
-// The floor: decoding the picture once at the size the build cuts from.
-void decodeAtBuildSize(benchmark::State &state) {
-    const QString &file = pictureFile();
-    const int size = buildDecodeSize();
-    for (auto _ : state) benchmark::DoNotOptimize(downsampledImage(file, size));
-    state.counters["decode_size"] = size;
-}
-BENCHMARK(decodeAtBuildSize)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Every thread of the process, those there now and those they start, on the one core the caller is
+// on, as on a machine with a single core; the old masks come back at the end.
+class OneCore {
+public:
+    OneCore() {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        const QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &thread : threads) {
+            const pid_t id = thread.toInt();
+            cpu_set_t old;
+            if (sched_getaffinity(id, sizeof old, &old) != 0) continue;
+            m_old.push_back({id, old});
+            sched_setaffinity(id, sizeof one, &one);
+        }
+    }
+    ~OneCore() {
+        for (const auto &[id, mask] : m_old) sched_setaffinity(id, sizeof mask, &mask);
+    }
+    OneCore(const OneCore &) = delete;
+    OneCore &operator=(const OneCore &) = delete;
 
-// The whole build, timed against a decode in the same iteration so that the ratio comes from one run.
+private:
+    std::vector<std::pair<pid_t, cpu_set_t>> m_old;
+};
+
+// The whole build of a 1000-piece puzzle, timed against a plain full decode of the same file in the
+// same iteration, so that the ratio comes from one run. Arguments: the picture, and 1 to run on one
+// core with a one-thread pool, as a machine with a single core would.
 void build1000Pieces(benchmark::State &state) {
-    const QString &file = pictureFile();
-    const int size = buildDecodeSize();
+    const QString &file = pictureOf(static_cast<std::size_t>(state.range(0)));
+    const bool oneCore = state.range(1) != 0;
+    std::optional<OneCore> pinned;
+    QThreadPool single;
+    single.setMaxThreadCount(1);
+    if (oneCore) pinned.emplace();
+    QThreadPool *pool = oneCore ? &single : &puzzleBuildPool();
+
     BuildTimings split;
     double decodeNs = 0;
     double buildNs = 0;
     qint64 buildBytes = 0;
-    const double residentBefore = peakResidentMiB();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        benchmark::DoNotOptimize(downsampledImage(file, size));
+        benchmark::DoNotOptimize(QImageReader(file).read());
         decodeNs += static_cast<double>(timer.nsecsElapsed());
         timer.restart();
-        const auto build = buildPuzzle(file, kPieces, kSeed, &puzzleBuildPool(), &split);
+        const auto build = buildPuzzle(file, kPieces, kSeed, pool, &split);
         buildNs += static_cast<double>(timer.nsecsElapsed());
         if (!build) {
             state.SkipWithError("the build failed");
@@ -55,8 +100,12 @@ void build1000Pieces(benchmark::State &state) {
         buildBytes = build->board.sizeInBytes();
         for (const QImage &piece : build->pieces) buildBytes += piece.sizeInBytes();
     }
+    single.waitForDone();
     const auto n = static_cast<double>(state.iterations());
     const auto ms = [n](double ns) { return ns / n / 1e6; };
+    const Picture &picture = kPictures[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(QStringLiteral("%1x%2%3").arg(picture.width).arg(picture.height)
+                       .arg(oneCore ? QStringLiteral(" one core") : QStringLiteral(" all cores")).toStdString());
     state.counters["decode_ms"] = ms(decodeNs);
     state.counters["build_ms"] = ms(buildNs);
     state.counters["ratio"] = buildNs / decodeNs;
@@ -67,16 +116,19 @@ void build1000Pieces(benchmark::State &state) {
     state.counters["split_colours_ms"] = ms(static_cast<double>(split.colours));
     state.counters["images_MiB"] = static_cast<double>(buildBytes) / (1024.0 * 1024.0);
     state.counters["peak_rss_MiB"] = peakResidentMiB();
-    state.counters["rss_before_MiB"] = residentBefore;
 }
-BENCHMARK(build1000Pieces)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(build1000Pieces)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 } // namespace
 
 int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    pictureFile();
+    for (std::size_t i = 0; i < kPictures.size(); ++i) pictureOf(i);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -10,23 +10,29 @@
 
 namespace morrowick::bench {
 
-// A 3600 x 2400 photo-like JPEG: smooth colour fields with fine detail, so it compresses and decodes
-// like a real picture rather than a flat one.
-inline const QString &pictureFile() {
-    static QTemporaryDir dir;
-    static const QString file = [] {
-        QImage image(3600, 2400, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int detail = ((x * 7 + y * 13) ^ (x * y)) & 31;
-                line[x] = qRgb((x / 15 + detail) & 255, (y / 10 + detail) & 255, ((x + y) / 24) & 255);
-            }
+// A photo-like JPEG of the given size: smooth colour fields with fine detail, so it compresses and
+// decodes like a real picture rather than a flat one.
+inline QString writePictureFile(const QString &path, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int detail = ((x * 7 + y * 13) ^ (x * y)) & 31;
+            line[x] = qRgb((x / 15 + detail) & 255, (y / 10 + detail) & 255, ((x + y) / 24) & 255);
         }
-        const QString path = dir.filePath(QStringLiteral("picture.jpg"));
-        image.save(path, "JPEG", 90);
-        return path;
-    }();
+    }
+    image.save(path, "JPEG", 90);
+    return path;
+}
+
+inline QTemporaryDir &pictureDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The benchmarks' usual picture: 3600 x 2400.
+inline const QString &pictureFile() {
+    static const QString file = writePictureFile(pictureDir().filePath(QStringLiteral("picture.jpg")), 3600, 2400);
     return file;
 }
 

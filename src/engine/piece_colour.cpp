@@ -1,9 +1,11 @@
 #include "engine/piece_colour.h"
 
+#include <QImage>
 #include <QRect>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace morrowick {
 
@@ -28,39 +30,37 @@ PieceColour PieceColour::fromRgb(double r, double g, double b) {
 }
 
 std::vector<PieceColour> cellColours(const QImage &board, int rows, int cols, int cell) {
-    constexpr int side = 8;
-    constexpr double fullSum = side * side * 255.0;
     std::vector<PieceColour> colours;
     colours.reserve(static_cast<std::size_t>(std::max(rows * cols, 0)));
-    const QRect bounds = board.rect();
+    const QImage pixels = board.format() == QImage::Format_ARGB32_Premultiplied
+                              ? board
+                              : board.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect bounds = pixels.rect();
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {
-            // Like any crop, a square reaching past the image keeps only the part inside it.
+            // Like any crop, a square reaching past the image keeps only the part inside it; one with
+            // nothing inside is never averaged from another cell's pixels.
             const QRect square = QRect(cell * j, cell * i, cell, cell).intersected(bounds);
-            QImage reduced;
-            if (!square.isEmpty()) {
-                // Area-averaged reduction, so the 64 samples stand for every pixel of the cell.
-                reduced = board.copy(square)
-                              .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-            }
-            if (reduced.isNull() || reduced.width() != side || reduced.height() != side) {
-                // Never averaged from leftover pixels of another cell.
+            if (square.isEmpty()) {
                 colours.push_back(kUnmeasuredColour);
                 continue;
             }
-            unsigned red = 0;
-            unsigned green = 0;
-            unsigned blue = 0;
-            for (int y = 0; y < side; ++y) {
-                const uchar *pixel = reduced.constScanLine(y);
-                for (int x = 0; x < side; ++x, pixel += 4) {
-                    red += pixel[0];
-                    green += pixel[1];
-                    blue += pixel[2];
+            // The mean of every pixel of the square: what the mean of an area-averaged reduction of it
+            // comes to, without making one.
+            std::uint64_t red = 0;
+            std::uint64_t green = 0;
+            std::uint64_t blue = 0;
+            for (int y = square.top(); y <= square.bottom(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+                for (int x = square.left(); x <= square.right(); ++x) {
+                    red += static_cast<unsigned>(qRed(line[x]));
+                    green += static_cast<unsigned>(qGreen(line[x]));
+                    blue += static_cast<unsigned>(qBlue(line[x]));
                 }
             }
-            colours.push_back(PieceColour::fromRgb(red / fullSum, green / fullSum, blue / fullSum));
+            const double full = static_cast<double>(square.width()) * square.height() * 255.0;
+            colours.push_back(PieceColour::fromRgb(static_cast<double>(red) / full, static_cast<double>(green) / full,
+                                                   static_cast<double>(blue) / full));
         }
     }
     return colours;

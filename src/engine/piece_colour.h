@@ -21,8 +21,8 @@ struct PieceColour {
 // The colour a cell gets when it cannot be measured.
 inline constexpr PieceColour kUnmeasuredColour{0, 0, 0.5};
 
-// One mean colour per piece, row by row, measured on an 8 x 8 reduction of each cell of the board
-// image (cols x cell by rows x cell pixels).
+// One mean colour per piece, row by row: the mean of each cell of the board image (cols x cell by
+// rows x cell pixels), as an area-averaged 8 x 8 reduction of it would give.
 [[nodiscard]] std::vector<PieceColour> cellColours(const QImage &board, int rows, int cols, int cell);
 
 } // namespace morrowick

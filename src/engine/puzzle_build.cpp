@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace morrowick {
 
 namespace {
@@ -35,20 +39,46 @@ private:
 };
 
 // The picture scaled to cover the whole board, keeping its proportions, centred, the excess cut off
-// equally on both sides.
-QImage drawBoard(const QImage &source, QSize size) {
+// equally on both sides. Drawn in bands of a fixed height on the pool, so the board comes out the
+// same whatever the number of threads.
+QImage drawBoard(QImage source, QSize size, QThreadPool *pool) {
     QImage board(size, QImage::Format_ARGB32_Premultiplied);
-    if (board.isNull()) return board;
-    board.fill(Qt::transparent);
+    if (board.isNull() || source.isNull()) return {};
     const double width = size.width();
     const double height = size.height();
-    const double scale = std::max(width / source.width(), height / source.height());
+    double scale = std::max(width / source.width(), height / source.height());
+    if (scale < 0.5) {
+        // Filtering samples only the pixels round each point: from more than twice the size it
+        // would skip some. An area-averaged reduction first keeps every one of them counted.
+        source = source.scaled(static_cast<int>(std::ceil(source.width() * scale * 2)),
+                               static_cast<int>(std::ceil(source.height() * scale * 2)), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+        if (source.isNull()) return {};
+        scale = std::max(width / source.width(), height / source.height());
+    }
     const double drawnWidth = source.width() * scale;
     const double drawnHeight = source.height() * scale;
-    QPainter painter(&board);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF((width - drawnWidth) * 0.5, (height - drawnHeight) * 0.5, drawnWidth, drawnHeight),
-                      source);
+    const QRectF target((width - drawnWidth) * 0.5, (height - drawnHeight) * 0.5, drawnWidth, drawnHeight);
+
+    constexpr int kBandHeight = 128;
+    std::vector<int> bands;
+    for (int top = 0; top < size.height(); top += kBandHeight) bands.push_back(top);
+    uchar *const bits = board.bits();
+    const qsizetype stride = board.bytesPerLine();
+    const auto drawBand = [&](int top) {
+        const int rows = std::min(kBandHeight, size.height() - top);
+        QImage band(bits + top * stride, size.width(), rows, stride, QImage::Format_ARGB32_Premultiplied);
+        band.fill(Qt::transparent);
+        QPainter painter(&band);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(0, -top);
+        painter.drawImage(target, source);
+    };
+    if (pool) {
+        QtConcurrent::blockingMap(pool, bands, drawBand);
+    } else {
+        std::for_each(bands.begin(), bands.end(), drawBand);
+    }
     return board;
 }
 
@@ -56,6 +86,32 @@ QImage drawBoard(const QImage &source, QSize size) {
 // distances from and to, treating the pixel as a unit step across the edge.
 float coverage(float s, float from, float to) {
     return std::max(0.0f, std::min(s + 0.5f, to) - std::max(s - 0.5f, from));
+}
+
+// A pixel of the edge band: the picture's share of it, then the light band over that, then the dark
+// line over both, each channel rounded to the nearest level.
+QRgb blendEdge(QRgb source, float shape, float lightCover, float darkCover) {
+#if defined(__SSE2__)
+    // The four channels side by side, each through the very operations of the plain form below.
+    const __m128 channels = _mm_cvtepi32_ps(_mm_unpacklo_epi16(
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(source)), _mm_setzero_si128()), _mm_setzero_si128()));
+    __m128 v = _mm_mul_ps(channels, _mm_set1_ps(shape));
+    v = _mm_add_ps(_mm_set1_ps(255.0f * lightCover), _mm_mul_ps(v, _mm_set1_ps(1 - lightCover)));
+    // Only alpha (the highest byte of the pixel) takes the dark line's own level.
+    v = _mm_add_ps(_mm_set_ps(255.0f * darkCover, 0.0f, 0.0f, 0.0f), _mm_mul_ps(v, _mm_set1_ps(1 - darkCover)));
+    const __m128i levels = _mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f)));
+    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(levels, levels), _mm_setzero_si128());
+    return static_cast<QRgb>(_mm_cvtsi128_si32(packed));
+#else
+    float channel[4] = {float(qAlpha(source)), float(qRed(source)), float(qGreen(source)), float(qBlue(source))};
+    for (int c = 0; c < 4; ++c) {
+        float v = channel[c] * shape;
+        v = 255.0f * lightCover + v * (1 - lightCover);
+        v = (c == 0 ? 255.0f * darkCover : 0.0f) + v * (1 - darkCover);
+        channel[c] = v;
+    }
+    return qRgba(int(channel[1] + 0.5f), int(channel[2] + 0.5f), int(channel[3] + 0.5f), int(channel[0] + 0.5f));
+#endif
 }
 
 } // namespace
@@ -102,46 +158,72 @@ QImage renderPiece(const JigsawGrid &grid, int piece, const QImage &board, const
     const int col = piece % grid.cols;
     const auto line = static_cast<float>(sizes.line);
     const float lightWidth = 1.5f * line; // the inner half of a light line 3 x line wide
-    const QPolygonF outline = outlinePolygon(grid.pieceOutline(row, col, sizes.cell, sizes.pad));
-    const std::vector<float> distance =
-        signedDistances(outline, sizes.side, sizes.side, std::max(lightWidth, 0.5f * line) + 1.0f);
+    // Only pixels nearer the outline than this are blended: the light band's inner edge and the
+    // dark line's outer one, each with the half pixel a unit step across an edge reaches.
+    const float reach = std::max(lightWidth, 0.5f * line) + 0.5f;
+    // Each thread keeps its field's buffers from one piece to the next.
+    thread_local OutlineField field;
+    field.measure(outlinePolygon(grid.pieceOutline(row, col, sizes.cell, sizes.pad)), sizes.side, sizes.side, reach);
+    const float limit = field.limit();
 
     // The board at one to one, its point (col x cell, row x cell) at (pad, pad): the tabs show the
     // neighbouring part of the picture, so pieces fit together seamlessly.
     const int left = col * sizes.cell - sizes.pad;
     const int top = row * sizes.cell - sizes.pad;
+    const int side = sizes.side;
+    // The columns of the piece that have board beneath them.
+    const int firstColumn = std::clamp(-left, 0, side);
+    const int endColumn = std::clamp(board.width() - left, firstColumn, side);
     const float light = 0.35f;
     const float dark = 0.45f;
-    for (int y = 0; y < sizes.side; ++y) {
+    for (int y = 0; y < side; ++y) {
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
         const int by = top + y;
         const QRgb *in = by >= 0 && by < board.height() ? reinterpret_cast<const QRgb *>(board.constScanLine(by)) : nullptr;
-        const float *d = distance.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(sizes.side);
-        for (int x = 0; x < sizes.side; ++x) {
+        const int from = in ? firstColumn : side;
+        const int to = in ? endColumn : side;
+        const float *squared = field.squaredRow(y);
+        const double *crossing = field.crossingsBegin(y);
+        const double *lastCrossing = field.crossingsEnd(y);
+        bool inside = false;
+        int x = 0;
+        while (x < side) {
+            while (crossing != lastCrossing && *crossing <= x + 0.5) {
+                inside = !inside;
+                ++crossing;
+            }
+            if (squared[x] >= limit) {
+                // A run out of the outline's reach, up to its next pixel within reach or the next
+                // crossing: wholly inside, the picture as it is, or wholly outside, nothing.
+                int end = x + 1;
+                const int crossingColumn = crossing != lastCrossing
+                                               ? std::clamp(static_cast<int>(std::ceil(*crossing - 0.5)), x + 1, side)
+                                               : side;
+                while (end < crossingColumn && squared[end] >= limit) ++end;
+                const int copyFrom = inside ? std::clamp(from, x, end) : end;
+                const int copyTo = inside ? std::clamp(to, copyFrom, end) : end;
+                std::fill(out + x, out + copyFrom, QRgb(0));
+                if (copyTo > copyFrom) std::copy(in + (left + copyFrom), in + (left + copyTo), out + copyFrom);
+                std::fill(out + copyTo, out + end, QRgb(0));
+                x = end;
+                continue;
+            }
             // Each pixel is a unit step across the edge: how much of it lies in the shape, in the light
             // band inside the edge and in the dark line on it.
-            const float s = d[x];
-            const int bx = left + x;
-            const QRgb source = in && bx >= 0 && bx < board.width() ? in[bx] : 0;
-            if (s >= lightWidth + 0.5f) { // well inside: the picture as it is
-                out[x] = source;
+            const QRgb source = x >= from && x < to ? in[left + x] : 0;
+            const float s = inside ? std::sqrt(squared[x]) : -std::sqrt(squared[x]);
+            if (s >= lightWidth + 0.5f) { // well inside
+                out[x++] = source;
                 continue;
             }
             if (s <= -0.5f * line - 0.5f) { // well outside
-                out[x] = 0;
+                out[x++] = 0;
                 continue;
             }
             const float shape = coverage(s, 0, 1e9f);
             const float lightCover = light * coverage(s, 0, lightWidth);
             const float darkCover = dark * coverage(s, -0.5f * line, 0.5f * line);
-            float channel[4] = {float(qAlpha(source)), float(qRed(source)), float(qGreen(source)), float(qBlue(source))};
-            for (int c = 0; c < 4; ++c) {
-                float v = channel[c] * shape;
-                v = 255.0f * lightCover + v * (1 - lightCover);
-                v = (c == 0 ? 255.0f * darkCover : 0.0f) + v * (1 - darkCover);
-                channel[c] = v;
-            }
-            out[x] = qRgba(int(channel[1] + 0.5f), int(channel[2] + 0.5f), int(channel[3] + 0.5f), int(channel[0] + 0.5f));
+            out[x++] = blendEdge(source, shape, lightCover, darkCover);
         }
     }
     return image;
@@ -150,8 +232,13 @@ QImage renderPiece(const JigsawGrid &grid, int piece, const QImage &board, const
 std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uint64_t seed, QThreadPool *pool,
                                        BuildTimings *timings) {
     Stopwatch watch(timings);
-    const std::optional<QImage> probe = downsampledImage(file, kProbeSize);
-    if (!probe) return std::nullopt;
+    // The proportions come from the header; only a file whose header tells no size is decoded for them.
+    std::optional<QSize> probe = downsampledSize(file, kProbeSize);
+    if (!probe) {
+        const std::optional<QImage> decoded = downsampledImage(file, kProbeSize);
+        if (!decoded) return std::nullopt;
+        probe = decoded->size();
+    }
     const double aspect = static_cast<double>(probe->width()) / static_cast<double>(probe->height());
     watch.mark(&BuildTimings::decode);
 
@@ -165,11 +252,14 @@ std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uin
     watch.mark(&BuildTimings::cut);
 
     {
-        // The cutting decode is the largest picture of the build: it goes as soon as the board is made.
-        const std::optional<QImage> source = downsampledImage(file, sizes->decodeSize);
+        // One decode and one resampling: the picture comes out of the decoder at a size that covers
+        // the board, and goes as soon as the board is made, which is the most the build ever holds.
+        const qint64 boardBytes = qint64(sizes->board.width()) * sizes->board.height() * kBytesPerPixel;
+        std::optional<QImage> source =
+            decodedCovering(file, sizes->board, sizes->decodeSize, BuildSizes::kMemoryBudget - boardBytes);
         if (!source) return std::nullopt;
         watch.mark(&BuildTimings::decode);
-        build.board = drawBoard(*source, sizes->board);
+        build.board = drawBoard(std::move(*source), sizes->board, pool);
         if (build.board.isNull()) return std::nullopt;
         watch.mark(&BuildTimings::board);
     }

@@ -19,7 +19,24 @@ QSize boundedSize(QSize size, int maxPixelSize) {
                                          : QSize(scaled(size.width()), maxPixelSize);
 }
 
+QImage inSrgb(QImage image) {
+    if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace(QColorSpace::SRgb))
+        image.convertToColorSpace(QColorSpace::SRgb);
+    return image;
+}
+
 } // namespace
+
+std::optional<QSize> downsampledSize(const QString &file, int maxPixelSize) {
+    if (maxPixelSize <= 0) return std::nullopt;
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty()) return std::nullopt;
+    const QSize bounded = boundedSize(stored, maxPixelSize);
+    // A quarter turn either way swaps the sides, as the decode does after scaling.
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? bounded.transposed() : bounded;
+}
 
 std::optional<QImage> downsampledImage(const QString &file, int maxPixelSize) {
     if (maxPixelSize <= 0) return std::nullopt;
@@ -37,9 +54,33 @@ std::optional<QImage> downsampledImage(const QString &file, int maxPixelSize) {
         const QSize bounded = boundedSize(image.size(), maxPixelSize);
         if (bounded != image.size()) image = image.scaled(bounded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace(QColorSpace::SRgb))
-        image.convertToColorSpace(QColorSpace::SRgb);
-    return image;
+    return inSrgb(std::move(image));
+}
+
+std::optional<QImage> decodedCovering(const QString &file, QSize cover, int maxPixelSize, qint64 maxBytes) {
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty()) return downsampledImage(file, maxPixelSize);
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize upright = turned ? stored.transposed() : stored;
+    QSize chosen = stored;
+    if (reader.format() == "jpeg") {
+        for (const int divisor : {8, 4, 2}) {
+            const bool exact = stored.width() % divisor == 0 && stored.height() % divisor == 0;
+            if (exact && upright.width() / divisor >= cover.width() && upright.height() / divisor >= cover.height()) {
+                chosen = stored / divisor;
+                break;
+            }
+        }
+    }
+    constexpr qint64 kBytesPerPixel = 4;
+    if (qint64(chosen.width()) * chosen.height() * kBytesPerPixel > maxBytes) return downsampledImage(file, maxPixelSize);
+    if (chosen != stored) reader.setScaledSize(chosen);
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    return inSrgb(std::move(image));
 }
 
 } // namespace morrowick

@@ -1,4 +1,6 @@
+#include "engine/outline_polygon.h"
 #include "engine/puzzle_build.h"
+#include "engine/split_mix64.h"
 
 #include <QFile>
 #include <QImage>
@@ -21,6 +23,80 @@ QString writePicture(const QTemporaryDir &dir, int width, int height, const char
     return file;
 }
 
+// The plain way to draw a piece, kept as the measure of the quick one: the signed distance of every
+// pixel centre to the outline (the nearest of all its edges, the side by the crossings of its row),
+// then every pixel blended from it.
+QImage referencePiece(const JigsawGrid &grid, int piece, const QImage &board, const BuildSizes &sizes) {
+    const int row = piece / grid.cols;
+    const int col = piece % grid.cols;
+    const int side = sizes.side;
+    const auto line = static_cast<float>(sizes.line);
+    const float lightWidth = 1.5f * line;
+    const float far = std::max(lightWidth, 0.5f * line) + 2.0f;
+    const QPolygonF polygon = outlinePolygon(grid.pieceOutline(row, col, sizes.cell, sizes.pad));
+    std::vector<float> distance(std::size_t(side) * std::size_t(side));
+    for (int y = 0; y < side; ++y) {
+        std::vector<double> crossings;
+        for (qsizetype i = 0; i < polygon.size(); ++i) {
+            const QPointF a = polygon[i];
+            const QPointF b = polygon[(i + 1) % polygon.size()];
+            const double cy = y + 0.5;
+            if (a.y() != b.y() && cy >= std::min(a.y(), b.y()) && cy < std::max(a.y(), b.y()))
+                crossings.push_back(a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+        }
+        // Only edges that come within far of the row can be nearest.
+        std::vector<std::pair<QPointF, QPointF>> near;
+        for (qsizetype i = 0; i < polygon.size(); ++i) {
+            const QPointF a = polygon[i];
+            const QPointF b = polygon[(i + 1) % polygon.size()];
+            const double reach = far;
+            if (y + 0.5 >= std::min(a.y(), b.y()) - reach && y + 0.5 <= std::max(a.y(), b.y()) + reach) near.emplace_back(a, b);
+        }
+        for (int x = 0; x < side; ++x) {
+            float nearest = far * far;
+            for (const auto &[a, b] : near) {
+                const double dx = b.x() - a.x();
+                const double dy = b.y() - a.y();
+                const double lengthSquared = dx * dx + dy * dy;
+                const double t = std::clamp(lengthSquared > 0 ? ((x + 0.5 - a.x()) * dx + (y + 0.5 - a.y()) * dy) / lengthSquared : 0.0, 0.0, 1.0);
+                const double ex = x + 0.5 - (a.x() + t * dx);
+                const double ey = y + 0.5 - (a.y() + t * dy);
+                nearest = std::min(nearest, static_cast<float>(ex * ex + ey * ey));
+            }
+            const auto before = std::count_if(crossings.begin(), crossings.end(), [&](double c) { return c <= x + 0.5; });
+            const float d = nearest < far * far ? std::sqrt(nearest) : far;
+            distance[std::size_t(y) * std::size_t(side) + std::size_t(x)] = before % 2 ? d : -d;
+        }
+    }
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    const auto coverage = [](float s, float from, float to) { return std::max(0.0f, std::min(s + 0.5f, to) - std::max(s - 0.5f, from)); };
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const QPoint at(col * sizes.cell - sizes.pad + x, row * sizes.cell - sizes.pad + y);
+            const QRgb source = board.rect().contains(at) ? board.pixel(at) : 0;
+            const float s = distance[std::size_t(y) * std::size_t(side) + std::size_t(x)];
+            QRgb out = source;
+            if (s <= -0.5f * line - 0.5f) {
+                out = 0;
+            } else if (s < lightWidth + 0.5f) {
+                const float shape = coverage(s, 0, 1e9f);
+                const float lightCover = 0.35f * coverage(s, 0, lightWidth);
+                const float darkCover = 0.45f * coverage(s, -0.5f * line, 0.5f * line);
+                float channel[4] = {float(qAlpha(source)), float(qRed(source)), float(qGreen(source)), float(qBlue(source))};
+                for (int c = 0; c < 4; ++c) {
+                    float v = channel[c] * shape;
+                    v = 255.0f * lightCover + v * (1 - lightCover);
+                    v = (c == 0 ? 255.0f * darkCover : 0.0f) + v * (1 - darkCover);
+                    channel[c] = v;
+                }
+                out = qRgba(int(channel[1] + 0.5f), int(channel[2] + 0.5f), int(channel[3] + 0.5f), int(channel[0] + 0.5f));
+            }
+            image.setPixel(x, y, out);
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 class PuzzleBuildTest : public QObject {
@@ -31,6 +107,8 @@ private slots:
     void sizes();
     void pieceShowsTheBoardInsideItsOutlineOnly();
     void sameCutEveryTime();
+    void piecesMatchThePlainDrawing_data();
+    void piecesMatchThePlainDrawing();
     void unreadablePicturesBuildNothing_data();
     void unreadablePicturesBuildNothing();
     void tallPictureGetsSmallerCells();
@@ -129,6 +207,47 @@ void PuzzleBuildTest::sameCutEveryTime() {
     QVERIFY(first->pieces == second->pieces);
     const auto other = buildPuzzle(file, 24, 0xABCDEE, nullptr);
     QVERIFY(other && !(other->grid == first->grid));
+}
+
+void PuzzleBuildTest::piecesMatchThePlainDrawing_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("cell");
+    // The largest cell with its wide line, the smallest with a line of one pixel, and odd sizes
+    // between; every piece, so the board's edges and corners are among them.
+    QTest::newRow("3 x 4 at 240") << 3 << 4 << 240;
+    QTest::newRow("4 x 5 at 57") << 4 << 5 << 57;
+    QTest::newRow("5 x 3 at 91") << 5 << 3 << 91;
+    QTest::newRow("2 x 2 at 56") << 2 << 2 << 56;
+}
+
+void PuzzleBuildTest::piecesMatchThePlainDrawing() {
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(int, cell);
+    SplitMix64 generator(0xC0FFEE + std::uint64_t(cell));
+    const JigsawGrid grid(rows, cols, generator);
+    const BuildSizes sizes = BuildSizes::forCell({rows, cols}, cell);
+    // A board whose every pixel differs, some of it translucent, so a pixel from the wrong place or a
+    // wrong blend shows.
+    QImage board(sizes.board, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < board.height(); ++y) {
+        for (int x = 0; x < board.width(); ++x) {
+            const int alpha = (x + y) % 7 == 0 ? 128 : 255;
+            board.setPixel(x, y, qPremultiply(qRgba((x * 3) & 255, (y * 5) & 255, (x ^ y) & 255, alpha)));
+        }
+    }
+    for (int piece = 0; piece < rows * cols; ++piece) {
+        const QImage drawn = renderPiece(grid, piece, board, sizes);
+        const QImage expected = referencePiece(grid, piece, board, sizes);
+        QCOMPARE(drawn.size(), expected.size());
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, y) != expected.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("piece %1 differs at %2, %3").arg(piece).arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 void PuzzleBuildTest::unreadablePicturesBuildNothing_data() {

@@ -54,6 +54,8 @@ private slots:
     void sizes_data();
     void sizes();
     void storedTurnIsApplied();
+    void decodedToCover_data();
+    void decodedToCover();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -90,9 +92,11 @@ void TestDownsampledImage::sizes() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, maxPixelSize);
     QFETCH(QSize, size);
-    const std::optional<QImage> image =
-        downsampledImage(write(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".jpg"), bytes), maxPixelSize);
+    const QString file = write(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".jpg"), bytes);
+    const std::optional<QImage> image = downsampledImage(file, maxPixelSize);
     QCOMPARE(image ? image->size() : QSize(), size);
+    // The header alone tells the same size, turn and rounding included, for every image that decodes.
+    if (size.isValid()) QCOMPARE(downsampledSize(file, maxPixelSize), std::optional<QSize>(size));
 }
 
 void TestDownsampledImage::storedTurnIsApplied() {
@@ -104,6 +108,42 @@ void TestDownsampledImage::storedTurnIsApplied() {
     QVERIFY(isRed(image->pixel(150, 20)));
     QVERIFY(isBlue(image->pixel(150, 380)));
     QCOMPARE(downsampledImage(m_dir.filePath(QStringLiteral("missing.jpg")), 256), std::nullopt);
+}
+
+void TestDownsampledImage::decodedToCover_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("cover");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<QSize>("size");
+    constexpr qint64 plenty = qint64(1) << 30;
+    // The smallest exact fraction of a JPEG that still covers: a quarter would be 200 x 150.
+    QTest::newRow("JPEG at a half") << encoded(halves({800, 600}), "JPG") << QSize(300, 200) << plenty << QSize(400, 300);
+    QTest::newRow("JPEG at an eighth") << encoded(halves({1600, 800}), "JPG") << QSize(200, 100) << plenty << QSize(200, 100);
+    // Sides that do not divide, or a cover larger than any fraction: the whole picture, as stored.
+    QTest::newRow("JPEG that does not divide") << encoded(halves({801, 600}), "JPG") << QSize(300, 200) << plenty << QSize(801, 600);
+    QTest::newRow("JPEG smaller than the cover") << encoded(halves({400, 300}), "JPG") << QSize(500, 400) << plenty << QSize(400, 300);
+    QTest::newRow("PNG") << encoded(halves({800, 600}), "PNG") << QSize(100, 100) << plenty << QSize(800, 600);
+    // The cover is upright, the fractions are of the stored picture.
+    QTest::newRow("turned JPEG") << jpegTurnedClockwise(halves({800, 600})) << QSize(250, 350) << plenty << QSize(300, 400);
+    // Over the bytes allowed, the picture is bounded as downsampledImage bounds it (here at 500).
+    QTest::newRow("over the bytes") << encoded(halves({801, 600}), "JPG") << QSize(300, 200) << qint64(801 * 600 * 4 - 1)
+                                    << QSize(500, 375);
+    QTest::newRow("text") << QByteArray("<html>not a picture</html>") << QSize(10, 10) << plenty << QSize();
+}
+
+void TestDownsampledImage::decodedToCover() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, cover);
+    QFETCH(qint64, maxBytes);
+    QFETCH(QSize, size);
+    const QString file = write(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".jpg"), bytes);
+    const std::optional<QImage> image = decodedCovering(file, cover, 500, maxBytes);
+    QCOMPARE(image ? image->size() : QSize(), size);
+    if (QByteArray(QTest::currentDataTag()) == "turned JPEG") {
+        // Upright: the stored left half (red) is the top.
+        QVERIFY(isRed(image->pixel(150, 20)));
+        QVERIFY(isBlue(image->pixel(150, 380)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDownsampledImage)
