@@ -5,7 +5,9 @@
 #include "pictures/day_key.h"
 #include "platform/user_defaults.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace morrowick {
@@ -79,8 +81,9 @@ bool PuzzleSession::restore(const SessionSnapshot &snapshot) {
     m_placed = std::set<int>(snapshot.placed.begin(), snapshot.placed.end());
     m_tray.assign(snapshot.tray.begin(), snapshot.tray.end());
     m_elapsed = std::isfinite(snapshot.elapsed) && snapshot.elapsed >= 0 ? snapshot.elapsed : 0;
-    m_hints = std::max(snapshot.hints, 0);
-    m_mistakes = std::max(snapshot.mistakes, 0);
+    // The counters hold what a session can count; a larger saved count stays at the largest.
+    m_hints = static_cast<int>(std::clamp<qint64>(snapshot.hints, 0, std::numeric_limits<int>::max()));
+    m_mistakes = static_cast<int>(std::clamp<qint64>(snapshot.mistakes, 0, std::numeric_limits<int>::max()));
     m_assisted = snapshot.assisted.value_or(false);
     m_rotationOn = snapshot.rotate.value_or(false);
     m_tableOn = snapshot.table.value_or(false);

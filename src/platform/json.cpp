@@ -17,6 +17,12 @@ double toReferenceSeconds(const QDateTime &date) {
 }
 
 QDateTime fromReferenceSeconds(double seconds) {
+    // Years 1 to 9999, what a calendar date writes with four digits; beyond them a stored date is
+    // damage, and its milliseconds would not even fit an integer.
+    static const double earliest = toReferenceSeconds(QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc()));
+    static const double latest =
+        toReferenceSeconds(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), QTimeZone::utc()));
+    if (!(seconds >= earliest && seconds <= latest)) return {};
     return QDateTime::fromMSecsSinceEpoch(referenceDate().toMSecsSinceEpoch() + qint64(std::llround(seconds * 1000.0)),
                                           QTimeZone::utc());
 }
@@ -59,10 +65,11 @@ std::optional<QJsonValue> JsonReader::present(const QString &key) const {
 
 std::optional<qint64> JsonReader::toInteger(const QJsonValue &value, qint64 min, qint64 max) {
     if (!value.isDouble()) return std::nullopt;
-    const double d = value.toDouble();
-    // Whole, and inside what a 64-bit integer holds exactly through a double.
-    if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > 9007199254740992.0) return std::nullopt;
-    const auto n = qint64(d);
+    // The parser keeps a number written without a fraction or exponent as the exact 64-bit integer;
+    // anything else must be a whole double that a 64-bit integer holds. Either way the value is
+    // read as it is, never through a rounding double.
+    const qint64 n = value.toInteger(0);
+    if (n != value.toInteger(1)) return std::nullopt;
     if (n < min || n > max) return std::nullopt;
     return n;
 }
@@ -84,7 +91,9 @@ std::optional<double> asNumber(const QJsonValue &v) {
 std::optional<QDateTime> asDate(const QJsonValue &v) {
     const auto seconds = asNumber(v);
     if (!seconds) return std::nullopt;
-    return fromReferenceSeconds(*seconds);
+    QDateTime date = fromReferenceSeconds(*seconds);
+    if (!date.isValid()) return std::nullopt;
+    return date;
 }
 std::optional<QJsonObject> asObject(const QJsonValue &v) {
     if (!v.isObject()) return std::nullopt;

@@ -17,6 +17,7 @@ namespace morrowick {
 // Stored dates are seconds since 2001-01-01 00:00:00 UTC.
 [[nodiscard]] QDateTime referenceDate();
 [[nodiscard]] double toReferenceSeconds(const QDateTime &date);
+// An invalid date for seconds outside years 1 to 9999 or not a number.
 [[nodiscard]] QDateTime fromReferenceSeconds(double seconds);
 
 [[nodiscard]] std::optional<QJsonObject> parseJsonObject(const QByteArray &bytes);

@@ -15,6 +15,10 @@ namespace morrowick {
 
 namespace {
 
+// Counts are whole numbers of any size a 64-bit integer holds.
+constexpr qint64 kAnyCount = std::numeric_limits<qint64>::min();
+constexpr qint64 kMostCount = std::numeric_limits<qint64>::max();
+
 QList<int> toInts(const QList<qint64> &values) {
     QList<int> out;
     out.reserve(values.size());
@@ -210,8 +214,8 @@ std::optional<SessionSnapshot> decodeSnapshot(const QJsonValue &json) {
     s.placed = toInts(reader.integers(QStringLiteral("placed")));
     s.tray = toInts(reader.integers(QStringLiteral("tray")));
     s.elapsed = reader.number(QStringLiteral("elapsed"));
-    s.hints = int(reader.integer(QStringLiteral("hints")));
-    s.mistakes = int(reader.integer(QStringLiteral("mistakes")));
+    s.hints = reader.integer(QStringLiteral("hints"), kAnyCount, kMostCount);
+    s.mistakes = reader.integer(QStringLiteral("mistakes"), kAnyCount, kMostCount);
     s.assisted = reader.optionalBoolean(QStringLiteral("assisted"));
     s.rotate = reader.optionalBoolean(QStringLiteral("rotate"));
     s.turns = optionalInts(reader, QStringLiteral("turns"));
@@ -245,7 +249,7 @@ std::optional<CompletionRecord> decodeCompletion(const QJsonValue &json) {
     CompletionRecord record;
     record.bestSeconds = reader.number(QStringLiteral("bestSeconds"));
     record.bestStars = int(reader.integer(QStringLiteral("bestStars")));
-    record.times = int(reader.integer(QStringLiteral("times")));
+    record.times = reader.integer(QStringLiteral("times"), kAnyCount, kMostCount);
     record.lastCompleted = reader.optionalDate(QStringLiteral("lastCompleted"));
     if (!reader.ok()) return std::nullopt;
     return record;
@@ -253,15 +257,17 @@ std::optional<CompletionRecord> decodeCompletion(const QJsonValue &json) {
 
 QByteArray encodeTextSet(const QSet<QString> &texts) { return toJsonBytes(sortedTexts(texts)); }
 
-std::optional<QSet<QString>> decodeTextSet(const QByteArray &bytes) {
+bool decodeTextSet(const QByteArray &bytes, QSet<QString> &set) {
     const auto array = parseJsonArray(bytes);
-    if (!array) return std::nullopt;
-    QSet<QString> set;
+    if (!array) return false;
+    bool whole = true;
     for (const QJsonValue &item : *array) {
-        if (!item.isString()) return std::nullopt;
-        set.insert(item.toString());
+        if (item.isString())
+            set.insert(item.toString());
+        else
+            whole = false;
     }
-    return set;
+    return whole;
 }
 
 std::optional<QJsonObject> encodeRankState(const RankSystem::State &state) {

@@ -23,7 +23,9 @@ namespace morrowick {
 // A set of texts (day keys, favourite picture ids) as an array.
 [[nodiscard]] QByteArray encodeTextSet(const QSet<QString> &texts);
 // Nothing unless the data is an array holding only texts.
-[[nodiscard]] std::optional<QSet<QString>> decodeTextSet(const QByteArray &bytes);
+// Adds the texts of a stored set to set; false when it did not read whole (an element that is no
+// text is left out, the others are kept).
+[[nodiscard]] bool decodeTextSet(const QByteArray &bytes, QSet<QString> &set);
 
 [[nodiscard]] std::optional<QJsonObject> encodeRankState(const RankSystem::State &state);
 [[nodiscard]] std::optional<RankSystem::State> decodeRankState(const QJsonValue &json);

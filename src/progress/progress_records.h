@@ -27,8 +27,8 @@ struct SessionSnapshot {
     QList<int> placed;
     QList<int> tray;
     double elapsed = 0;
-    int hints = 0;
-    int mistakes = 0;
+    qint64 hints = 0;
+    qint64 mistakes = 0;
     std::optional<bool> assisted;
     std::optional<bool> rotate;
     std::optional<QList<int>> turns;
@@ -44,7 +44,7 @@ struct SessionSnapshot {
 struct CompletionRecord {
     double bestSeconds = 0;
     int bestStars = 0;
-    int times = 0;
+    qint64 times = 0;
     std::optional<QDateTime> lastCompleted;
 
     bool operator==(const CompletionRecord &) const = default;

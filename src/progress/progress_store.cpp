@@ -87,9 +87,9 @@ void ProgressStore::loadCompletions() {
 TextSet ProgressStore::loadTextSet(const QString &key) {
     const auto raw = storedData(key);
     if (!raw) return {};
-    if (auto set = decodeTextSet(*raw)) return std::move(*set);
-    rememberUnreadable(key, *raw);
-    return {};
+    TextSet set;
+    if (!decodeTextSet(*raw, set)) rememberUnreadable(key, *raw);
+    return set;
 }
 
 void ProgressStore::loadOrRebuildRank() {
@@ -117,7 +117,16 @@ void ProgressStore::saveJSON(const std::optional<QByteArray> &json, const QStrin
     // stays as it was until a later write succeeds.
     if (!json) return;
     if (const auto raw = m_unreadable.find(key); raw != m_unreadable.end()) {
-        m_defaults.setData(key + ProgressKeys::unreadableSuffix, *raw);
+        // Every damaged start keeps its own copy: the first free of ".unreadable", ".unreadable.2", ...
+        for (int copy = 1;; ++copy) {
+            const QString aside = key + ProgressKeys::unreadableSuffix + (copy == 1 ? QString() : QStringLiteral(".%1").arg(copy));
+            const auto kept = m_defaults.data(aside);
+            if (kept == *raw) break;
+            if (!kept && !m_defaults.contains(aside)) {
+                m_defaults.setData(aside, *raw);
+                break;
+            }
+        }
         m_unreadable.erase(raw);
     }
     m_defaults.setData(key, *json);

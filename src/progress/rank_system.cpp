@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace morrowick::RankSystem {
 
@@ -33,6 +34,23 @@ const std::array<Rank, kRankCount> ranks = {{
 }};
 
 namespace {
+
+// Points and counts stop at the ends of what they hold: a damaged or absurd record gives the top
+// rank at worst, never an overflow.
+qint64 saturatingAdd(qint64 a, qint64 b) {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
+}
+
+// Rounded halves away from zero, kept within a 64-bit integer; not a number counts as none.
+qint64 saturatingRound(double value) {
+    constexpr double kBeyond = 9223372036854775808.0; // 2^63, the first double a qint64 cannot hold
+    if (std::isnan(value)) return 0;
+    if (value >= kBeyond) return std::numeric_limits<qint64>::max();
+    if (value <= -kBeyond) return std::numeric_limits<qint64>::min();
+    return qint64(std::round(value));
+}
 
 struct LittleRow {
     Little little;
@@ -158,7 +176,7 @@ qint64 finishPoints(const Finish &finish, int rankBefore, bool repeat) {
     else if (finish.noHints)
         p = p * 1.1;
     if (finish.daily) p = p + 25;
-    return qint64(std::round(p)); // halves away from zero
+    return saturatingRound(p); // halves away from zero
 }
 
 void grant(const QString &id, State &state, const std::optional<QDateTime> &date, QList<AwardRecord> &newAwards) {
@@ -177,8 +195,8 @@ Outcome record(const Finish &finish, State &state, const QDateTime &date) {
     }
     const bool repeat = state.counted.contains(finish.key);
     outcome.earned = finishPoints(finish, outcome.before.rank, repeat);
-    state.points += outcome.earned;
-    state.finishes += 1;
+    state.points = saturatingAdd(state.points, outcome.earned);
+    state.finishes = saturatingAdd(state.finishes, 1);
     state.largest = std::max(state.largest, finish.pieces);
     state.counted.insert(finish.key);
     outcome.after = standing(state.points, state.largest);
@@ -212,9 +230,9 @@ State backfill(const QList<BackfillEntry> &entries) {
     for (const BackfillEntry &entry : entries) {
         if (entry.pieces <= 0 || entry.times <= 0) continue;
         const double repeatPoints = double(entry.times - 1) * (double(entry.pieces) * 0.25);
-        state.points += entry.pieces + qint64(std::round(repeatPoints));
+        state.points = saturatingAdd(state.points, saturatingAdd(entry.pieces, saturatingRound(repeatPoints)));
         state.largest = std::max(state.largest, entry.pieces);
-        state.finishes += entry.times;
+        state.finishes = saturatingAdd(state.finishes, entry.times);
         state.counted.insert(entry.key);
     }
     if (state.finishes == 0) return state;

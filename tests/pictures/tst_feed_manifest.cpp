@@ -172,7 +172,7 @@ void TestFeedManifest::categoriesAndFacets() {
         R"({"id":"a","title":"A","collection":"winter","width":3000,"height":2000,"tags":["snow"],"difficulty":3,
             "credit":"Jo","bytes":123},
            {"id":"b","title":"B","collection":"summer","orientation":"portrait","width":3000,"height":2000},
-           {"id":"c","title":"C"})",
+           {"id":"c","title":"C","bytes":9007199254740993})",
         R"("collections":[{"id":"winter","title":"Winter"},{"id":"unused","title":"Unused"}],)"));
     const auto pictures = FeedManifest::feedPictures(manifest, kBase);
     QCOMPARE(ids(pictures), QStringList({QStringLiteral("r-a"), QStringLiteral("r-b"), QStringLiteral("r-c")}));
@@ -185,6 +185,8 @@ void TestFeedManifest::categoriesAndFacets() {
     QCOMPARE(pictures[0].facets.difficulty, 3);
     QCOMPARE(pictures[0].remote->credit, QStringLiteral("Jo"));
     QCOMPARE(pictures[0].remote->bytes, 123);
+    // Sizes past the integers a double holds are read exactly, not rounded nor refused.
+    QCOMPARE(pictures[2].remote->bytes, qint64(9007199254740993));
     QVERIFY(!pictures[0].fileURL);
     QCOMPARE(FeedManifest::feedCategories(manifest),
              (QList<PuzzleCategory>{{QStringLiteral("feed-winter"), QStringLiteral("Winter")},

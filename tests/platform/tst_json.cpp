@@ -18,6 +18,10 @@ private slots:
     void optionalMembers();
     void integerRange_data();
     void integerRange();
+    void integersReadExactly_data();
+    void integersReadExactly();
+    void datesOutOfRangeAreDamage_data();
+    void datesOutOfRangeAreDamage();
     void firstFailureSticks();
     void writerOmitsAbsentAndRefusesNonFinite();
     void datesCountFrom2001();
@@ -95,6 +99,60 @@ void TestJson::integerRange() {
     JsonReader reader(object);
     reader.integer(QStringLiteral("pieces"), 12, 1000);
     QCOMPARE(reader.ok(), ok);
+}
+
+void TestJson::integersReadExactly_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<qint64>("value");
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    QTest::newRow("2^53 + 1") << QByteArray(R"({"n":9007199254740993})") << true << qint64(9007199254740993);
+    QTest::newRow("2^53 + 2") << QByteArray(R"({"n":9007199254740994})") << true << qint64(9007199254740994);
+    QTest::newRow("2^62") << QByteArray(R"({"n":4611686018427387904})") << true << (qint64(1) << 62);
+    QTest::newRow("largest") << QByteArray(R"({"n":9223372036854775807})") << true << top;
+    QTest::newRow("smallest") << QByteArray(R"({"n":-9223372036854775808})") << true << std::numeric_limits<qint64>::min();
+    QTest::newRow("3000000000") << QByteArray(R"({"n":3000000000})") << true << qint64(3000000000);
+    QTest::newRow("whole double") << QByteArray(R"({"n":1.5e3})") << true << qint64(1500);
+    QTest::newRow("past 64 bits") << QByteArray(R"({"n":9223372036854775808})") << false << qint64(0);
+    QTest::newRow("1e300") << QByteArray(R"({"n":1e300})") << false << qint64(0);
+    QTest::newRow("fraction") << QByteArray(R"({"n":0.5})") << false << qint64(0);
+}
+
+void TestJson::integersReadExactly() {
+    QFETCH(QByteArray, json);
+    QFETCH(bool, ok);
+    QFETCH(qint64, value);
+    JsonReader reader(*parseJsonObject(json));
+    const qint64 n = reader.integer(QStringLiteral("n"), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+    QCOMPARE(reader.ok(), ok);
+    if (ok) QCOMPARE(n, value);
+    // The same through a list.
+    JsonReader list(*parseJsonObject(QByteArray(json).replace(":", ":[").replace("}", "]}")));
+    const QList<qint64> values =
+        list.integers(QStringLiteral("n"), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+    QCOMPARE(list.ok(), ok);
+    if (ok) QCOMPARE(values, QList<qint64>{value});
+}
+
+void TestJson::datesOutOfRangeAreDamage_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("today") << QByteArray(R"({"saved":788000000})") << true;
+    QTest::newRow("year 9999") << QByteArray(R"({"saved":252423993599})") << true;
+    QTest::newRow("milliseconds past 64 bits") << QByteArray(R"({"saved":9223371100000000})") << false;
+    QTest::newRow("1e17") << QByteArray(R"({"saved":1e17})") << false;
+    QTest::newRow("1e300") << QByteArray(R"({"saved":1e300})") << false;
+    QTest::newRow("-1e300") << QByteArray(R"({"saved":-1e300})") << false;
+}
+
+void TestJson::datesOutOfRangeAreDamage() {
+    QFETCH(QByteArray, json);
+    QFETCH(bool, ok);
+    JsonReader reader(*parseJsonObject(json));
+    const auto date = reader.optionalDate(QStringLiteral("saved"));
+    QCOMPARE(reader.ok(), ok);
+    QCOMPARE(date.has_value(), ok);
+    if (ok) QVERIFY(date->isValid());
 }
 
 void TestJson::firstFailureSticks() {

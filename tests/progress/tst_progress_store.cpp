@@ -423,6 +423,37 @@ private slots:
         QCOMPARE(going[2].key, (PuzzleKey{key("b"), 12}));
     }
 
+    void everyDamagedStartKeepsItsOwnCopy() {
+        auto defaults = UserDefaults::inMemory();
+        const QByteArray first = R"(["a", 1])";
+        const QByteArray second = R"(["b", 2])";
+        for (const QByteArray &damaged : {first, second, second}) {
+            defaults->setData(ProgressKeys::favourites, damaged);
+            ProgressStore store(*defaults);
+            store.setFavourite(QStringLiteral("c"), true);
+        }
+        QCOMPARE(defaults->data(ProgressKeys::favourites + ProgressKeys::unreadableSuffix), first);
+        QCOMPARE(defaults->data(ProgressKeys::favourites + ProgressKeys::unreadableSuffix + QStringLiteral(".2")), second);
+        // The same damage again is kept once.
+        QVERIFY(!defaults->contains(ProgressKeys::favourites + ProgressKeys::unreadableSuffix + QStringLiteral(".3")));
+    }
+
+    void largeCountsAreKept() {
+        // Counts a 32-bit integer cannot hold are still whole numbers: the records stay.
+        auto defaults = UserDefaults::inMemory();
+        defaults->setData(ProgressKeys::snapshots,
+                          R"({"a|12":{"placed":[0],"tray":[1],"elapsed":3,"hints":3000000000,"mistakes":3000000001}})");
+        defaults->setData(ProgressKeys::completions, R"({"a|12":{"bestSeconds":3,"bestStars":1,"times":3000000000}})");
+        defaults->setData(ProgressKeys::rank,
+                          R"({"points":4611686018427387904,"largest":12,"finishes":3000000000,"counted":["a|12"],"awards":[]})");
+        ProgressStore store(*defaults);
+        QCOMPARE(store.snapshots().value(key("a|12")).hints, qint64(3000000000));
+        QCOMPARE(store.snapshots().value(key("a|12")).mistakes, qint64(3000000001));
+        QCOMPARE(store.completions().value(key("a|12")).times, qint64(3000000000));
+        QCOMPARE(store.rank().points, qint64(1) << 62);
+        QVERIFY(!defaults->contains(ProgressKeys::rank + ProgressKeys::unreadableSuffix));
+    }
+
     void damagedEntriesAmongGoodOnes() {
         auto defaults = UserDefaults::inMemory();
         const QByteArray snapshots = R"({"good|12":{"placed":[0],"tray":[1],"elapsed":3,"hints":0,"mistakes":0},
@@ -433,11 +464,14 @@ private slots:
         defaults->setData(ProgressKeys::snapshots, snapshots);
         defaults->setData(ProgressKeys::completions, completions);
         defaults->setData(ProgressKeys::favourites, R"(["a", 3])");
+        defaults->setData(ProgressKeys::dailyDone, R"(["2026-12-18", {"day":1}, "2026-12-19"])");
         ProgressStore store(*defaults);
         QCOMPARE(store.snapshots().keys(), (QStringList{key("also-good|24"), key("good|12")}));
         QVERIFY(!store.snapshots().value(key("also-good|24")).turns);
         QCOMPARE(store.completions().keys(), QStringList{key("ok|12")});
-        QVERIFY(store.favourites().isEmpty());
+        // In a set too, one bad element leaves the good ones.
+        QCOMPARE(store.favourites(), TextSet{QStringLiteral("a")});
+        QCOMPARE(store.dailyDone(), (TextSet{QStringLiteral("2026-12-18"), QStringLiteral("2026-12-19")}));
         // Nothing is copied aside until the damaged value is about to be written over.
         QVERIFY(!defaults->contains(ProgressKeys::snapshots + ProgressKeys::unreadableSuffix));
 
@@ -447,6 +481,7 @@ private slots:
         QCOMPARE(defaults->data(ProgressKeys::snapshots + ProgressKeys::unreadableSuffix), snapshots);
         QCOMPARE(defaults->data(ProgressKeys::completions + ProgressKeys::unreadableSuffix), completions);
         QCOMPARE(defaults->data(ProgressKeys::favourites + ProgressKeys::unreadableSuffix), QByteArray(R"(["a", 3])"));
+        QCOMPARE(ProgressStore(*defaults).favourites(), (TextSet{QStringLiteral("a"), QStringLiteral("b")}));
         QCOMPARE(ProgressStore(*defaults).snapshots().keys(), (QStringList{key("also-good|24"), key("good|12")}));
 
         // Kept aside once: a later write leaves the copy alone.

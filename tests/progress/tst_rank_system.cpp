@@ -254,6 +254,35 @@ private slots:
         QVERIFY(!big.holds(QStringLiteral("little.fifty")));
     }
 
+    void backfillSaturates_data() {
+        QTest::addColumn<qint64>("pieces");
+        QTest::addColumn<qint64>("times");
+        QTest::addColumn<qint64>("finishes"); // in all
+        constexpr qint64 top = std::numeric_limits<qint64>::max();
+        // The pieces themselves at the top: adding the repeat's points would pass it.
+        QTest::newRow("largest piece count") << top << qint64(2) << qint64(3);
+        // The repeats' points as a double far past what a 64-bit integer holds.
+        QTest::newRow("repeats past 2^63") << qint64(99999999999) << qint64(2147483647) << qint64(2147483648);
+        QTest::newRow("finishes at the top") << qint64(12) << top << top;
+    }
+
+    void backfillSaturates() {
+        QFETCH(qint64, pieces);
+        QFETCH(qint64, times);
+        QFETCH(qint64, finishes);
+        const State state = backfill({{QStringLiteral("a|1"), pieces, times}, {QStringLiteral("b|12"), 12, 1}});
+        QCOMPARE(state.points, std::numeric_limits<qint64>::max());
+        QCOMPARE(state.finishes, finishes); // with the one finish of "b|12"
+        // A finish on top of it stays there.
+        State more = state;
+        Finish finish;
+        finish.key = QStringLiteral("c|1000");
+        finish.pieces = 1000;
+        const Outcome outcome = record(finish, more, QDateTime::currentDateTimeUtc());
+        QVERIFY(outcome.earned > 0);
+        QCOMPARE(more.points, std::numeric_limits<qint64>::max());
+    }
+
     void backfillOfNothingUsable() {
         QCOMPARE(backfill({}), State());
         const State skipped = backfill({{QStringLiteral("a|48"), 48, 0}, {QStringLiteral("b|0"), 0, 4}});
