@@ -135,7 +135,7 @@ void RootView::activationChanged(bool active) {
     if (active) {
         SoundPlayer::shared().resumeMusic();
     } else if (current) {
-        current->save();
+        current->saveNow();
     }
 }
 

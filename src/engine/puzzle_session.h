@@ -164,6 +164,8 @@ public:
 
     // Stores the unfinished puzzle when it is ready and has progress; safe to call at any time.
     void save();
+    // save(), and returns once everything stored is on disk: when play pauses or is left.
+    void saveNow();
 
 signals:
     void phaseChanged();

@@ -50,6 +50,11 @@ void PuzzleSession::save() {
     m_store.saveSnapshot(snapshot(), m_key.picture, m_key.pieces);
 }
 
+void PuzzleSession::saveNow() {
+    save();
+    m_store.sync();
+}
+
 void PuzzleSession::setUpBuiltPuzzle() {
     const auto saved = m_store.snapshots().constFind(m_key.storageKey());
     if (saved != m_store.snapshots().constEnd() && restore(*saved)) return;
@@ -202,6 +207,8 @@ void PuzzleSession::finish() {
     finish.ownPhoto = m_picture.category == CustomPhotos::category();
     finish.streak = m_isDaily ? m_store.dailyStreak(now) : 0;
     m_rankOutcome = m_store.recordFinish(finish);
+    // A finished puzzle's records are on disk before anything else happens.
+    m_store.sync();
 }
 
 } // namespace morrowick

@@ -13,9 +13,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <QJsonDocument>
+
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace morrowick {
 
@@ -29,6 +35,9 @@ constexpr auto kDouble = "double";
 constexpr auto kText = "text";
 constexpr auto kTexts = "texts";
 constexpr auto kData = "data";
+constexpr auto kJson = "json";
+// The newest form of the file this version writes; a newer one is never written over.
+constexpr int kFormat = 1;
 
 QJsonValue encodeValue(const QVariant &value) {
     QJsonObject tagged;
@@ -78,83 +87,213 @@ std::optional<QVariant> decodeValue(const QJsonValue &json) {
                                                             QByteArray::AbortOnBase64DecodingErrors);
         if (decoded) return QVariant(*decoded);
     }
+    if (type == QLatin1String(kJson) && v.isObject()) return QVariant(toJsonBytes(v.toObject()));
+    if (type == QLatin1String(kJson) && v.isArray()) return QVariant(toJsonBytes(v.toArray()));
     return std::nullopt;
 }
 
-// The whole file, or nothing when it is not a settings file.
-std::optional<QMap<QString, QVariant>> readJsonSettings(const QByteArray &bytes) {
-    QMap<QString, QVariant> map;
-    if (bytes.trimmed().isEmpty()) return map;
-    const auto file = parseJsonObject(bytes);
-    if (!file) return std::nullopt;
-    const QJsonObject values = file->value(QLatin1String("values")).toObject();
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        // One value of an unknown type is skipped, not the whole file.
-        if (auto value = decodeValue(it.value())) map.insert(it.key(), *value);
-    }
-    return map;
+// `"key":` as it stands in the file.
+QByteArray keyPrefix(const QString &key) {
+    QByteArray quoted = QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact);
+    return quoted.mid(1, quoted.size() - 2) + ':';
 }
 
-// Keeps every value in memory with its JSON text, so that a write encodes only the value it changed
-// and the file is put together from ready pieces. One process owns the file (the game runs once
-// per user), so nothing is read back before writing.
+// `"key":{...}` as it stands inside the file's "values" object. Data that is itself a JSON object or
+// array (saved puzzles, records) goes in as it is, without the base64 detour; it reads back as the
+// same JSON.
+QByteArray fragmentFor(const QString &key, const QVariant &value) {
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        const QByteArray trimmed = bytes.trimmed();
+        if (trimmed.startsWith('{') || trimmed.startsWith('[')) {
+            QJsonParseError error{};
+            const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+            if (error.error == QJsonParseError::NoError && !document.isNull())
+                return keyPrefix(key) + "{\"" + kJson + "\":" + trimmed + '}';
+        }
+    }
+    const QJsonValue encoded = encodeValue(value);
+    if (encoded.isUndefined()) return {};
+    return keyPrefix(key) + QJsonDocument(QJsonArray{encoded}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+}
+
+// A key as the store keeps it: every stored key is the escaped form of the key it stands for, so
+// that listing, reading and writing agree on it. A key written otherwise (by hand, or lower-case
+// escapes) is taken for the key it unescapes to.
+QString canonicalKey(const QString &stored) { return UserDefaults::escapeKey(UserDefaults::unescapeKey(stored)); }
+
+// What a settings file holds: the values this version reads, and the entries it does not (an unknown
+// type, bad base64, an extra member), which are carried through every write as they stand.
+struct SettingsFile {
+    QMap<QString, QVariant> values;
+    QMap<QString, QByteArray> unknown; // key -> its fragment
+    enum class Kind { readable, damaged, newer } kind = Kind::readable;
+};
+
+SettingsFile readJsonSettings(const QByteArray &bytes) {
+    SettingsFile settings;
+    if (bytes.trimmed().isEmpty()) return settings;
+    const auto file = parseJsonObject(bytes);
+    const QJsonValue values = file ? file->value(QLatin1String("values")) : QJsonValue();
+    const QJsonValue format = file ? file->value(QLatin1String("format")) : QJsonValue();
+    if (!file || !values.isObject() || !(format.isUndefined() || format.isDouble())) {
+        settings.kind = SettingsFile::Kind::damaged;
+        return settings;
+    }
+    if (format.toDouble(kFormat) > kFormat) {
+        settings.kind = SettingsFile::Kind::newer;
+        return settings;
+    }
+    const QJsonObject entries = values.toObject();
+    // Keys already in their escaped form first, so that one of them wins over a stray spelling of it.
+    for (const bool canonicalPass : {true, false}) {
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            const QString key = canonicalKey(it.key());
+            if ((key == it.key()) != canonicalPass || settings.values.contains(key) || settings.unknown.contains(key))
+                continue;
+            if (auto value = decodeValue(it.value()))
+                settings.values.insert(key, *value);
+            else
+                settings.unknown.insert(key, keyPrefix(key) + QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact).chopped(1).mid(1));
+        }
+    }
+    return settings;
+}
+
+// Keeps every value in memory and writes the file on a thread of its own: a write on the main thread
+// only hands the latest values over, and the writer puts the file together from the JSON text of
+// each value, made again only for the values that changed. Writes that come while one is under way
+// are taken together: the latest state wins. One process owns the file (the game runs once per
+// user), so nothing is read back before writing.
 class FileBackend final : public DefaultsBackend {
 public:
     explicit FileBackend(QString path) : m_path(std::move(path)) {
         QFile file(m_path);
-        if (!file.exists()) return;
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_damaged = true;
-            return;
+        if (file.exists()) {
+            if (!file.open(QIODevice::ReadOnly)) {
+                m_kind = SettingsFile::Kind::damaged;
+            } else {
+                SettingsFile settings = readJsonSettings(file.readAll());
+                m_kind = settings.kind;
+                m_values = std::move(settings.values);
+                m_unknown = std::move(settings.unknown);
+            }
         }
-        const auto map = readJsonSettings(file.readAll());
-        if (!map) {
-            m_damaged = true;
-            return;
-        }
-        for (auto it = map->begin(); it != map->end(); ++it) setValue(it.key(), it.value());
+        m_writer = std::thread([this] { writeLoop(); });
     }
-    [[nodiscard]] bool damaged() const { return m_damaged; }
-    QVariant value(const QString &key) const override { return m_values.value(key).value; }
+    ~FileBackend() override {
+        sync();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        m_writer.join();
+    }
+    FileBackend(const FileBackend &) = delete;
+    FileBackend &operator=(const FileBackend &) = delete;
+
+    [[nodiscard]] SettingsFile::Kind kind() const { return m_kind; }
+    [[nodiscard]] bool hasUnknownEntries() const { return !m_unknown.isEmpty(); }
+    QVariant value(const QString &key) const override { return m_values.value(key); }
     void setValue(const QString &key, const QVariant &value) override {
-        const QJsonValue encoded = encodeValue(value);
-        if (encoded.isUndefined()) return;
-        // `"key":{...}` as it stands inside the file's "values" object.
-        QByteArray fragment = toJsonBytes(QJsonObject{{key, encoded}});
-        fragment = fragment.mid(1, fragment.size() - 2);
-        m_values.insert(key, {value, std::move(fragment)});
+        if (encodeValue(value).isUndefined()) return;
+        m_values.insert(key, value);
+        m_unknown.remove(key);
     }
-    void remove(const QString &key) override { m_values.remove(key); }
+    void remove(const QString &key) override {
+        m_values.remove(key);
+        m_unknown.remove(key);
+    }
     QStringList keys() const override { return m_values.keys(); }
     // A file that could not be read and could not be put aside either is never written over.
     void keepFileAsItIs() { m_readOnly = true; }
     void flush() override {
         if (m_readOnly) return;
-        qsizetype size = 64;
-        for (const Entry &entry : m_values) size += entry.json.size() + 1;
-        QByteArray bytes;
-        bytes.reserve(size);
-        bytes += "{\"format\":1,\"values\":{";
-        bool first = true;
-        for (const Entry &entry : m_values) {
-            if (!first) bytes += ',';
-            first = false;
-            bytes += entry.json;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_pending = Pending{m_values, m_unknown};
+            ++m_requested;
         }
-        bytes += "}}\n";
-        if (writeFileAtomically(m_path, bytes))
-            qCWarning(lcMorrowick) << "Could not write the settings file" << m_path;
+        m_wake.notify_all();
+    }
+    void sync() override {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_written == m_requested; });
     }
 
 private:
-    struct Entry {
+    struct Pending {
+        QMap<QString, QVariant> values;
+        QMap<QString, QByteArray> unknown;
+    };
+    struct Fragment {
         QVariant value;
         QByteArray json;
     };
+
+    void writeLoop() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || m_pending; });
+            if (!m_pending) return;
+            const Pending pending = std::move(*m_pending);
+            m_pending.reset();
+            const quint64 version = m_requested;
+            lock.unlock();
+            write(pending);
+            lock.lock();
+            m_written = version;
+            m_done.notify_all();
+        }
+    }
+
+    // On the writer's thread only.
+    void write(const Pending &pending) {
+        QMap<QString, const QByteArray *> parts;
+        for (auto it = pending.values.begin(); it != pending.values.end(); ++it) {
+            Fragment &fragment = m_fragments[it.key()];
+            if (fragment.json.isEmpty() || fragment.value != it.value()) fragment = {it.value(), fragmentFor(it.key(), it.value())};
+            if (!fragment.json.isEmpty()) parts.insert(it.key(), &fragment.json);
+        }
+        for (auto it = m_fragments.begin(); it != m_fragments.end();) {
+            it = pending.values.contains(it.key()) ? std::next(it) : m_fragments.erase(it);
+        }
+        for (auto it = pending.unknown.begin(); it != pending.unknown.end(); ++it)
+            if (!parts.contains(it.key())) parts.insert(it.key(), &it.value());
+        qsizetype size = 64;
+        for (const QByteArray *part : parts) size += part->size() + 1;
+        QByteArray bytes;
+        bytes.reserve(size);
+        bytes += "{\"format\":";
+        bytes += QByteArray::number(kFormat);
+        bytes += ",\"values\":{";
+        bool first = true;
+        for (const QByteArray *part : parts) {
+            if (!first) bytes += ',';
+            first = false;
+            bytes += *part;
+        }
+        bytes += "}}\n";
+        if (const auto error = writeFileAtomically(m_path, bytes))
+            qCWarning(lcMorrowick) << "Could not write the settings file" << m_path << error->detail;
+    }
+
     QString m_path;
-    QMap<QString, Entry> m_values;
-    bool m_damaged = false;
+    QMap<QString, QVariant> m_values;
+    QMap<QString, QByteArray> m_unknown;
+    SettingsFile::Kind m_kind = SettingsFile::Kind::readable;
     bool m_readOnly = false;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::optional<Pending> m_pending;
+    quint64 m_requested = 0;
+    quint64 m_written = 0;
+    bool m_stopping = false;
+    QMap<QString, Fragment> m_fragments;
+    std::thread m_writer;
 };
 
 class MemoryBackend final : public DefaultsBackend {
@@ -164,6 +303,7 @@ public:
     void remove(const QString &key) override { m_values.remove(key); }
     QStringList keys() const override { return m_values.keys(); }
     void flush() override {}
+    void sync() override {}
 
 private:
     QMap<QString, QVariant> m_values;
@@ -177,18 +317,46 @@ UserDefaults::UserDefaults(std::unique_ptr<DefaultsBackend> backend, QObject *pa
 
 UserDefaults::~UserDefaults() = default;
 
+namespace {
+
+QString asideName(const QString &path, const char *why) {
+    return path + QLatin1Char('.') + QLatin1String(why) + QLatin1Char('-')
+           + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+}
+
+// The atomic write's temporary files (the file's name and six letters or digits) that a process
+// killed while writing left behind.
+void removeStaleTemporaries(const QString &path) {
+    const QFileInfo info(path);
+    const QRegularExpression temporary(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
+    QDir folder = info.absoluteDir();
+    for (const QString &name : folder.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+        if (temporary.match(name).hasMatch() && folder.remove(name))
+            qCInfo(lcMorrowick) << "Removed a settings file left half-written:" << name;
+    }
+}
+
+} // namespace
+
 std::unique_ptr<UserDefaults> UserDefaults::openFile(const QString &path, QObject *parent) {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    removeStaleTemporaries(path);
     auto backend = std::make_unique<FileBackend>(path);
     QString damagedCopy;
-    if (backend->damaged()) {
-        // Keep what the player had: the unreadable file goes aside before a first write replaces it.
-        damagedCopy = path + QStringLiteral(".damaged-")
-                      + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    if (backend->kind() != SettingsFile::Kind::readable) {
+        // Keep what the player had: a file this version cannot read, or one a newer version wrote,
+        // goes aside before a first write replaces it, and the store starts empty.
+        const bool newer = backend->kind() == SettingsFile::Kind::newer;
+        damagedCopy = asideName(path, newer ? "newer" : "damaged");
         const bool copied = QFile::copy(path, damagedCopy);
         if (copied) QFile::remove(path);
         if (copied || QFile::rename(path, damagedCopy)) {
-            qCWarning(lcMorrowick) << "The settings file could not be read; kept it at" << damagedCopy;
+            if (newer)
+                qCWarning(lcMorrowick) << "The settings file was written by a newer version of the game; kept it at"
+                                       << damagedCopy << "and started afresh";
+            else
+                qCWarning(lcMorrowick) << "The settings file could not be read; kept it at" << damagedCopy;
+            backend.reset();
             backend = std::make_unique<FileBackend>(path);
         } else {
             qCWarning(lcMorrowick) << "The settings file could not be read nor put aside; this run keeps its"
@@ -196,6 +364,15 @@ std::unique_ptr<UserDefaults> UserDefaults::openFile(const QString &path, QObjec
             backend->keepFileAsItIs();
             damagedCopy.clear();
         }
+    } else if (backend->hasUnknownEntries()) {
+        // Entries this version does not read are carried through every write; the file as it was is
+        // kept as well.
+        damagedCopy = asideName(path, "kept");
+        if (QFile::copy(path, damagedCopy))
+            qCWarning(lcMorrowick) << "Some settings could not be read; they are kept as they are, and the file at"
+                                   << damagedCopy;
+        else
+            damagedCopy.clear();
     }
     auto defaults = std::make_unique<UserDefaults>(std::move(backend), parent);
     defaults->m_damagedCopy = damagedCopy;
@@ -250,6 +427,8 @@ QString UserDefaults::unescapeKey(const QString &stored) {
 }
 
 QVariant UserDefaults::read(const QString &key) const { return m_backend->value(escapeKey(key)); }
+
+void UserDefaults::sync() { m_backend->sync(); }
 
 void UserDefaults::write(const QString &key, const QVariant &value) {
     m_backend->setValue(escapeKey(key), value);

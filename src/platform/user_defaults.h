@@ -19,12 +19,16 @@ public:
     virtual void setValue(const QString &key, const QVariant &value) = 0;
     virtual void remove(const QString &key) = 0;
     [[nodiscard]] virtual QStringList keys() const = 0;
-    // Pushes pending writes to disk; a no-op in memory.
+    // Starts putting the latest values on disk; a no-op in memory.
     virtual void flush() = 0;
+    // Returns once every value written so far is on disk.
+    virtual void sync() = 0;
 };
 
 // The one store of settings and records. Every value is typed; a value that is missing or was stored
-// with another type reads as absent. Each write reaches the disk at once and is followed by changed().
+// with another type reads as absent. Each write is followed by changed() and reaches the disk soon
+// after, off the calling thread, writes coming together being taken as one (the latest wins); sync()
+// waits for them, and closing the store does.
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +36,9 @@ public:
     ~UserDefaults() override;
 
     // A store kept in the JSON file at path. A file that cannot be read is copied aside (its name plus
-    // ".damaged-<time>") before anything replaces it, and the store starts empty.
+    // ".damaged-<time>") before anything replaces it, and the store starts empty; so does a file of a
+    // newer form (".newer-<time>"). Entries it cannot read are carried through writes as they stand,
+    // and the file is copied to ".kept-<time>" as well. Temporary files of a write cut short go.
     [[nodiscard]] static std::unique_ptr<UserDefaults> openFile(const QString &path, QObject *parent = nullptr);
     [[nodiscard]] static std::unique_ptr<UserDefaults> inMemory(QObject *parent = nullptr);
 
@@ -59,7 +65,12 @@ public:
     void remove(const QString &key);
     [[nodiscard]] QStringList allKeys() const;
 
-    // The path a damaged file was copied to when this store was opened, or empty.
+    // Returns once every write so far is on disk: when play pauses or ends, a window closes, the game
+    // quits.
+    void sync();
+
+    // The path the file was copied to when this store was opened (damaged, newer or with entries
+    // this version cannot read), or empty.
     [[nodiscard]] QString damagedCopyPath() const { return m_damagedCopy; }
 
     // Keys may hold any text; the backend sees them escaped so that '/' and '\' keep no meaning.

@@ -600,7 +600,7 @@ void PuzzleView::appear() { m_session.load(); }
 void PuzzleView::cleanUp() {
     if (m_cleanedUp) return;
     m_cleanedUp = true;
-    m_session.save();
+    m_session.saveNow();
     m_session.stopTimer();
     // The handles stay: only what they run is stopped.
     for (const TaskHandle &task : {botTask, nextTask, stripTask, m_winTask, m_promotionTask}) {

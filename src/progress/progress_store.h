@@ -57,6 +57,8 @@ public:
 
     void saveSnapshot(const SessionSnapshot &snapshot, const QString &pictureId, qint64 pieces);
     void clearSnapshot(const QString &pictureId, qint64 pieces);
+    // Returns once every record written so far is on disk.
+    void sync() { m_defaults.sync(); }
     // True when this finish beat the previous best time (the first finish always does).
     bool recordCompletion(const QString &pictureId, qint64 pieces, int stars, double seconds);
     void markDailyDone(const QDateTime &date);

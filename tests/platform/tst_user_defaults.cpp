@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,11 @@ private slots:
     void damagedFileIsKeptAside();
     void inMemoryStoreKeepsNothingOnDisk();
     void unreadableFileIsMovedAside();
+    void newerFormatIsKeptAside();
+    void unknownEntriesAreCarried();
+    void strayKeySpellingsReadAsTheirKey();
+    void halfWrittenTemporariesGo();
+    void jsonDataIsStoredAsJson();
 
 private:
     QString freshPath() {
@@ -127,6 +134,9 @@ void TestUserDefaults::damagedFileIsKeptAside_data() {
     QTest::newRow("truncated JSON") << QByteArray(R"({"format":1,"values":{"a":{"text":"x")") << true;
     QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe garbage", 12) << true;
     QTest::newRow("JSON array") << QByteArray("[1,2,3]") << true;
+    QTest::newRow("no values") << QByteArray(R"({"format":1})") << true;
+    QTest::newRow("values not an object") << QByteArray(R"({"format":1,"values":[{"text":"x"}]})") << true;
+    QTest::newRow("format not a number") << QByteArray(R"({"format":"one","values":{}})") << true;
     QTest::newRow("empty file") << QByteArray() << false;
 }
 
@@ -150,6 +160,7 @@ void TestUserDefaults::damagedFileIsKeptAside() {
     }
     // The store works on: the first write makes a good file that a fresh store reads.
     defaults->setBool(QStringLiteral("help.seen"), true);
+    defaults->sync();
     auto again = UserDefaults::openFile(path);
     QCOMPARE(again->boolValue(QStringLiteral("help.seen")), true);
     QVERIFY(again->damagedCopyPath().isEmpty());
@@ -171,7 +182,115 @@ void TestUserDefaults::unreadableFileIsMovedAside() {
     QVERIFY(!defaults->damagedCopyPath().isEmpty());
     QVERIFY(QFileInfo(defaults->damagedCopyPath() + QStringLiteral("/inside")).isDir());
     defaults->setBool(QStringLiteral("help.seen"), true);
+    defaults->sync();
     QCOMPARE(UserDefaults::openFile(path)->boolValue(QStringLiteral("help.seen")), true);
+}
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &contents) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) qFatal("Could not write a fixture");
+}
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestUserDefaults::newerFormatIsKeptAside() {
+    const QString path = freshPath();
+    const QByteArray newer = R"({"format":2,"values":{"help.seen":{"bool":true}}})";
+    writeFile(path, newer);
+    auto defaults = UserDefaults::openFile(path);
+    // Never read as if it were this version's, never written over.
+    QVERIFY(defaults->allKeys().isEmpty());
+    QVERIFY(defaults->damagedCopyPath().contains(QStringLiteral(".newer-")));
+    QCOMPARE(readFile(defaults->damagedCopyPath()), newer);
+    defaults->setBool(QStringLiteral("music.on"), false);
+    defaults->sync();
+    QCOMPARE(readFile(defaults->damagedCopyPath()), newer);
+    QCOMPARE(UserDefaults::openFile(path)->boolValue(QStringLiteral("music.on")), false);
+}
+
+void TestUserDefaults::unknownEntriesAreCarried() {
+    const QString path = freshPath();
+    const QByteArray original = R"({"format":1,"values":{"a":{"text":"x"},"bad64":{"data":"!!not base64"},)"
+                                R"("extra":{"text":"y","more":1},"future":{"tree":[1,{"b":2}]},"gone":{"future":0}}})";
+    writeFile(path, original);
+    {
+        auto defaults = UserDefaults::openFile(path);
+        QCOMPARE(defaults->allKeys(), QStringList{QStringLiteral("a")});
+        for (const char *key : {"bad64", "extra", "future"}) QVERIFY(!defaults->contains(QString::fromLatin1(key)));
+        QVERIFY(defaults->damagedCopyPath().contains(QStringLiteral(".kept-")));
+        QCOMPARE(readFile(defaults->damagedCopyPath()), original);
+        // Writing other keys keeps them; writing or removing one of them replaces it.
+        defaults->setText(QStringLiteral("new"), QStringLiteral("z"));
+        defaults->setText(QStringLiteral("extra"), QStringLiteral("mine"));
+        defaults->remove(QStringLiteral("gone"));
+    }
+    const QJsonObject values = QJsonDocument::fromJson(readFile(path)).object().value(QStringLiteral("values")).toObject();
+    const QJsonObject before = QJsonDocument::fromJson(original).object().value(QStringLiteral("values")).toObject();
+    QCOMPARE(values.value(QStringLiteral("bad64")), before.value(QStringLiteral("bad64")));
+    QCOMPARE(values.value(QStringLiteral("future")), before.value(QStringLiteral("future")));
+    QVERIFY(!values.contains(QStringLiteral("gone")));
+    auto reopened = UserDefaults::openFile(path);
+    QCOMPARE(reopened->text(QStringLiteral("extra")), QStringLiteral("mine"));
+    QCOMPARE(reopened->text(QStringLiteral("new")), QStringLiteral("z"));
+    QCOMPARE(reopened->text(QStringLiteral("a")), QStringLiteral("x"));
+}
+
+void TestUserDefaults::strayKeySpellingsReadAsTheirKey() {
+    const QString path = freshPath();
+    writeFile(path, R"({"format":1,"values":{"%41":{"text":"stray A"},"A":{"text":"A"},"play%2frotate":{"bool":true},)"
+                    R"("a%":{"text":"lone"},"%42":{"text":"B"}}})");
+    auto defaults = UserDefaults::openFile(path);
+    QStringList keys = defaults->allKeys();
+    keys.sort();
+    QCOMPARE(keys, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("a%"), QStringLiteral("play/rotate")}));
+    // Every listed key reads; where two spellings meet, the proper one wins.
+    QCOMPARE(defaults->text(QStringLiteral("A")), QStringLiteral("A"));
+    QCOMPARE(defaults->text(QStringLiteral("B")), QStringLiteral("B"));
+    QCOMPARE(defaults->boolValue(QStringLiteral("play/rotate")), true);
+    QCOMPARE(defaults->text(QStringLiteral("a%")), QStringLiteral("lone"));
+    for (const QString &key : keys) QVERIFY2(defaults->contains(key), qPrintable(key));
+}
+
+void TestUserDefaults::halfWrittenTemporariesGo() {
+    const QString path = freshPath();
+    writeFile(path, R"({"format":1,"values":{"a":{"text":"x"}}})");
+    const QStringList left{QStringLiteral("settings.json.Ab12Cd"), QStringLiteral("settings.json.zzzzzz")};
+    const QStringList others{QStringLiteral("settings.json.damaged-20261219-101010-000"), QStringLiteral("settings.json.Ab12Cde"),
+                             QStringLiteral("other.json.Ab12Cd")};
+    const QDir folder = QFileInfo(path).absoluteDir();
+    for (const QString &name : left + others) writeFile(folder.filePath(name), "{\"format\":1");
+    auto defaults = UserDefaults::openFile(path);
+    for (const QString &name : left) QVERIFY2(!folder.exists(name), qPrintable(name));
+    for (const QString &name : others) QVERIFY2(folder.exists(name), qPrintable(name));
+    QCOMPARE(defaults->text(QStringLiteral("a")), QStringLiteral("x"));
+}
+
+void TestUserDefaults::jsonDataIsStoredAsJson() {
+    const QString path = freshPath();
+    const QByteArray object = R"({"placed":[0,1,2],"saved":9007199254740993,"title":"Snø"})";
+    const QByteArray array = R"([1,2.5,"x"])";
+    const QByteArray binary("\x00\xff{not json", 12);
+    {
+        auto defaults = UserDefaults::openFile(path);
+        defaults->setData(QStringLiteral("object"), object);
+        defaults->setData(QStringLiteral("array"), array);
+        defaults->setData(QStringLiteral("binary"), binary);
+    }
+    const QByteArray file = readFile(path);
+    QVERIFY(file.contains(R"("object":{"json":{"placed":[0,1,2])"));
+    QVERIFY(file.contains(R"("array":{"json":[1,2.5,"x"]})"));
+    auto reopened = UserDefaults::openFile(path);
+    QCOMPARE(QJsonDocument::fromJson(*reopened->data(QStringLiteral("object"))), QJsonDocument::fromJson(object));
+    QCOMPARE(QJsonDocument::fromJson(*reopened->data(QStringLiteral("array"))), QJsonDocument::fromJson(array));
+    QCOMPARE(reopened->data(QStringLiteral("binary")), binary);
 }
 
 QTEST_GUILESS_MAIN(TestUserDefaults)
