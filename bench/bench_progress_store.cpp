@@ -38,8 +38,9 @@ SessionSnapshot tableSnapshot(int rows, int cols) {
 
 } // namespace
 
-// Saving the snapshot of a 988-piece table among other saved puzzles, through the settings file on
-// disk (argument 1) or into memory only, which leaves the cost of encoding (argument 0).
+// Saving the snapshot of a 988-piece table among other saved puzzles: into memory only, which leaves
+// the cost of encoding (argument 0); through the settings file, the main thread's share, the file
+// being written behind it (1); and waiting each time until the file is on disk (2).
 static void saveLargeTableSnapshot(benchmark::State &state) {
     QTemporaryDir dir;
     auto defaults = state.range(0) ? UserDefaults::openFile(dir.filePath(QStringLiteral("settings.json")))
@@ -55,9 +56,11 @@ static void saveLargeTableSnapshot(benchmark::State &state) {
     for (auto _ : state) {
         big.elapsed += 0.5;
         store.saveSnapshot(big, QStringLiteral("forest-01"), 1000);
+        if (state.range(0) == 2) defaults->sync();
     }
+    defaults->sync();
 }
-BENCHMARK(saveLargeTableSnapshot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveLargeTableSnapshot)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);

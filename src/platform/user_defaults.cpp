@@ -92,6 +92,19 @@ std::optional<QVariant> decodeValue(const QJsonValue &json) {
     return std::nullopt;
 }
 
+// The types the file holds, told without encoding the value.
+bool isStorable(const QVariant &value) {
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+    case QMetaType::QByteArray: return true;
+    default: return false;
+    }
+}
+
 // `"key":` as it stands in the file.
 QByteArray keyPrefix(const QString &key) {
     QByteArray quoted = QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact);
@@ -197,7 +210,7 @@ public:
     [[nodiscard]] bool hasUnknownEntries() const { return !m_unknown.isEmpty(); }
     QVariant value(const QString &key) const override { return m_values.value(key); }
     void setValue(const QString &key, const QVariant &value) override {
-        if (encodeValue(value).isUndefined()) return;
+        if (!isStorable(value)) return;
         m_values.insert(key, value);
         m_unknown.remove(key);
     }
