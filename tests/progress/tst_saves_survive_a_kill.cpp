@@ -46,6 +46,8 @@ int runChild(const QString &path) {
     ProgressStore store(*defaults);
     if (!store.favourites().contains(kPicture)) store.setFavourite(kPicture, true);
     defaults->setText(QStringLiteral("other.setting"), QStringLiteral("kept"));
+    // What was there long before the kill: on disk before the first save.
+    defaults->sync();
     qint64 number = qint64(store.snapshots().value(PuzzleKey{kPicture, kPieces}.storageKey()).elapsed);
     for (;;) {
         ++number;
@@ -95,12 +97,14 @@ void SavesSurviveAKillTest::killedWhileSavingLosesAtMostHalfASecond() {
         QCOMPARE(defaults->text(QStringLiteral("other.setting")), QStringLiteral("kept"));
         ProgressStore store(*defaults);
         QVERIFY(store.favourites().contains(kPicture));
+        // None yet only when the kill came before the first save reached the disk.
         const auto saved = store.snapshots().constFind(PuzzleKey{kPicture, kPieces}.storageKey());
-        QVERIFY(saved != store.snapshots().constEnd());
-        const auto number = qint64(saved->elapsed);
-        SessionSnapshot whole = *saved;
-        whole.saved.reset(); // the store's own stamp
-        QCOMPARE(whole, snapshotNumber(number));
+        const qint64 number = saved != store.snapshots().constEnd() ? qint64(saved->elapsed) : 0;
+        if (number > 0) {
+            SessionSnapshot whole = *saved;
+            whole.saved.reset(); // the store's own stamp
+            QCOMPARE(whole, snapshotNumber(number));
+        }
         QVERIFY(number >= before);
         QVERIFY(number <= handedAt.lastKey());
         // Every save handed over more than half a second before the kill is on disk.
