@@ -11,12 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
 #include <QStandardPaths>
-
-#include <QJsonDocument>
 
 #include <cmath>
 #include <condition_variable>
@@ -105,11 +104,14 @@ bool isStorable(const QVariant &value) {
     }
 }
 
-// `"key":` as it stands in the file.
-QByteArray keyPrefix(const QString &key) {
-    QByteArray quoted = QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact);
-    return quoted.mid(1, quoted.size() - 2) + ':';
+// One JSON value as compact text (a document holds only objects and arrays: the value goes in a
+// one-element array whose brackets are then cut off).
+QByteArray compactJson(const QJsonValue &value) {
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
 }
+
+// `"key":` as it stands in the file.
+QByteArray keyPrefix(const QString &key) { return compactJson(key) + ':'; }
 
 // `"key":{...}` as it stands inside the file's "values" object. Data that is itself a JSON object or
 // array (saved puzzles, records) goes in as it is, without the base64 detour; it reads back as the
@@ -127,7 +129,7 @@ QByteArray fragmentFor(const QString &key, const QVariant &value) {
     }
     const QJsonValue encoded = encodeValue(value);
     if (encoded.isUndefined()) return {};
-    return keyPrefix(key) + QJsonDocument(QJsonArray{encoded}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+    return keyPrefix(key) + compactJson(encoded);
 }
 
 // A key as the store keeps it: every stored key is the escaped form of the key it stands for, so
@@ -167,7 +169,7 @@ SettingsFile readJsonSettings(const QByteArray &bytes) {
             if (auto value = decodeValue(it.value()))
                 settings.values.insert(key, *value);
             else
-                settings.unknown.insert(key, keyPrefix(key) + QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact).chopped(1).mid(1));
+                settings.unknown.insert(key, keyPrefix(key) + compactJson(it.value()));
         }
     }
     return settings;
