@@ -19,6 +19,19 @@ QSize boundedSize(QSize size, int maxPixelSize) {
                                          : QSize(scaled(size.width()), maxPixelSize);
 }
 
+// Every read of a picture: the format from the bytes (feed pictures are stored as .jpg whatever their
+// format) and the stored orientation applied.
+void prepare(QImageReader &reader) {
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+}
+
+// A size of the stored picture as it shows upright: a quarter turn either way swaps the sides (the
+// decoder scales before it turns).
+QSize upright(const QImageReader &reader, QSize stored) {
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
+}
+
 QImage inSrgb(QImage image) {
     if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace(QColorSpace::SRgb))
         image.convertToColorSpace(QColorSpace::SRgb);
@@ -30,20 +43,16 @@ QImage inSrgb(QImage image) {
 std::optional<QSize> downsampledSize(const QString &file, int maxPixelSize) {
     if (maxPixelSize <= 0) return std::nullopt;
     QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
+    prepare(reader);
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.isEmpty()) return std::nullopt;
-    const QSize bounded = boundedSize(stored, maxPixelSize);
-    // A quarter turn either way swaps the sides, as the decode does after scaling.
-    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? bounded.transposed() : bounded;
+    return upright(reader, boundedSize(stored, maxPixelSize));
 }
 
 std::optional<QImage> downsampledImage(const QString &file, int maxPixelSize) {
     if (maxPixelSize <= 0) return std::nullopt;
     QImageReader reader(file);
-    // Feed pictures are stored as .jpg whatever their format.
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
+    prepare(reader);
     // The stored size is before the orientation is applied; turning keeps the longer side, and the
     // decoder scales before it turns.
     const QSize stored = reader.size();
@@ -59,17 +68,15 @@ std::optional<QImage> downsampledImage(const QString &file, int maxPixelSize) {
 
 std::optional<QImage> decodedCovering(const QString &file, QSize cover, int maxPixelSize, qint64 maxBytes) {
     QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
+    prepare(reader);
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.isEmpty()) return downsampledImage(file, maxPixelSize);
-    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    const QSize upright = turned ? stored.transposed() : stored;
+    const QSize shown = upright(reader, stored);
     QSize chosen = stored;
     if (reader.format() == "jpeg") {
         for (const int divisor : {8, 4, 2}) {
             const bool exact = stored.width() % divisor == 0 && stored.height() % divisor == 0;
-            if (exact && upright.width() / divisor >= cover.width() && upright.height() / divisor >= cover.height()) {
+            if (exact && shown.width() / divisor >= cover.width() && shown.height() / divisor >= cover.height()) {
                 chosen = stored / divisor;
                 break;
             }
