@@ -132,13 +132,14 @@ BuildSizes BuildSizes::standard(GridSize grid) {
     return forCell(grid, cell);
 }
 
+qint64 BuildSizes::boardBytes() const { return qint64(board.width()) * board.height() * kBytesPerPixel; }
+
 qint64 BuildSizes::peakBytes(GridSize grid, double aspect) const {
     const double longer = decodeSize;
     const double stretch = std::max(aspect, 1.0 / aspect);
     const auto source = static_cast<qint64>(longer * (std::ceil(longer / stretch) + 1)) * kBytesPerPixel;
-    const qint64 boardBytes = qint64(board.width()) * board.height() * kBytesPerPixel;
     const qint64 pieceBytes = qint64(grid.rows) * grid.cols * side * side * kBytesPerPixel;
-    return std::max(source + boardBytes, boardBytes + pieceBytes);
+    return std::max(source + boardBytes(), boardBytes() + pieceBytes);
 }
 
 std::optional<BuildSizes> BuildSizes::fitted(GridSize grid, double aspect, qint64 memoryBudget) {
@@ -254,9 +255,8 @@ std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uin
     {
         // One decode and one resampling: the picture comes out of the decoder at a size that covers
         // the board, and goes as soon as the board is made, which is the most the build ever holds.
-        const qint64 boardBytes = qint64(sizes->board.width()) * sizes->board.height() * kBytesPerPixel;
         std::optional<QImage> source =
-            decodedCovering(file, sizes->board, sizes->decodeSize, BuildSizes::kMemoryBudget - boardBytes);
+            decodedCovering(file, sizes->board, sizes->decodeSize, BuildSizes::kMemoryBudget - sizes->boardBytes());
         if (!source) return std::nullopt;
         watch.mark(&BuildTimings::decode);
         build.board = drawBoard(std::move(*source), sizes->board, pool);

@@ -42,6 +42,9 @@ struct BuildSizes {
     static constexpr int kSmallestCell = 56;
     static constexpr int kLargestCell = 420;
 
+    // The bytes of the board image.
+    [[nodiscard]] qint64 boardBytes() const;
+
     // The largest number of bytes held at once: the decoded source with the board, then the board
     // with every piece (the source is let go before the pieces are drawn).
     [[nodiscard]] qint64 peakBytes(GridSize grid, double aspect) const;
