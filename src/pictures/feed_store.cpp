@@ -15,14 +15,13 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace morrowick {
 
 namespace {
-// The request gives up after this long in all, and after a tenth of it without any data.
+// The request is aborted after this long in all, and after a sixth of it without any data.
 constexpr int kRequestTimeoutMs = 60000;
 constexpr int kIdleTimeoutMs = 10000;
 } // namespace
@@ -77,14 +76,12 @@ void FeedStore::refresh(bool force, QObject *owner) {
     if (m_manifest) {
         if (const auto tag = m_defaults.text(entityTagKey())) options.headers.append({"If-None-Match", tag->toUtf8()});
     }
+    options.deadlineMs = kRequestTimeoutMs;
     const quint64 number = ++m_refresh;
-    NetworkFetch::shared().get(m_feedUrl, options, this, [this, number](FetchResult result) {
+    // The request's own context: dropping it aborts the transfer.
+    m_request = std::make_unique<QObject>();
+    NetworkFetch::shared().get(m_feedUrl, options, m_request.get(), [this, number](FetchResult result) {
         if (number == m_refresh) finish(result);
-    });
-    QTimer::singleShot(kRequestTimeoutMs, this, [this, number] {
-        if (number != m_refresh || m_status.kind != FeedStatus::Case::loading) return;
-        ++m_refresh;
-        fail();
     });
     if (owner) m_ownerWatch = connect(owner, &QObject::destroyed, this, [this] { cancel(); });
 }
@@ -92,6 +89,7 @@ void FeedStore::refresh(bool force, QObject *owner) {
 void FeedStore::cancel() {
     if (m_status.kind != FeedStatus::Case::loading) return;
     ++m_refresh;
+    m_request.reset();
     // Cancelled: neither a success nor a failure.
     setStatus(FeedStatus::idle());
     disconnect(m_ownerWatch);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 
@@ -109,6 +110,7 @@ private:
     std::optional<QDateTime> m_lastFailure;
     // Each refresh has its own number; an answer for any other number (cancelled, timed out) is dropped.
     quint64 m_refresh = 0;
+    std::unique_ptr<QObject> m_request; // the context of the request on its way
     QMetaObject::Connection m_ownerWatch;
 };
 

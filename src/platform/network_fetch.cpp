@@ -20,6 +20,10 @@ namespace {
 
 bool isSuccess(int status) { return status >= 200 && status <= 299; }
 
+// How much the reply may hold before we take it; past this it stops reading from the socket, so a
+// body with no declared length cannot pile up in memory faster than we check it against the cap.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+
 // One request on its way: collects the body within the cap and ends exactly once.
 class Transfer : public QObject {
 public:
@@ -27,9 +31,18 @@ public:
              NetworkFetch::DataCallback onData, QObject *parent)
         : QObject(parent), m_reply(reply), m_maxBytes(options.maxBytes), m_receiver(context),
           m_done(std::move(done)), m_onData(std::move(onData)) {
+        reply->setReadBufferSize(kReadBufferBytes);
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] { readHead(); });
         connect(reply, &QNetworkReply::readyRead, this, [this] { readBody(); });
         connect(reply, &QNetworkReply::finished, this, [this] { finishReply(); });
+        if (options.deadlineMs > 0) {
+            QTimer::singleShot(options.deadlineMs, this, [this, deadline = options.deadlineMs] {
+                if (!m_ended)
+                    end(FetchError{FetchError::Case::timedOut, QStringLiteral("no whole answer within %1 ms").arg(deadline)});
+            });
+        }
+        // The caller is gone: nobody wants the answer, so the transfer stops here.
+        if (context) connect(context, &QObject::destroyed, this, [this] { abandon(); });
     }
 
 private:
@@ -64,7 +77,8 @@ private:
     void readBody() {
         readHead();
         if (m_ended) return;
-        m_response.body.append(m_reply->readAll());
+        // Never more than one byte past the cap: that byte is enough to know the body is too large.
+        m_response.body.append(m_reply->read(m_maxBytes - m_response.body.size() + 1));
         if (m_response.body.size() > m_maxBytes) {
             end(FetchError{FetchError::Case::tooLarge, QStringLiteral("body past the cap of %1").arg(m_maxBytes)});
             return;
@@ -82,10 +96,25 @@ private:
             if (!m_ended) end({});
             return;
         }
-        // The manager aborts a transfer that stalls past its timeout; nothing else here aborts
-        // one that has not ended.
+        // The manager aborts a transfer that stalls past its timeout; every other abort here comes
+        // after the transfer has ended.
         const bool timedOut = error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError;
         end(FetchError{timedOut ? FetchError::Case::timedOut : FetchError::Case::network, m_reply->errorString()});
+    }
+
+    // Stops the reply at once: nothing more is read from the socket nor kept.
+    void stopReply() {
+        disconnect(m_reply, nullptr, this, nullptr);
+        if (!m_reply->isFinished()) m_reply->abort();
+        m_reply->deleteLater();
+    }
+
+    void abandon() {
+        if (m_ended) return;
+        m_ended = true;
+        m_response = {};
+        stopReply();
+        deleteLater();
     }
 
     void end(std::optional<FetchError> error) {
@@ -94,9 +123,7 @@ private:
         result.error = std::move(error);
         if (result.ok()) result.response = std::move(m_response);
         m_response = {};
-        // Aborting inside the reply's own signal upsets it; from the event loop it is clean.
-        if (!m_reply->isFinished()) QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
-        m_reply->deleteLater();
+        stopReply();
         // Delivered from the event loop, so that a caller never sees its callback run inside get().
         QTimer::singleShot(0, this, [this, result = std::move(result)]() mutable {
             if (m_receiver.alive()) m_done(std::move(result));

@@ -48,6 +48,7 @@ struct FetchResult {
 struct FetchOptions {
     qint64 maxBytes = 8 * 1024 * 1024; // the body may hold at most this many bytes
     int timeoutMs = 30000;             // the longest wait for the next bytes
+    int deadlineMs = 0;                // the whole transfer may take at most this long (0: no limit)
     QList<QPair<QByteArray, QByteArray>> headers; // extra request headers (If-None-Match, ...)
 };
 
@@ -65,8 +66,9 @@ public:
     [[nodiscard]] static NetworkFetch &shared();
 
     // Starts a GET; may be called from any thread. done is called exactly once, on the main thread
-    // and never before get() returns, unless context (when given) was destroyed first. The transfer
-    // goes on to its end either way.
+    // and never before get() returns, unless context (when given) is destroyed first: that aborts
+    // the transfer. Without a context the transfer always goes on to its end. A body past the cap or
+    // a deadline passed aborts it at once; at most a small read buffer is held beyond the body.
     void get(const QUrl &url, const FetchOptions &options, QObject *context, DoneCallback done,
              DataCallback onData = {});
 

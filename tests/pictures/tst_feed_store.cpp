@@ -229,13 +229,19 @@ void TestFeedStore::cancelledRefreshIsIdle() {
     f.clock.advance(61000);
     auto *view = new QObject;
     QSignalSpy finished(f.store.get(), &FeedStore::refreshFinished);
+    const int asked = f.server.requestCount(kPath);
+    QTRY_COMPARE(f.server.served().size(), asked);
     f.store->refresh(false, view);
     QCOMPARE(f.store->status(), FeedStatus::loading());
+    QTRY_COMPARE(f.server.requestCount(kPath), asked + 1);
     delete view; // the gallery went away
     QCOMPARE(finished.count(), 1);
     QCOMPARE(f.store->status(), FeedStatus::idle());
     QCOMPARE(f.store->lastFailure(), failedAt);
     QVERIFY(f.store->pictures().isEmpty());
+    // The request itself stopped: the server saw the connection close before it answered.
+    QTRY_COMPARE_WITH_TIMEOUT(f.server.served().size(), asked + 1, 1500);
+    QVERIFY(!f.server.served().constLast().complete);
 }
 
 QTEST_GUILESS_MAIN(TestFeedStore)

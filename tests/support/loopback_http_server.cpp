@@ -2,7 +2,6 @@
 
 #include <QHostAddress>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -45,8 +44,19 @@ QByteArray reasonPhrase(int status) {
 // Sends one response on one socket, in pieces when asked, then closes it.
 class ResponseWriter : public QObject {
 public:
-    ResponseWriter(QTcpSocket *socket, HttpResponse response)
-        : QObject(socket), m_socket(socket), m_response(std::move(response)) {}
+    ResponseWriter(QTcpSocket *socket, HttpResponse response, QByteArray path, LoopbackHttpServer *owner)
+        : QObject(socket), m_socket(socket), m_response(std::move(response)), m_owner(owner) {
+        m_served.path = std::move(path);
+        m_bodyLength = m_response.generatedLength > 0 ? m_response.generatedLength : m_response.body.size();
+        connect(socket, &QTcpSocket::bytesWritten, this, [this] {
+            if (m_generating) writeGenerated();
+        });
+        connect(socket, &QTcpSocket::disconnected, this, [this] {
+            m_served.bodyBytesSent = m_offset;
+            m_served.complete = m_finished;
+            m_owner->record(m_served);
+        });
+    }
 
     void begin() {
         if (m_response.delayMs > 0)
@@ -63,36 +73,67 @@ private:
         if (m_response.chunkedEncoding)
             head += "Transfer-Encoding: chunked\r\n";
         else if (!m_response.omitContentLength)
-            head += "Content-Length: " + QByteArray::number(m_response.declaredLength.value_or(m_response.body.size()))
-                    + "\r\n";
+            head += "Content-Length: " + QByteArray::number(m_response.declaredLength.value_or(m_bodyLength)) + "\r\n";
         head += "\r\n";
         m_socket->write(head);
-        writeNextPiece();
+        if (m_response.generatedLength > 0) {
+            m_generating = true;
+            writeGenerated();
+        } else {
+            writeNextPiece();
+        }
+    }
+
+    void writePiece(const QByteArray &piece) {
+        if (m_response.chunkedEncoding) m_socket->write(QByteArray::number(piece.size(), 16) + "\r\n");
+        m_socket->write(piece);
+        if (m_response.chunkedEncoding) m_socket->write("\r\n");
+    }
+
+    void finishBody() {
+        m_generating = false;
+        m_finished = true;
+        if (m_response.chunkedEncoding) m_socket->write("0\r\n\r\n");
+        m_socket->disconnectFromHost();
+    }
+
+    // Keeps a little queued on the socket, so that a client that stops taking bytes stops the body.
+    void writeGenerated() {
+        if (m_socket->state() != QAbstractSocket::ConnectedState) return;
+        constexpr qint64 kPiece = 64 * 1024;
+        while (m_generating && m_socket->bytesToWrite() < 4 * kPiece) {
+            const qint64 size = qMin(kPiece, m_bodyLength - m_offset);
+            if (size <= 0) {
+                finishBody();
+                return;
+            }
+            writePiece(QByteArray(size, 'x'));
+            m_offset += size;
+        }
     }
 
     void writeNextPiece() {
-        if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) return;
+        if (m_socket->state() != QAbstractSocket::ConnectedState) return;
         const qsizetype size = m_response.chunkSize > 0 ? m_response.chunkSize : m_response.body.size();
         const QByteArray piece = m_response.body.mid(m_offset, size);
         m_offset += piece.size();
-        if (!piece.isEmpty()) {
-            if (m_response.chunkedEncoding)
-                m_socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
-            else
-                m_socket->write(piece);
-        }
+        if (!piece.isEmpty()) writePiece(piece);
         if (m_offset < m_response.body.size()) {
             m_socket->flush();
             QTimer::singleShot(m_response.chunkDelayMs, this, [this] { writeNextPiece(); });
             return;
         }
-        if (m_response.chunkedEncoding) m_socket->write("0\r\n\r\n");
-        m_socket->disconnectFromHost();
+        finishBody();
     }
 
-    QPointer<QTcpSocket> m_socket;
+    QTcpSocket *m_socket; // its parent: the writer goes with it
     HttpResponse m_response;
-    qsizetype m_offset = 0;
+    LoopbackHttpServer *m_owner;
+    ServedResponse m_served;
+    qint64 m_bodyLength = 0;
+    qint64 m_offset = 0;
+    bool m_generating = false;
+    bool m_finished = false;
 };
 
 // Reads one request from a socket and answers it from the owner's scripts.
@@ -126,7 +167,7 @@ private:
         QByteArray path = request.path;
         if (const qsizetype query = path.indexOf('?'); query >= 0) path.truncate(query);
         const HttpResponse response = m_owner->responseFor(path).value_or(HttpResponse::withStatus(404));
-        (new ResponseWriter(m_socket, response))->begin();
+        (new ResponseWriter(m_socket, response, path, m_owner))->begin();
     }
 
     QTcpSocket *m_socket;
@@ -183,6 +224,16 @@ std::optional<HttpResponse> LoopbackHttpServer::responseFor(const QByteArray &pa
 void LoopbackHttpServer::record(const RecordedRequest &request) {
     QMutexLocker lock(&m_mutex);
     m_requests.append(request);
+}
+
+void LoopbackHttpServer::record(const ServedResponse &response) {
+    QMutexLocker lock(&m_mutex);
+    m_responses.append(response);
+}
+
+QList<ServedResponse> LoopbackHttpServer::served() const {
+    QMutexLocker lock(&m_mutex);
+    return m_responses;
 }
 
 QList<RecordedRequest> LoopbackHttpServer::requests() const {

@@ -23,9 +23,17 @@ struct HttpResponse {
     bool chunkedEncoding = false;           // Transfer-Encoding: chunked instead of Content-Length
     std::optional<qint64> declaredLength;   // Content-Length to claim instead of the body's size
     bool omitContentLength = false;         // no length at all: the body ends when the connection closes
+    qint64 generatedLength = 0; // > 0: instead of body, this many bytes made as the client takes them
 
     static HttpResponse ok(QByteArray body, QList<QPair<QByteArray, QByteArray>> headers = {});
     static HttpResponse withStatus(int status);
+};
+
+// How one response went, known once its connection closed.
+struct ServedResponse {
+    QByteArray path;
+    qint64 bodyBytesSent = 0; // body bytes handed to the socket (a generated body keeps at most 256 KiB queued)
+    bool complete = false;    // the whole body was handed over
 };
 
 struct RecordedRequest {
@@ -55,6 +63,8 @@ public:
     void routeSequence(const QString &path, const QList<HttpResponse> &responses);
 
     [[nodiscard]] QList<RecordedRequest> requests() const;
+    // The responses whose connections have closed, in the order they closed.
+    [[nodiscard]] QList<ServedResponse> served() const;
     [[nodiscard]] int requestCount(const QString &path) const;
     void clearRequests();
 
@@ -63,12 +73,14 @@ public:
     // Used by the server's thread.
     std::optional<HttpResponse> responseFor(const QByteArray &path);
     void record(const RecordedRequest &request);
+    void record(const ServedResponse &response);
 
 private:
     mutable QMutex m_mutex;
     QMap<QByteArray, QList<HttpResponse>> m_scripts;
     QMap<QByteArray, int> m_served;
     QList<RecordedRequest> m_requests;
+    QList<ServedResponse> m_responses;
     QThread m_thread;
     quint16 m_port = 0;
 };
