@@ -409,5 +409,9 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <source>★%lld · %@</source>
         <translation>★%lld · %@</translation>
     </message>
+    <message>
+        <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
+        <translation>Das Bild braucht zu viel Speicher zum Öffnen. Versuch es mit einer kleineren Kopie des Bildes.</translation>
+    </message>
 </context>
 </TS>

@@ -409,5 +409,9 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <source>★%lld · %@</source>
         <translation>★%lld · %@</translation>
     </message>
+    <message>
+        <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
+        <translation>La imagen necesita demasiada memoria para abrirse. Prueba con una copia más pequeña de la imagen.</translation>
+    </message>
 </context>
 </TS>

@@ -409,5 +409,9 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <source>★%lld · %@</source>
         <translation>★%lld · %@</translation>
     </message>
+    <message>
+        <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
+        <translation>L’image demande trop de mémoire pour s’ouvrir. Essaie avec une copie plus petite de l’image.</translation>
+    </message>
 </context>
 </TS>

@@ -409,5 +409,9 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>★%lld · %@</source>
         <translation>★%lld · %@</translation>
     </message>
+    <message>
+        <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
+        <translation>画像を開くにはメモリが足りません。もっと小さいコピーでお試しください。</translation>
+    </message>
 </context>
 </TS>

@@ -409,5 +409,9 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>★%lld · %@</source>
         <translation>★%lld · %@</translation>
     </message>
+    <message>
+        <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
+        <translation>사진을 열기에는 메모리가 너무 많이 필요해요. 더 작은 크기의 사본으로 시도해 보세요.</translation>
+    </message>
 </context>
 </TS>

@@ -409,5 +409,9 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>★%lld · %@</source>
         <translation>★%lld · %@</translation>
     </message>
+    <message>
+        <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
+        <translation>打开这张图片需要的内存太多。请试试更小的副本。</translation>
+    </message>
 </context>
 </TS>

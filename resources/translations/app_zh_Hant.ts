@@ -409,5 +409,9 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>★%lld · %@</source>
         <translation>★%lld · %@</translation>
     </message>
+    <message>
+        <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
+        <translation>開啟這張圖片需要的記憶體太多。請試試較小的副本。</translation>
+    </message>
 </context>
 </TS>

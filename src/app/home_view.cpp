@@ -1,4 +1,5 @@
 #include "app/home_view.h"
+#include "pictures/downsampled_image.h"
 
 #include "app/collection_view.h"
 #include "app/filter_bar.h"
@@ -113,7 +114,12 @@ ImportProblem checkImportFile(const QString &path) {
     if (size.width() > HomeView::maximumImportSide || size.height() > HomeView::maximumImportSide ||
         qint64(size.width()) * size.height() > HomeView::maximumImportPixels)
         return ImportProblem::tooManyPixels;
-    return ImportProblem::none;
+    switch (checkPicture(path)) {
+    case PictureCheck::opens: return ImportProblem::none;
+    case PictureCheck::notAPicture: return ImportProblem::notAPicture;
+    case PictureCheck::tooLargeToOpen: return ImportProblem::tooLargeToOpen;
+    }
+    return ImportProblem::notAPicture;
 }
 
 QString importProblemText(ImportProblem problem) {
@@ -124,6 +130,8 @@ QString importProblemText(ImportProblem problem) {
     case ImportProblem::notAPicture: return localized("This file is not a picture Morrowick can open.");
     case ImportProblem::tooManyPixels:
         return localized("The picture is too large: at most 20,000 pixels on a side and 120 megapixels.");
+    case ImportProblem::tooLargeToOpen:
+        return localized("The picture takes too much memory to open. Try a smaller copy of the picture.");
     }
     return {};
 }

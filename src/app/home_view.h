@@ -29,7 +29,7 @@ class SoundPlayer;
 class UserDefaults;
 
 // Why an own photo could not be added; a failed import changes nothing.
-enum class ImportProblem { none, unreadableFile, tooLarge, notAPicture, tooManyPixels };
+enum class ImportProblem { none, unreadableFile, tooLarge, notAPicture, tooManyPixels, tooLargeToOpen };
 
 // What a file must be before it is read whole: at most this many bytes, a picture the game can read
 // by its content, and within the pixel limits. Checked without decoding the picture.

@@ -1,7 +1,11 @@
 #include "pictures/downsampled_image.h"
 
 #include <QColorSpace>
+#include <QFile>
 #include <QImageReader>
+#include <QtEndian>
+
+#include <array>
 
 namespace morrowick {
 
@@ -20,11 +24,76 @@ QSize boundedSize(QSize size, int maxPixelSize) {
 }
 
 // Every read of a picture: the format from the bytes (feed pictures are stored as .jpg whatever their
-// format) and the stored orientation applied.
+// format), the stored orientation applied, and the decoder allowed the budget and no more.
 void prepare(QImageReader &reader) {
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+    reader.setAllocationLimit(int(decodeBudgetBytes / (1024 * 1024)));
 }
+
+// Whether every chunk of a PNG lies inside the device, up to its end chunk or the device's end. A
+// decoder trusts a chunk's length and reserves it before it reads, so a tiny file claiming a 2 GB
+// text chunk would cost 2 GB. Anything that is not a PNG passes.
+bool pngChunksFit(QIODevice &device) {
+    static constexpr std::array<char, 8> kSignature{'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    const qint64 size = device.size();
+    std::array<char, 8> head{};
+    if (!device.seek(0) || device.read(head.data(), 8) != 8 || head != kSignature) return device.seek(0);
+    qint64 at = 8;
+    bool fits = false;
+    while (at + 12 <= size && device.seek(at) && device.read(head.data(), 8) == 8) {
+        const quint32 length = qFromBigEndian<quint32>(head.data());
+        // A chunk is its length, type, data and check; lengths past 2^31 - 1 are not allowed at all.
+        if (length > 0x7fffffffU || at + 12 + qint64(length) > size) break;
+        if (std::equal(head.begin() + 4, head.end(), "IEND")) {
+            fits = true;
+            break;
+        }
+        at += 12 + qint64(length);
+        fits = at == size;
+    }
+    return device.seek(0) && fits;
+}
+
+// The bytes the decoder takes for the picture: JPEG only at the size it is read to, others whole.
+qint64 decodeBytes(QImageReader &reader, QSize stored, QSize readSize) {
+    const QSize decoded = reader.format() == "jpeg" ? readSize : stored;
+    const QImage::Format format = reader.imageFormat();
+    // Unknown formats are counted at the widest pixels a decoder makes, 16 bits for each of four.
+    const qint64 bytesPerPixel = format == QImage::Format_Invalid ? 8 : QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    return qint64(decoded.width()) * decoded.height() * qMax<qint64>(1, bytesPerPixel);
+}
+
+// A reader on a file that has passed the checks a decoder needs before it reads.
+class CheckedReader {
+public:
+    explicit CheckedReader(const QString &file) : m_file(file) {
+        if (m_file.open(QIODevice::ReadOnly) && pngChunksFit(m_file)) {
+            m_reader.setDevice(&m_file);
+            prepare(m_reader);
+            m_sound = true;
+        }
+    }
+
+    [[nodiscard]] bool sound() const { return m_sound; }
+    [[nodiscard]] QImageReader &reader() { return m_reader; }
+
+    // Decodes at readSize (when valid), or none when that would pass the budget or fails.
+    std::optional<QImage> read(QSize stored, QSize readSize) {
+        if (!m_sound) return std::nullopt;
+        if (stored.isValid() && decodeBytes(m_reader, stored, readSize.isValid() ? readSize : stored) > decodeBudgetBytes)
+            return std::nullopt;
+        if (readSize.isValid() && readSize != stored) m_reader.setScaledSize(readSize);
+        QImage image = m_reader.read();
+        if (image.isNull()) return std::nullopt;
+        return image;
+    }
+
+private:
+    QFile m_file;
+    QImageReader m_reader;
+    bool m_sound = false;
+};
 
 // A size of the stored picture as it shows upright: a quarter turn either way swaps the sides (the
 // decoder scales before it turns).
@@ -40,10 +109,33 @@ QImage inSrgb(QImage image) {
 
 } // namespace
 
+PictureCheck checkPicture(QIODevice &device) {
+    if (!device.isOpen() || !pngChunksFit(device)) return PictureCheck::notAPicture;
+    QImageReader reader(&device);
+    prepare(reader);
+    const QSize stored = reader.canRead() ? reader.size() : QSize();
+    PictureCheck check = PictureCheck::notAPicture;
+    if (stored.isValid() && !stored.isEmpty()) {
+        // JPEG is never read larger than the largest puzzle needs, far inside the budget.
+        check = reader.format() == "jpeg" || decodeBytes(reader, stored, stored) <= decodeBudgetBytes
+                    ? PictureCheck::opens
+                    : PictureCheck::tooLargeToOpen;
+    }
+    device.seek(0);
+    return check;
+}
+
+PictureCheck checkPicture(const QString &file) {
+    QFile device(file);
+    if (!device.open(QIODevice::ReadOnly)) return PictureCheck::notAPicture;
+    return checkPicture(device);
+}
+
 std::optional<QSize> downsampledSize(const QString &file, int maxPixelSize) {
     if (maxPixelSize <= 0) return std::nullopt;
-    QImageReader reader(file);
-    prepare(reader);
+    CheckedReader checked(file);
+    if (!checked.sound()) return std::nullopt;
+    QImageReader &reader = checked.reader();
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.isEmpty()) return std::nullopt;
     return upright(reader, boundedSize(stored, maxPixelSize));
@@ -51,14 +143,13 @@ std::optional<QSize> downsampledSize(const QString &file, int maxPixelSize) {
 
 std::optional<QImage> downsampledImage(const QString &file, int maxPixelSize) {
     if (maxPixelSize <= 0) return std::nullopt;
-    QImageReader reader(file);
-    prepare(reader);
+    CheckedReader checked(file);
     // The stored size is before the orientation is applied; turning keeps the longer side, and the
     // decoder scales before it turns.
-    const QSize stored = reader.size();
-    if (stored.isValid()) reader.setScaledSize(boundedSize(stored, maxPixelSize));
-    QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
+    const QSize stored = checked.reader().size();
+    auto decoded = checked.read(stored, stored.isValid() ? boundedSize(stored, maxPixelSize) : QSize());
+    if (!decoded) return std::nullopt;
+    QImage image = *std::move(decoded);
     if (!stored.isValid()) {
         const QSize bounded = boundedSize(image.size(), maxPixelSize);
         if (bounded != image.size()) image = image.scaled(bounded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -67,8 +158,9 @@ std::optional<QImage> downsampledImage(const QString &file, int maxPixelSize) {
 }
 
 std::optional<QImage> decodedCovering(const QString &file, QSize cover, int maxPixelSize, qint64 maxBytes) {
-    QImageReader reader(file);
-    prepare(reader);
+    CheckedReader checked(file);
+    if (!checked.sound()) return std::nullopt;
+    QImageReader &reader = checked.reader();
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.isEmpty()) return downsampledImage(file, maxPixelSize);
     const QSize shown = upright(reader, stored);
@@ -84,10 +176,9 @@ std::optional<QImage> decodedCovering(const QString &file, QSize cover, int maxP
     }
     constexpr qint64 kBytesPerPixel = 4;
     if (qint64(chosen.width()) * chosen.height() * kBytesPerPixel > maxBytes) return downsampledImage(file, maxPixelSize);
-    if (chosen != stored) reader.setScaledSize(chosen);
-    QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
-    return inSrgb(std::move(image));
+    auto image = checked.read(stored, chosen);
+    if (!image) return std::nullopt;
+    return inSrgb(*std::move(image));
 }
 
 } // namespace morrowick

@@ -5,12 +5,33 @@
 
 #include <optional>
 
+class QIODevice;
+
 namespace morrowick {
+
+// The most memory one decode may take. JPEG is scaled while it is read, so only its result counts;
+// every other format is decoded whole at its own size before any scaling (a 16-bit PNG at eight
+// bytes a pixel), so a picture of another format that would pass this is not decoded at all.
+inline constexpr qint64 decodeBudgetBytes = qint64(256) * 1024 * 1024;
+
+// What a look at a picture's header finds, without decoding it.
+enum class PictureCheck {
+    opens,         // an image the game can decode within the budget
+    notAPicture,   // no image Qt can read, or a PNG whose chunks do not fit in the file
+    tooLargeToOpen // an image whose decode would take more than the budget
+};
+
+// Looks at the picture on the device (open for reading, seekable) from its start; leaves the device
+// at its start. A PNG's chunk lengths are checked against the device's size before any decoder reads
+// it. Safe on any thread.
+[[nodiscard]] PictureCheck checkPicture(QIODevice &device);
+[[nodiscard]] PictureCheck checkPicture(const QString &file);
 
 // The image in the file, upright (its stored orientation applied) and decoded straight to a size
 // whose longer side is at most maxPixelSize; never enlarged. The shorter side is rounded to the
 // nearest pixel, halves up, and is at least 1. The format is read from the bytes, not the file
-// name. None for a missing file, a file that is not an image or one that does not decode.
+// name. None for a missing file, a file that is not an image, one that does not decode or one that
+// checkPicture does not find to open.
 // Safe on any thread.
 [[nodiscard]] std::optional<QImage> downsampledImage(const QString &file, int maxPixelSize);
 

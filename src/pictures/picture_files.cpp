@@ -1,7 +1,8 @@
 #include "pictures/picture_files.h"
 
+#include "pictures/downsampled_image.h"
+
 #include <QBuffer>
-#include <QImageReader>
 
 namespace morrowick {
 
@@ -9,8 +10,7 @@ bool isReadableImage(const QByteArray &bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return false;
-    QImageReader reader(&buffer);
-    return reader.canRead();
+    return checkPicture(buffer) == PictureCheck::opens;
 }
 
 bool isPlainFileName(const QString &name) {

@@ -16,6 +16,7 @@
 #include "ui/sheet_host.h"
 
 #include "gallery_fixture.h"
+#include "png_bytes.h"
 
 #include <QAction>
 #include <QDir>
@@ -273,6 +274,12 @@ void HomeViewTest::aFailedImportChangesNothing_data() {
                                    << ImportProblem::notAPicture;
     QTest::newRow("too many pixels") << QStringLiteral("strip.png") << pngOf({20001, 2}) << ImportProblem::tooManyPixels;
     QTest::newRow("no such file") << QString() << QByteArray() << ImportProblem::unreadableFile;
+    // Within the pixel limits, but a 16-bit PNG is decoded whole at eight bytes a pixel.
+    QTest::newRow("too large to open") << QStringLiteral("deep.png")
+                                       << pngHeaderOnly({6000, 6000}, 16, PngColour::rgba, false)
+                                       << ImportProblem::tooLargeToOpen;
+    QTest::newRow("PNG chunk past its end")
+        << QStringLiteral("short.png") << pngOf({40, 30}).left(60) << ImportProblem::notAPicture;
 }
 
 void HomeViewTest::aFailedImportChangesNothing() {

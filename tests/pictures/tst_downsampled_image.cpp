@@ -1,5 +1,7 @@
 #include "pictures/downsampled_image.h"
 
+#include "png_bytes.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -8,6 +10,7 @@
 #include <QTest>
 
 using namespace morrowick;
+using namespace morrowick::test;
 
 namespace {
 
@@ -41,6 +44,8 @@ QByteArray jpegTurnedClockwise(const QImage &stored) {
     return bytes;
 }
 
+QImage deep(const QImage &image) { return image.convertToFormat(QImage::Format_RGBA64); }
+
 bool isRed(QRgb c) { return qRed(c) > 200 && qBlue(c) < 60; }
 bool isBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 60; }
 
@@ -56,6 +61,8 @@ private slots:
     void storedTurnIsApplied();
     void decodedToCover_data();
     void decodedToCover();
+    void checkedBeforeDecoding_data();
+    void checkedBeforeDecoding();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -82,6 +89,9 @@ void TestDownsampledImage::sizes_data() {
     QTest::newRow("at least one pixel") << encoded(halves({1, 1000}), "PNG") << 256 << QSize(1, 256);
     QTest::newRow("small one not enlarged") << encoded(halves({100, 50}), "JPG") << 256 << QSize(100, 50);
     QTest::newRow("PNG under a .jpg name") << encoded(halves({600, 600}), "PNG") << 300 << QSize(300, 300);
+    QTest::newRow("16-bit PNG") << encoded(deep(halves({600, 400})), "PNG") << 300 << QSize(300, 200);
+    QTest::newRow("WebP") << encoded(halves({600, 400}), "WEBP") << 300 << QSize(300, 200);
+    QTest::newRow("TIFF") << encoded(halves({600, 400}), "TIFF") << 300 << QSize(300, 200);
     QTest::newRow("text") << QByteArray("<html>not a picture</html>") << 256 << QSize();
     QTest::newRow("empty file") << QByteArray() << 256 << QSize();
     QTest::newRow("cut-off JPEG") << encoded(halves({400, 300}), "JPG").left(100) << 256 << QSize();
@@ -144,6 +154,52 @@ void TestDownsampledImage::decodedToCover() {
         QVERIFY(isRed(image->pixel(150, 20)));
         QVERIFY(isBlue(image->pixel(150, 380)));
     }
+}
+
+void TestDownsampledImage::checkedBeforeDecoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PictureCheck>("check");
+    // A text chunk claiming nearly 2 GB in a 43-byte file.
+    QTest::newRow("2 GB text chunk") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108000000003a7e9b"
+                                                            "5564000025744558746162")
+                                     << PictureCheck::notAPicture;
+    const QByteArray png = encoded(halves({300, 200}), "PNG");
+    QTest::newRow("PNG cut inside a chunk") << png.left(png.size() - 20) << PictureCheck::notAPicture;
+    QTest::newRow("PNG ending after a whole chunk, no end chunk") << png.left(png.size() - 12) << PictureCheck::opens;
+    QTest::newRow("PNG with bytes after its end") << png + "trailing" << PictureCheck::opens;
+    QTest::newRow("PNG with a chunk past 2^31") << png.left(33) + QByteArray::fromHex("80000000") + "tEXt" + png.mid(33)
+                                                << PictureCheck::notAPicture;
+    // Decoded whole before any scaling: eight bytes a pixel at 16 bits, four at 8.
+    QTest::newRow("16-bit 4000 x 4000") << pngHeaderOnly({4000, 4000}, 16, PngColour::rgba, false) << PictureCheck::opens;
+    QTest::newRow("16-bit 6000 x 6000") << pngHeaderOnly({6000, 6000}, 16, PngColour::rgba, false)
+                                        << PictureCheck::tooLargeToOpen;
+    QTest::newRow("interlaced 9000 x 9000") << pngHeaderOnly({9000, 9000}, 8, PngColour::rgba, true)
+                                            << PictureCheck::tooLargeToOpen;
+    QTest::newRow("8-bit 8192 x 8192, just the budget") << pngHeaderOnly({8192, 8192}, 8, PngColour::rgb, false)
+                                                        << PictureCheck::opens;
+    QTest::newRow("grey 17000 x 17000") << pngHeaderOnly({17000, 17000}, 8, PngColour::grey, false)
+                                        << PictureCheck::tooLargeToOpen;
+    // JPEG is scaled while it is read, so its own size does not count.
+    QTest::newRow("JPEG") << encoded(halves({300, 200}), "JPG") << PictureCheck::opens;
+    QTest::newRow("WebP") << encoded(halves({300, 200}), "WEBP") << PictureCheck::opens;
+    QTest::newRow("TIFF") << encoded(halves({300, 200}), "TIFF") << PictureCheck::opens;
+    QTest::newRow("text") << QByteArray("not a picture at all") << PictureCheck::notAPicture;
+}
+
+void TestDownsampledImage::checkedBeforeDecoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(PictureCheck, check);
+    const QString file = write(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".png"), bytes);
+    QCOMPARE(checkPicture(file), check);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(checkPicture(buffer), check);
+    QCOMPARE(buffer.pos(), 0);
+    if (check == PictureCheck::opens) return;
+    // What the check refuses never reaches a decoder.
+    QCOMPARE(downsampledImage(file, 512), std::nullopt);
+    QCOMPARE(decodedCovering(file, {100, 100}, 512, qint64(1) << 30), std::nullopt);
+    QCOMPARE(downsampledSize(file, 512).has_value(), check == PictureCheck::tooLargeToOpen);
 }
 
 QTEST_GUILESS_MAIN(TestDownsampledImage)
