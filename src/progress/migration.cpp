@@ -31,9 +31,53 @@ bool neverCarried(const QString &key) {
            || key.startsWith(QLatin1String("com.apple.")) || key.startsWith(kUpdateDefaultsPrefix);
 }
 
-QString takeText(char *text) {
-    const QString out = QString::fromUtf8(text);
-    free(text); // NOLINT: allocated by libplist
+// A text with its length from the node, or none when it holds a NUL: libplist's getters that
+// hand out a C string abort the whole process on such a text, so only the length-aware one is used.
+std::optional<QString> textOf(plist_t node) {
+    uint64_t length = 0;
+    const char *text = plist_get_string_ptr(node, &length);
+    if (!text || length > uint64_t(std::numeric_limits<qsizetype>::max())) return std::nullopt;
+    const QByteArray bytes = QByteArray::fromRawData(text, qsizetype(length));
+    if (bytes.contains('\0')) return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
+// A dictionary key, read the only way libplist lets one be read with its length: written out alone as
+// a binary list, whose one object is the key's text (ASCII or UTF-16), with a NUL refused as above.
+std::optional<QString> keyOf(plist_t keyNode) {
+    char *raw = nullptr;
+    uint32_t size = 0;
+    plist_to_bin(keyNode, &raw, &size);
+    if (!raw) return std::nullopt;
+    const QByteArray list(raw, qsizetype(size));
+    free(raw); // NOLINT: allocated by libplist
+    constexpr qsizetype kObject = 8; // after "bplist00"
+    if (!list.startsWith("bplist00") || list.size() <= kObject) return std::nullopt;
+    const auto marker = quint8(list[kObject]);
+    const int kind = marker >> 4;
+    qsizetype at = kObject + 1;
+    qint64 count = marker & 0xf;
+    if (count == 0xf) {
+        // The length follows as an integer object of 1, 2, 4 or 8 big-endian bytes.
+        if (at >= list.size() || (quint8(list[at]) >> 4) != 0x1) return std::nullopt;
+        const int bytes = 1 << (quint8(list[at]) & 0xf);
+        if (bytes > 8 || at + 1 + bytes > list.size()) return std::nullopt;
+        count = 0;
+        for (int i = 0; i < bytes; ++i) count = (count << 8) | quint8(list[at + 1 + i]);
+        at += 1 + bytes;
+    }
+    const qint64 unit = kind == 0x5 ? 1 : kind == 0x6 ? 2 : 0;
+    if (unit == 0 || count < 0 || count > (list.size() - at) / unit) return std::nullopt;
+    const QByteArray text = list.mid(at, qsizetype(count * unit));
+    if (unit == 1) {
+        if (text.contains('\0')) return std::nullopt;
+        return QString::fromLatin1(text);
+    }
+    QString out(qsizetype(count), Qt::Uninitialized);
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        out[i] = QChar(char16_t((quint8(text[2 * i]) << 8) | quint8(text[2 * i + 1])));
+        if (out[i].isNull()) return std::nullopt;
+    }
     return out;
 }
 
@@ -43,9 +87,9 @@ std::optional<QStringList> textsOf(plist_t array) {
     for (uint32_t i = 0; i < size; ++i) {
         plist_t item = plist_array_get_item(array, i);
         if (plist_get_node_type(item) != PLIST_STRING) return std::nullopt;
-        char *text = nullptr;
-        plist_get_string_val(item, &text);
-        texts.append(takeText(text));
+        const auto text = textOf(item);
+        if (!text) return std::nullopt;
+        texts.append(*text);
     }
     return texts;
 }
@@ -75,9 +119,9 @@ bool carry(UserDefaults &defaults, const QString &key, plist_t value) {
         return true;
     }
     case PLIST_STRING: {
-        char *text = nullptr;
-        plist_get_string_val(value, &text);
-        defaults.setText(key, takeText(text));
+        const auto text = textOf(value);
+        if (!text) return false;
+        defaults.setText(key, *text);
         return true;
     }
     case PLIST_DATA: {
@@ -117,13 +161,17 @@ void carryPreferences(UserDefaults &defaults, const QString &path) {
     plist_dict_iter iter = nullptr;
     plist_dict_new_iter(root.get(), &iter);
     for (;;) {
-        char *rawKey = nullptr;
         plist_t value = nullptr;
-        plist_dict_next_item(root.get(), iter, &rawKey, &value);
-        if (!rawKey) break;
-        const QString key = takeText(rawKey);
-        if (!value || neverCarried(key) || defaults.contains(key)) continue;
-        if (carry(defaults, key, value)) ++count;
+        // The key is not asked for here: handing it out as a C string aborts on a NUL.
+        plist_dict_next_item(root.get(), iter, nullptr, &value);
+        if (!value) break;
+        const auto key = keyOf(plist_dict_item_get_key(value));
+        if (!key) {
+            qCWarning(lcMorrowick, "[migration] skipped a preference whose name cannot be read");
+            continue;
+        }
+        if (neverCarried(*key) || defaults.contains(*key)) continue;
+        if (carry(defaults, *key, value)) ++count;
     }
     free(iter); // NOLINT: allocated by libplist
     if (count > 0)

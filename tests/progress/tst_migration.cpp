@@ -175,6 +175,8 @@ private slots:
         plist_array_append_item(list, plist_new_string("4"));
         plist_dict_set_item(dict, "tray.tabs", list);
         plist_dict_set_item(dict, "some.date", plist_new_date(86400, 0));
+        // A name past ASCII is kept in UTF-16 in a binary list.
+        plist_dict_set_item(dict, "some.n\u00e4me", plist_new_string("\u00e9t\u00e9"));
         f.writePreferences(dict, binary);
         const LogCapture log;
         f.migrate();
@@ -185,7 +187,38 @@ private slots:
         QCOMPARE(f.defaults->text(QStringLiteral("app.language")), QStringLiteral("zh-Hant"));
         QCOMPARE(f.defaults->texts(QStringLiteral("tray.tabs")), (QStringList{key("3"), key("4")}));
         QVERIFY(!f.defaults->contains(QStringLiteral("some.date"))); // the settings store has no dates
-        QCOMPARE(log.lines(), QStringList{key("[migration] carried 6 preference(s) out of the sandbox container")});
+        QCOMPARE(f.defaults->text(QStringLiteral("some.n\u00e4me")), QStringLiteral("\u00e9t\u00e9"));
+        QCOMPARE(log.lines(), QStringList{key("[migration] carried 7 preference(s) out of the sandbox container")});
+    }
+
+    void textsWithANulAreSkipped_data() {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QString>("logged");
+        // Binary lists whose UTF-16 texts hold a NUL: libplist aborts the process when asked for
+        // such a text as a C string.
+        QTest::newRow("a name") << QByteArray::fromHex("62706c6973743030d10102620061000009080b1000000000000001010000000000"
+                                                       "00000300000000000000000000000000000011")
+                                << key("[migration] skipped a preference whose name cannot be read");
+        QTest::newRow("a text") << QByteArray::fromHex("62706c6973743030d1010251616200620000080b0d000000000000010100000000"
+                                                       "0000000300000000000000000000000000000012")
+                                << QString();
+        QTest::newRow("a text in a list")
+            << QByteArray::fromHex("62706c6973743030d101025161a1036200620000080b0d0f00000000000001010000000000000004000000"
+                                   "00000000000000000000000014")
+            << QString();
+    }
+    void textsWithANulAreSkipped() {
+        QFETCH(QByteArray, list);
+        QFETCH(QString, logged);
+        Fixture f;
+        Fixture::writeFile(f.preferencesPath(), list);
+        f.writeOldPhoto(QStringLiteral("a.jpg"), "jpeg");
+        const LogCapture log;
+        f.migrate();
+        // Only the guard is written; the rest of the migration goes on.
+        QCOMPARE(f.written, QStringList{kMigrationGuardKey});
+        QVERIFY(QFileInfo::exists(f.newPhotos() + QStringLiteral("/a.jpg")));
+        QCOMPARE(log.lines(), logged.isEmpty() ? QStringList() : QStringList{logged});
     }
 
     void unreadablePreferencesStillMovePhotos() {
