@@ -228,7 +228,14 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     refreshAll();
 }
 
-HomeView::~HomeView() = default;
+HomeView::~HomeView() {
+    // QWidget's own teardown comes after this gallery is gone, yet it still calls back: the refresh
+    // this view owns is cancelled when the view is destroyed, and the sheet host tells the owners of
+    // open sheets that they closed. Neither may reach this gallery any more.
+    for (QObject *store : std::initializer_list<QObject *>{&m_feed, &m_photos, &m_progress, &m_defaults, &m_sound})
+        disconnect(store, nullptr, this, nullptr);
+    delete m_sheets;
+}
 
 QList<PuzzlePicture> HomeView::allPictures() const {
     // The same list, in the same order, as the root view's next puzzle walks.

@@ -105,7 +105,8 @@ private:
     // Stops the reply at once: nothing more is read from the socket nor kept.
     void stopReply() {
         disconnect(m_reply, nullptr, this, nullptr);
-        if (!m_reply->isFinished()) m_reply->abort();
+        // A reply that already failed is ending by itself; aborting it again only upsets it.
+        if (!m_reply->isFinished() && m_reply->error() == QNetworkReply::NoError) m_reply->abort();
         m_reply->deleteLater();
     }
 
