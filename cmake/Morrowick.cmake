@@ -42,6 +42,10 @@ function(morrowick_generator target)
   if(MORROWICK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  if(MORROWICK_SANITIZE OR MORROWICK_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    target_link_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
 endfunction()
 
 # morrowick_test(<name> SOURCES <files...> LIBS <libs...>) adds a Qt Test program run by CTest on the

@@ -164,7 +164,8 @@ QImage renderPiece(const JigsawGrid &grid, int piece, const QImage &board, const
     const float reach = std::max(lightWidth, 0.5f * line) + 0.5f;
     // Each thread keeps its field's buffers from one piece to the next.
     thread_local OutlineField field;
-    field.measure(outlinePolygon(grid.pieceOutline(row, col, sizes.cell, sizes.pad)), sizes.side, sizes.side, reach);
+    field.measure(outlinePolygon(grid.pieceOutline(row, col, sizes.cell, sizes.pad)), sizes.side, sizes.side,
+                  static_cast<double>(reach));
     const float limit = field.limit();
 
     // The board at one to one, its point (col x cell, row x cell) at (pad, pad): the tabs show the

@@ -232,7 +232,6 @@ private:
     void takeBuild(std::optional<PuzzleBuild> build);
     void setUpBuiltPuzzle();
     [[nodiscard]] bool restore(const SessionSnapshot &snapshot);
-    void restoreTable(const SessionSnapshot &snapshot);
     void layOutTableAfresh(std::uint64_t seed);
     void putOnBoard(int piece);
     // After pieces went onto the board: a bot's move marks the puzzle assisted, then a full board

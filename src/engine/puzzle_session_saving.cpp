@@ -1,22 +1,14 @@
 #include "engine/puzzle_session.h"
 
+#include "engine/session_restore.h"
 #include "engine/split_mix64.h"
 #include "pictures/custom_photos.h"
 #include "pictures/day_key.h"
 #include "platform/user_defaults.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <numeric>
 
 namespace morrowick {
-
-namespace {
-
-int quarterTurns(int turns) { return ((turns % 4) + 4) % 4; }
-
-} // namespace
 
 SessionSnapshot PuzzleSession::snapshot() const {
     SessionSnapshot snapshot;
@@ -72,70 +64,26 @@ void PuzzleSession::setUpBuiltPuzzle() {
 }
 
 bool PuzzleSession::restore(const SessionSnapshot &snapshot) {
-    // Every piece exactly once, on the board or in the tray: anything else is not this puzzle.
-    const int n = pieceCount();
-    if (snapshot.placed.size() + snapshot.tray.size() != n) return false;
-    std::vector<bool> seen(static_cast<std::size_t>(n), false);
-    for (const QList<int> *list : {&snapshot.placed, &snapshot.tray}) {
-        for (const int piece : *list) {
-            if (piece < 0 || piece >= n || seen[static_cast<std::size_t>(piece)]) return false;
-            seen[static_cast<std::size_t>(piece)] = true;
-        }
-    }
-
-    m_placed = std::set<int>(snapshot.placed.begin(), snapshot.placed.end());
-    m_tray.assign(snapshot.tray.begin(), snapshot.tray.end());
-    m_elapsed = std::isfinite(snapshot.elapsed) && snapshot.elapsed >= 0 ? snapshot.elapsed : 0;
-    // The counters hold what a session can count; a larger saved count stays at the largest.
-    m_hints = static_cast<int>(std::clamp<qint64>(snapshot.hints, 0, std::numeric_limits<int>::max()));
-    m_mistakes = static_cast<int>(std::clamp<qint64>(snapshot.mistakes, 0, std::numeric_limits<int>::max()));
-    m_assisted = snapshot.assisted.value_or(false);
-    m_rotationOn = snapshot.rotate.value_or(false);
-    m_tableOn = snapshot.table.value_or(false);
-    if (snapshot.turns && snapshot.turns->size() == n) {
-        m_turns.clear();
-        for (const int t : *snapshot.turns) m_turns.push_back(quarterTurns(t));
-    } else {
-        m_turns.assign(static_cast<std::size_t>(n), 0);
-    }
+    auto play = restoredPlay(snapshot, pieceCount());
+    if (!play) return false;
+    m_placed = std::move(play->placed);
+    m_tray = std::move(play->tray);
+    m_elapsed = play->elapsed;
+    m_hints = play->hints;
+    m_mistakes = play->mistakes;
+    m_assisted = play->assisted;
+    m_rotationOn = play->rotationOn;
+    m_tableOn = play->tableOn;
+    m_turns = std::move(play->turns);
     changed(placedChange | trayChange | elapsedChange | hintsChange | mistakesChange | assistedChange |
             rotationChange | tableOnChange | turnsChange | tableChange);
-    if (m_tableOn) restoreTable(snapshot);
-    return true;
-}
-
-void PuzzleSession::restoreTable(const SessionSnapshot &snapshot) {
-    // The saved groups are taken only when they hold exactly the tray's pieces, each once.
-    const int n = pieceCount();
-    std::vector<bool> inTray(static_cast<std::size_t>(n), false);
-    for (const int piece : m_tray) inTray[static_cast<std::size_t>(piece)] = true;
-    std::vector<PuzzleTable::Group> groups;
-    std::size_t total = 0;
-    bool fits = true;
-    const QList<SavedGroup> saved = snapshot.groups.value_or(QList<SavedGroup>{});
-    for (const SavedGroup &group : saved) {
-        if (!std::isfinite(group.dx) || !std::isfinite(group.dy)) fits = false;
-        for (const int piece : group.pieces) {
-            if (piece < 0 || piece >= n || !inTray[static_cast<std::size_t>(piece)]) {
-                fits = false;
-                break;
-            }
-            inTray[static_cast<std::size_t>(piece)] = false; // a second time no longer counts
-        }
-        if (!fits) break;
-        total += static_cast<std::size_t>(group.pieces.size());
-        groups.push_back({static_cast<int>(groups.size()), std::vector<int>(group.pieces.begin(), group.pieces.end()),
-                          {group.dx, group.dy}});
-    }
-    if (fits && total == m_tray.size()) {
-        std::optional<PuzzleTable::Inset> inset;
-        if (snapshot.tableInset && snapshot.tableInset->size() == 2)
-            inset = PuzzleTable::Inset{snapshot.tableInset->at(0), snapshot.tableInset->at(1)};
-        m_table.restore(std::move(groups), inset, m_grid.rows, m_grid.cols);
-    } else {
+    if (!m_tableOn) return true;
+    if (play->tableGroups)
+        m_table.restore(*std::move(play->tableGroups), play->tableInset, m_grid.rows, m_grid.cols);
+    else
         layOutTableAfresh(seed() ^ Seeds::newTableMask);
-    }
     changed(tableChange);
+    return true;
 }
 
 void PuzzleSession::layOutTableAfresh(std::uint64_t layoutSeed) {

@@ -143,20 +143,27 @@ bool carry(UserDefaults &defaults, const QString &key, plist_t value) {
     }
 }
 
-PlistPtr readPropertyList(const QString &path) {
+PlistPtr parsePropertyList(const QByteArray &bytes) {
     PlistPtr none(nullptr, &plist_free);
-    QFile file(path);
-    if (file.size() > kMaxPreferencesBytes || !file.open(QIODevice::ReadOnly)) return none;
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty()) return none;
+    if (bytes.isEmpty() || bytes.size() > kMaxPreferencesBytes) return none;
     plist_t root = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
     return PlistPtr(root, &plist_free);
 }
 
 void carryPreferences(UserDefaults &defaults, const QString &path) {
-    const PlistPtr root = readPropertyList(path);
-    if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return;
+    QFile file(path);
+    if (file.size() > kMaxPreferencesBytes || !file.open(QIODevice::ReadOnly)) return;
+    const int count = carryPreferences(defaults, file.readAll());
+    if (count > 0)
+        qCInfo(lcMorrowick, "[migration] carried %d preference(s) out of the sandbox container", count);
+}
+
+} // namespace
+
+int carryPreferences(UserDefaults &defaults, const QByteArray &propertyList) {
+    const PlistPtr root = parsePropertyList(propertyList);
+    if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return 0;
     int count = 0;
     plist_dict_iter iter = nullptr;
     plist_dict_new_iter(root.get(), &iter);
@@ -174,9 +181,10 @@ void carryPreferences(UserDefaults &defaults, const QString &path) {
         if (carry(defaults, *key, value)) ++count;
     }
     free(iter); // NOLINT: allocated by libplist
-    if (count > 0)
-        qCInfo(lcMorrowick, "[migration] carried %d preference(s) out of the sandbox container", count);
+    return count;
 }
+
+namespace {
 
 // Copies a folder's files and subfolders; links are not followed, so nothing outside it is read.
 bool copyTree(const QString &from, const QString &to) {

@@ -27,4 +27,10 @@ struct MigrationPlaces {
 void migrateOutOfSandbox();
 void migrateOutOfSandbox(UserDefaults &defaults, const MigrationPlaces &places);
 
+// The preferences step alone, on the bytes of a preferences file (binary or XML property list):
+// carries the game's own entries into defaults, never over an existing key, and returns how many it
+// carried. Bytes that are no property list of a dictionary carry nothing; an entry whose name or
+// text cannot be read is skipped.
+int carryPreferences(UserDefaults &defaults, const QByteArray &propertyList);
+
 } // namespace morrowick

@@ -49,7 +49,7 @@ QImage referencePiece(const JigsawGrid &grid, int piece, const QImage &board, co
         for (qsizetype i = 0; i < polygon.size(); ++i) {
             const QPointF a = polygon[i];
             const QPointF b = polygon[(i + 1) % polygon.size()];
-            const double reach = far;
+            const auto reach = static_cast<double>(far);
             if (y + 0.5 >= std::min(a.y(), b.y()) - reach && y + 0.5 <= std::max(a.y(), b.y()) + reach) near.emplace_back(a, b);
         }
         for (int x = 0; x < side; ++x) {

@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(colours.size(), 6u);
         for (int p = 0; p < 6; ++p) {
             const QColor c = fills[std::size_t(p)];
-            QCOMPARE(colours[std::size_t(p)], PieceColour::fromRgb(c.redF(), c.greenF(), c.blueF()));
+            QCOMPARE(colours[std::size_t(p)], PieceColour::fromRgb(double(c.redF()), double(c.greenF()), double(c.blueF())));
         }
 
         // A half-and-half cell averages the two halves.
