@@ -150,10 +150,10 @@ std::optional<QImage> downsampledImage(const QString &file, int maxPixelSize) {
     auto decoded = checked.read(stored, stored.isValid() ? boundedSize(stored, maxPixelSize) : QSize());
     if (!decoded) return std::nullopt;
     QImage image = *std::move(decoded);
-    if (!stored.isValid()) {
-        const QSize bounded = boundedSize(image.size(), maxPixelSize);
-        if (bounded != image.size()) image = image.scaled(bounded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    // Without a size in the header, or with one the picture does not have (a GIF's first frame
+    // smaller than its screen), the decoder gives what it gives; the bound holds all the same.
+    const QSize bounded = boundedSize(image.size(), maxPixelSize);
+    if (bounded != image.size()) image = image.scaled(bounded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return inSrgb(std::move(image));
 }
 
@@ -178,6 +178,9 @@ std::optional<QImage> decodedCovering(const QString &file, QSize cover, int maxP
     if (qint64(chosen.width()) * chosen.height() * kBytesPerPixel > maxBytes) return downsampledImage(file, maxPixelSize);
     auto image = checked.read(stored, chosen);
     if (!image) return std::nullopt;
+    // A picture larger than its header said is bounded as downsampledImage bounds it.
+    if (qint64(image->width()) * image->height() * kBytesPerPixel > maxBytes)
+        *image = image->scaled(boundedSize(image->size(), maxPixelSize), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return inSrgb(*std::move(image));
 }
 
