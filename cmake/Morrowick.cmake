@@ -64,3 +64,60 @@ function(morrowick_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data;HOME=${home};LC_ALL=C.UTF-8;LANGUAGE=;QT_LOGGING_RULES=qt.multimedia*=false")
 endfunction()
+
+# The game's folders and the Qt modules a target links, directly or through what it links.
+function(morrowick_linked target out_folders out_modules)
+  set(folders "")
+  set(modules "")
+  set(pending ${target})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current MATCHES "^morrowick_(.+)$")
+      list(APPEND folders ${CMAKE_MATCH_1})
+    elseif(current MATCHES "^Qt6::(.+)$")
+      list(APPEND modules Qt${CMAKE_MATCH_1})
+    endif()
+    get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      foreach(link IN LISTS links)
+        # Generator expressions (Qt's own private links) name nothing a source includes.
+        if(NOT link MATCHES "^\\$<")
+          list(APPEND pending ${link})
+        endif()
+      endforeach()
+    endif()
+  endwhile()
+  set(${out_folders} ${folders} PARENT_SCOPE)
+  set(${out_modules} ${modules} PARENT_SCOPE)
+endfunction()
+
+# Every library's folder includes only from what the library links: checked at each build that
+# changes one of its files, so a wrong include fails the build.
+function(morrowick_check_layers)
+  get_target_property(qt_core_dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  list(GET qt_core_dirs 0 qt_core_dir)
+  get_filename_component(qt_root ${qt_core_dir} DIRECTORY)
+  set(checks "")
+  foreach(folder IN ITEMS ${ARGN})
+    morrowick_linked(morrowick_${folder} folders modules)
+    # Passed as one argument each: a list's ";" would split the command.
+    string(REPLACE ";" "," folders "${folders}")
+    string(REPLACE ";" "," modules "${modules}")
+    set(stamp ${CMAKE_BINARY_DIR}/layers/${folder}.checked)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DFOLDER=${PROJECT_SOURCE_DIR}/src/${folder} "-DALLOWED=${folders}"
+              "-DQT_ALLOWED=${modules}" -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/src -DQT_ROOT=${qt_root} -DSTAMP=${stamp}
+              -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
+      DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
+      COMMENT "Checking the includes of src/${folder}")
+    list(APPEND checks ${stamp})
+  endforeach()
+  add_custom_target(morrowick_layers ALL DEPENDS ${checks})
+  set(MORROWICK_QT_INCLUDE_ROOT ${qt_root} PARENT_SCOPE)
+endfunction()

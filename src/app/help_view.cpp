@@ -1,6 +1,6 @@
 #include "app/help_view.h"
 
-#include "pictures/follows_app_language.h"
+#include "presentation/follows_app_language.h"
 #include "pictures/localized.h"
 #include "platform/build_config.h"
 #include "presentation/palette.h"

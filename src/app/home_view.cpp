@@ -13,7 +13,7 @@
 #include "pictures/catalogue.h"
 #include "pictures/custom_photos.h"
 #include "pictures/day_key.h"
-#include "pictures/follows_app_language.h"
+#include "presentation/follows_app_language.h"
 #include "pictures/localized.h"
 #include "platform/user_defaults.h"
 #include "presentation/palette.h"

@@ -2,7 +2,7 @@
 
 #include "app/home_view.h"
 #include "app/root_view.h"
-#include "pictures/follows_app_language.h"
+#include "presentation/follows_app_language.h"
 #include "pictures/localized.h"
 #include "presentation/settings_view.h"
 #include "presentation/update_commands.h"

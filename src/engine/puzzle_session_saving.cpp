@@ -1,7 +1,7 @@
 #include "engine/puzzle_session.h"
 
 #include "engine/session_restore.h"
-#include "engine/split_mix64.h"
+#include "platform/split_mix64.h"
 #include "pictures/custom_photos.h"
 #include "pictures/day_key.h"
 #include "platform/user_defaults.h"

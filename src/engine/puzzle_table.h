@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/split_mix64.h"
+#include "platform/split_mix64.h"
 #include "engine/vec2.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/tray_tools.h"
 
-#include "engine/split_mix64.h"
+#include "platform/split_mix64.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "engine/bot_settings.h"
 #include "engine/puzzle_session.h"
-#include "pictures/follows_app_language.h"
+#include "presentation/follows_app_language.h"
 #include "pictures/localized.h"
 #include "play/puzzle_view.h"
 #include "presentation/clock_text.h"

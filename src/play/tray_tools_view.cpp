@@ -2,7 +2,7 @@
 
 #include "engine/puzzle_session.h"
 #include "engine/tray_tools.h"
-#include "pictures/follows_app_language.h"
+#include "presentation/follows_app_language.h"
 #include "pictures/localized.h"
 #include "platform/user_defaults.h"
 #include "play/capsule_button.h"

@@ -1,6 +1,6 @@
 #include "presentation/confetti_view.h"
 
-#include "engine/split_mix64.h"
+#include "platform/split_mix64.h"
 #include "presentation/palette.h"
 
 #include <QPainter>

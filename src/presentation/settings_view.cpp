@@ -2,7 +2,7 @@
 
 #include "pictures/app_language.h"
 #include "pictures/feed_store.h"
-#include "pictures/follows_app_language.h"
+#include "presentation/follows_app_language.h"
 #include "pictures/localized.h"
 #include "platform/user_defaults.h"
 #include "presentation/language_picker.h"

@@ -1,6 +1,6 @@
 #include "presentation/wood_background.h"
 
-#include "engine/split_mix64.h"
+#include "platform/split_mix64.h"
 #include "platform/user_defaults.h"
 #include "presentation/palette.h"
 

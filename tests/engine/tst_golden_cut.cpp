@@ -1,6 +1,6 @@
 #include "engine/jigsaw_grid.h"
 #include "engine/puzzle_table.h"
-#include "engine/split_mix64.h"
+#include "platform/split_mix64.h"
 
 #include <QFile>
 #include <QJsonArray>

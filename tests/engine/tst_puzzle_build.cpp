@@ -1,6 +1,6 @@
 #include "engine/outline_polygon.h"
 #include "engine/puzzle_build.h"
-#include "engine/split_mix64.h"
+#include "platform/split_mix64.h"
 
 #include <QFile>
 #include <QImage>

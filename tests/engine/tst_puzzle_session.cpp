@@ -1,5 +1,5 @@
 #include "engine/puzzle_session.h"
-#include "engine/split_mix64.h"
+#include "platform/split_mix64.h"
 #include "fakes.h"
 #include "loopback_http_server.h"
 #include "pictures/custom_photos.h"

@@ -1,4 +1,4 @@
-#include "engine/split_mix64.h"
+#include "platform/split_mix64.h"
 #include "platform/user_defaults.h"
 #include "presentation/clock_text.h"
 #include "presentation/palette.h"

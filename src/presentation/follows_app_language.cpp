@@ -1,4 +1,4 @@
-#include "pictures/follows_app_language.h"
+#include "presentation/follows_app_language.h"
 
 #include "pictures/language_manager.h"
 
