@@ -13,21 +13,12 @@ function(morrowick_warnings target)
                              QT_NO_URL_CAST_FROM_STRING)
 endfunction()
 
-# morrowick_library(<folder> DEPS <libs...>) builds src/<folder> as morrowick_<folder> from every
-# source file in that folder. The DEPS are the only folders it may include from.
+# morrowick_library(<folder> DEPS <libs...> SOURCES <files...>) builds src/<folder> as
+# morrowick_<folder> from the files listed. The DEPS are the only folders it may include from.
 function(morrowick_library folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   set(target morrowick_${folder})
-  if(NOT sources)
-    # A folder with no code yet still stands in the dependency graph.
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
-    return()
-  endif()
-  add_library(${target} STATIC ${sources})
+  add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   morrowick_warnings(${target})
@@ -109,7 +100,8 @@ function(morrowick_check_layers)
     string(REPLACE ";" "," folders "${folders}")
     string(REPLACE ";" "," modules "${modules}")
     set(stamp ${CMAKE_BINARY_DIR}/layers/${folder}.checked)
-    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+    get_target_property(sources morrowick_${folder} SOURCES)
+    list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/src/${folder}/)
     add_custom_command(OUTPUT ${stamp}
       COMMAND ${CMAKE_COMMAND} -DFOLDER=${PROJECT_SOURCE_DIR}/src/${folder} "-DALLOWED=${folders}"
               "-DQT_ALLOWED=${modules}" -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/src -DQT_ROOT=${qt_root} -DSTAMP=${stamp}
