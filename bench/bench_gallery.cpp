@@ -3,6 +3,7 @@
 // the thumbnail files on disk through the game's own caches, decoded off the main thread.
 
 #include "bench_support.h"
+#include "app/app_keys.h"
 
 #include "app/home_view.h"
 #include "app/picture_grid.h"
@@ -77,7 +78,7 @@ struct Services {
         SharedInstance<PictureCache>::install(&pictures);
         SharedInstance<ThumbnailCache>::install(&thumbnails);
         SharedInstance<FeedStore>::install(&feed);
-        UserDefaults::shared().setBool(QString::fromLatin1(HomeView::helpSeenKey), true);
+        UserDefaults::shared().setBool(AppKeys::helpSeen, true);
     }
     ~Services() {
         SharedInstance<FeedStore>::install(nullptr);

@@ -1,4 +1,5 @@
 #include "app/collection_view.h"
+#include "presentation/presentation_keys.h"
 
 #include "app/heart_button.h"
 #include "app/picture_tile.h"
@@ -37,7 +38,6 @@ namespace morrowick {
 
 namespace {
 
-const QString kRelaxKey = QString::fromLatin1(relaxModeKey);
 constexpr double kCardRadius = 14;
 const ShadowSpec kCardShadow{QColor(0, 0, 0, 51), 4, QPointF(0, 3)};
 
@@ -212,7 +212,7 @@ CollectionView::CollectionView(QList<PuzzlePicture> pictures, bool startOnAwards
     connect(&m_progress, &ProgressStore::completionsChanged, this, &CollectionView::refresh);
     connect(&m_progress, &ProgressStore::favouritesChanged, this, &CollectionView::refresh);
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
-        if (key == kRelaxKey) refresh();
+        if (key == PresentationKeys::relax) refresh();
     });
     refresh();
 }
@@ -335,7 +335,7 @@ QWidget *CollectionView::finishedCard(const FinishedRow &row) {
     badges->addStretch(1);
     badges->addWidget(new ShareFinished(row.picture, row.finished.largestPieces(), true, card));
     info->addLayout(badges);
-    if (!m_defaults.boolValue(kRelaxKey).value_or(false) && !row.finished.sizes.isEmpty()) {
+    if (!m_defaults.boolValue(PresentationKeys::relax).value_or(false) && !row.finished.sizes.isEmpty()) {
         const CompletionRecord &largest = row.finished.sizes.last().record;
         auto *best = new LinesLabel(localizedFormat("★%lld · %@", {qint64(largest.bestStars), clockText(largest.bestSeconds)}), 1, card);
         best->setObjectName(QStringLiteral("bestLine"));

@@ -1,4 +1,6 @@
 #include "app/home_view.h"
+#include "presentation/presentation_keys.h"
+#include "app/app_keys.h"
 #include "pictures/downsampled_image.h"
 
 #include "app/collection_view.h"
@@ -48,7 +50,6 @@ namespace morrowick {
 
 namespace {
 
-const QString kRelaxKey = QString::fromLatin1(relaxModeKey);
 
 // "New pictures need a connection", with the symbol, while the feed failed and none is known.
 QWidget *makeOfflineNote(QWidget *parent) {
@@ -223,7 +224,7 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     connect(&m_progress, &ProgressStore::favouritesChanged, this, progressChanged);
     connect(&m_progress, &ProgressStore::dailyDoneChanged, this, &HomeView::refreshCards);
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
-        if (key == kRelaxKey) refreshMarks();
+        if (key == PresentationKeys::relax) refreshMarks();
     });
     refreshAll();
 }
@@ -311,7 +312,7 @@ void HomeView::refreshCards() {
 }
 
 void HomeView::refreshMarks() {
-    const bool relax = m_defaults.boolValue(kRelaxKey).value_or(false);
+    const bool relax = m_defaults.boolValue(PresentationKeys::relax).value_or(false);
     const auto marksOf = [this](const QString &id) {
         return tileMarks(id, m_progress.completions(), m_progress.snapshots(), m_progress.favourites());
     };
@@ -334,7 +335,7 @@ void HomeView::showEvent(QShowEvent *event) {
 }
 
 void HomeView::handleAppear() {
-    const QString helpSeen = QString::fromLatin1(helpSeenKey);
+    const QString helpSeen = AppKeys::helpSeen;
     if (!m_defaults.boolValue(helpSeen).value_or(false)) {
         m_defaults.setBool(helpSeen, true);
         m_welcome = true;

@@ -89,7 +89,6 @@ public:
     [[nodiscard]] QScrollArea *scrollArea() const { return m_scroll; }
     [[nodiscard]] SheetHost *sheets() const { return m_sheets; }
 
-    static constexpr auto helpSeenKey = "help.seen";
     static constexpr int columnMaximumWidth = 1100;
     // An own photo larger than this is refused before it is read.
     static constexpr qint64 maximumImportBytes = qint64(64) * 1024 * 1024;

@@ -1,4 +1,6 @@
 #include "app/piece_count_sheet.h"
+#include "presentation/presentation_keys.h"
+#include "app/app_keys.h"
 
 #include "app/gallery_rules.h"
 #include "app/heart_button.h"
@@ -34,7 +36,6 @@ namespace morrowick {
 
 namespace {
 
-const QString kRelaxKey = QString::fromLatin1(relaxModeKey);
 
 QFont countFont() { return Fonts::font(22, QFont::Black); }
 QFont nameFont() { return Fonts::font(11, QFont::DemiBold); }
@@ -212,14 +213,14 @@ PieceCountSheet::PieceCountSheet(const PuzzlePicture &picture, std::function<voi
     connect(&m_progress, &ProgressStore::snapshotsChanged, this, &PieceCountSheet::refresh);
     connect(&m_progress, &ProgressStore::completionsChanged, this, &PieceCountSheet::refresh);
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
-        if (key == kRelaxKey) refresh();
+        if (key == PresentationKeys::relax) refresh();
     });
     // The sheet opens on the count it suggests.
-    m_count = defaultCount(m_progress.snapshots(), m_picture.id, m_defaults.integer(QString::fromLatin1(lastPieceCountKey)));
+    m_count = defaultCount(m_progress.snapshots(), m_picture.id, m_defaults.integer(AppKeys::lastPieceCount));
     refresh();
 }
 
-bool PieceCountSheet::relax() const { return m_defaults.boolValue(kRelaxKey).value_or(false); }
+bool PieceCountSheet::relax() const { return m_defaults.boolValue(PresentationKeys::relax).value_or(false); }
 
 void PieceCountSheet::setCount(int count) {
     m_count = count;
@@ -243,7 +244,7 @@ void PieceCountSheet::refresh() {
 }
 
 void PieceCountSheet::start() {
-    m_defaults.setInteger(QString::fromLatin1(lastPieceCountKey), m_count);
+    m_defaults.setInteger(AppKeys::lastPieceCount, m_count);
     if (m_onStart) m_onStart(m_count);
 }
 

@@ -88,7 +88,6 @@ public:
     [[nodiscard]] HeartButton *heart() const { return m_heart; }
 
     static constexpr QSize sheetSize{460, 560};
-    static constexpr auto lastPieceCountKey = "lastPieceCount";
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,4 +1,5 @@
 #include "engine/bot_settings.h"
+#include "engine/engine_keys.h"
 #include "platform/shared_instance.h"
 
 #include "platform/user_defaults.h"
@@ -6,7 +7,7 @@
 namespace morrowick {
 
 BotSettings::BotSettings(UserDefaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {
-    if (const auto stored = m_defaults.text(QLatin1String(speedKey))) {
+    if (const auto stored = m_defaults.text(EngineKeys::botSpeed)) {
         m_speed = fromRaw(*stored).value_or(Speed::slow);
     }
 }
@@ -22,7 +23,7 @@ void BotSettings::setOn(bool on) {
 }
 
 void BotSettings::setSpeed(Speed speed) {
-    m_defaults.setText(QLatin1String(speedKey), toRaw(speed));
+    m_defaults.setText(EngineKeys::botSpeed, toRaw(speed));
     if (m_speed == speed) return;
     m_speed = speed;
     emit speedChanged(speed);

@@ -19,7 +19,6 @@ public:
     enum class Speed { slow, medium, fast };
     Q_ENUM(Speed)
 
-    static constexpr auto speedKey = "bot.speed";
 
     explicit BotSettings(UserDefaults &defaults, QObject *parent = nullptr);
 

@@ -84,8 +84,6 @@ public:
     Q_ENUM(Phase)
 
     // The switches that new puzzles start with.
-    static constexpr auto rotateKey = "play.rotate";
-    static constexpr auto tableKey = "play.table";
 
     PuzzleSession(PuzzlePicture picture, int pieceTarget, bool isDaily, ProgressStore &store,
                   PuzzleSessionServices services = {}, QObject *parent = nullptr);

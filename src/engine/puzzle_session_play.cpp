@@ -1,4 +1,5 @@
 #include "engine/puzzle_session.h"
+#include "engine/engine_keys.h"
 
 #include "platform/split_mix64.h"
 #include "platform/user_defaults.h"
@@ -66,7 +67,7 @@ void PuzzleSession::turnPiece(int piece) {
 }
 
 void PuzzleSession::setRotation(bool on) {
-    m_services.defaults->setBool(QString::fromLatin1(rotateKey), on);
+    m_services.defaults->setBool(EngineKeys::rotate, on);
     if (on == m_rotationOn) return;
     Batch batch(*this);
     m_rotationOn = on;
@@ -81,7 +82,7 @@ void PuzzleSession::setRotation(bool on) {
 }
 
 void PuzzleSession::setTableMode(bool on) {
-    m_services.defaults->setBool(QString::fromLatin1(tableKey), on);
+    m_services.defaults->setBool(EngineKeys::table, on);
     if (on == m_tableOn) return;
     Batch batch(*this);
     m_tableOn = on;

@@ -1,4 +1,5 @@
 #include "engine/puzzle_session.h"
+#include "engine/engine_keys.h"
 
 #include "engine/session_restore.h"
 #include "platform/split_mix64.h"
@@ -57,8 +58,8 @@ void PuzzleSession::setUpBuiltPuzzle() {
     std::iota(m_tray.begin(), m_tray.end(), 0);
     SplitMix64 shuffler(seed() ^ Seeds::newTrayMask);
     shuffler.shuffle(m_tray);
-    m_rotationOn = m_services.defaults->boolValue(QString::fromLatin1(rotateKey)).value_or(false);
-    m_tableOn = m_services.defaults->boolValue(QString::fromLatin1(tableKey)).value_or(false);
+    m_rotationOn = m_services.defaults->boolValue(EngineKeys::rotate).value_or(false);
+    m_tableOn = m_services.defaults->boolValue(EngineKeys::table).value_or(false);
     changed(trayChange | rotationChange | tableOnChange);
     setUpLayout(seed());
 }

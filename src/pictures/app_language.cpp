@@ -1,4 +1,5 @@
 #include "pictures/app_language.h"
+#include "pictures/picture_keys.h"
 #include "platform/shared_instance.h"
 
 #include "platform/user_defaults.h"
@@ -9,8 +10,6 @@
 namespace morrowick {
 
 namespace {
-const QString kLanguageKey = QStringLiteral("app.language");
-const QString kPlatformLanguagesKey = QStringLiteral("AppleLanguages");
 
 // Subtags of a language tag as the system gives it ("zh-Hant-TW", "de_DE", "fr_FR.UTF-8@euro").
 QStringList subtagsOf(QString tag) {
@@ -92,7 +91,7 @@ QLocale localeFor(AppLanguage chosen) {
 }
 
 AppLanguageStore::AppLanguageStore(UserDefaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {
-    m_selected = appLanguageFromRaw(defaults.text(kLanguageKey).value_or(QString())).value_or(AppLanguage::system);
+    m_selected = appLanguageFromRaw(defaults.text(PictureKeys::language).value_or(QString())).value_or(AppLanguage::system);
 }
 
 AppLanguageStore &AppLanguageStore::shared() {
@@ -102,12 +101,12 @@ AppLanguageStore &AppLanguageStore::shared() {
 void AppLanguageStore::setSelected(AppLanguage language) {
     if (language == m_selected) return;
     m_selected = language;
-    m_defaults.setText(kLanguageKey, toRaw(language));
+    m_defaults.setText(PictureKeys::language, toRaw(language));
     // What the desktop itself translates follows from the next start.
     if (language == AppLanguage::system) {
-        m_defaults.remove(kPlatformLanguagesKey);
+        m_defaults.remove(PictureKeys::platformLanguages);
     } else {
-        m_defaults.setTexts(kPlatformLanguagesKey, {toRaw(language)});
+        m_defaults.setTexts(PictureKeys::platformLanguages, {toRaw(language)});
     }
     emit selectedChanged(language);
 }

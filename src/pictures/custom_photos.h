@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/picture_records.h"
+#include "pictures/picture_keys.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,11 +22,10 @@ class CustomPhotos : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<PuzzlePicture> pictures READ pictures NOTIFY picturesChanged)
 public:
-    static constexpr const char *defaultKey = "photos.entries";
 
     // folder holds the photo files (made when needed); key is the settings key of the list. The
     // pictures are loaded at once.
-    CustomPhotos(UserDefaults &defaults, QString folder, QString key = QString::fromLatin1(defaultKey),
+    CustomPhotos(UserDefaults &defaults, QString folder, QString key = PictureKeys::photos,
                  QObject *parent = nullptr);
 
     // The game's one instance: UserDefaults::shared() and photosFolder() of the support folder.

@@ -1,4 +1,5 @@
 #include "pictures/feed_store.h"
+#include "pictures/picture_keys.h"
 #include "platform/shared_instance.h"
 
 #include "pictures/day_key.h"
@@ -45,7 +46,7 @@ FeedStore &FeedStore::shared() {
 }
 
 QString FeedStore::entityTagKey() const {
-    return QStringLiteral("feed.etag.") + m_feedUrl.toString(QUrl::FullyEncoded);
+    return PictureKeys::feedEntityTagPrefix + m_feedUrl.toString(QUrl::FullyEncoded);
 }
 
 void FeedStore::apply(const FeedManifest &manifest) {

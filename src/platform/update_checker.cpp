@@ -1,4 +1,5 @@
 #include "platform/update_checker.h"
+#include "platform/platform_keys.h"
 
 #include "platform/build_config.h"
 #include "platform/json.h"
@@ -48,7 +49,7 @@ void UpdateChecker::start() {
     emit canCheckForUpdatesChanged();
 }
 
-std::optional<QString> UpdateChecker::feedUrlOverride() const { return m_defaults.text(overrideKey); }
+std::optional<QString> UpdateChecker::feedUrlOverride() const { return m_defaults.text(PlatformKeys::updateFeedOverride); }
 
 QUrl UpdateChecker::feedUrl() const {
     if (const auto text = feedUrlOverride()) {

@@ -37,7 +37,6 @@ public:
     };
 
     static constexpr qint64 maximumFeedBytes = 64 * 1024;
-    static inline const QString overrideKey = QStringLiteral("morrowick.feedURLOverride");
 
     UpdateChecker(UserDefaults &defaults, QUrl defaultFeedUrl, QString currentVersion, QObject *parent = nullptr);
 

@@ -1,4 +1,6 @@
 #include "play/puzzle_view.h"
+#include "presentation/presentation_keys.h"
+#include "play/play_keys.h"
 
 #include "engine/bot_settings.h"
 #include "engine/puzzle_bot.h"
@@ -19,8 +21,6 @@
 namespace morrowick {
 
 namespace {
-
-QString key(const char *raw) { return QString::fromLatin1(raw); }
 
 double steadySeconds() {
     using namespace std::chrono;
@@ -70,24 +70,24 @@ void PuzzleView::watchSession() {
         connect(&m_session, signal, this, &PuzzleView::checkFilterLeavesNothing);
     }
     connect(m_defaults, &UserDefaults::changed, this, [this](const QString &changedKey) {
-        if (changedKey == key(edgesOnlyKey) || changedKey == key(tabsKey)) checkFilterLeavesNothing();
-        const bool shownOnBoard = changedKey == key(ghostKey) || changedKey == key(edgesOnlyKey) || changedKey == key(tabsKey);
+        if (changedKey == PlayKeys::edgesOnly || changedKey == PlayKeys::tabs) checkFilterLeavesNothing();
+        const bool shownOnBoard = changedKey == PlayKeys::ghost || changedKey == PlayKeys::edgesOnly || changedKey == PlayKeys::tabs;
         if (shownOnBoard) emit boardSettingsChanged();
-        if (shownOnBoard || changedKey == key(relaxKey)) emit changed();
+        if (shownOnBoard || changedKey == PresentationKeys::relax) emit changed();
     });
     m_filterHidesAll = filterHidesEveryTrayPiece();
 }
 
 // Stored settings.
 
-bool PuzzleView::showGhost() const { return m_defaults->boolValue(key(ghostKey)).value_or(true); }
-void PuzzleView::setShowGhost(bool on) { m_defaults->setBool(key(ghostKey), on); }
-bool PuzzleView::edgesOnly() const { return m_defaults->boolValue(key(edgesOnlyKey)).value_or(false); }
-void PuzzleView::setEdgesOnly(bool on) { m_defaults->setBool(key(edgesOnlyKey), on); }
-bool PuzzleView::relax() const { return m_defaults->boolValue(key(relaxKey)).value_or(false); }
-void PuzzleView::setRelax(bool on) { m_defaults->setBool(key(relaxKey), on); }
-QString PuzzleView::tabsText() const { return m_defaults->text(key(tabsKey)).value_or(QString()); }
-void PuzzleView::setTabsText(const QString &text) { m_defaults->setText(key(tabsKey), text); }
+bool PuzzleView::showGhost() const { return m_defaults->boolValue(PlayKeys::ghost).value_or(true); }
+void PuzzleView::setShowGhost(bool on) { m_defaults->setBool(PlayKeys::ghost, on); }
+bool PuzzleView::edgesOnly() const { return m_defaults->boolValue(PlayKeys::edgesOnly).value_or(false); }
+void PuzzleView::setEdgesOnly(bool on) { m_defaults->setBool(PlayKeys::edgesOnly, on); }
+bool PuzzleView::relax() const { return m_defaults->boolValue(PresentationKeys::relax).value_or(false); }
+void PuzzleView::setRelax(bool on) { m_defaults->setBool(PresentationKeys::relax, on); }
+QString PuzzleView::tabsText() const { return m_defaults->text(PlayKeys::tabs).value_or(QString()); }
+void PuzzleView::setTabsText(const QString &text) { m_defaults->setText(PlayKeys::tabs, text); }
 
 // Geometry.
 

@@ -63,10 +63,6 @@ public:
 
     using Services = PuzzleViewServices;
 
-    static constexpr auto ghostKey = "board.ghost";
-    static constexpr auto edgesOnlyKey = "tray.edgesOnly";
-    static constexpr auto relaxKey = "play.relax";
-    static constexpr auto tabsKey = "tray.tabs";
 
     static constexpr double trayCell = 70;  // a piece body's side in the tray
     static constexpr double lift = 0;       // how far a carried piece sits above the pointer

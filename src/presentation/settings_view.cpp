@@ -1,4 +1,5 @@
 #include "presentation/settings_view.h"
+#include "presentation/presentation_keys.h"
 
 #include "pictures/app_language.h"
 #include "pictures/feed_store.h"
@@ -99,8 +100,8 @@ SettingsView::SettingsView(const Services &services, bool inSheet, QWidget *pare
     showRelax();
     showFeedStatus();
     connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(tableLookKey)) showLook(true);
-        if (key == QLatin1String(relaxModeKey)) showRelax();
+        if (key == PresentationKeys::tableLook) showLook(true);
+        if (key == PresentationKeys::relax) showRelax();
     });
     connect(&m_services.sound, &SoundPlayer::musicChoiceChanged, this, &SettingsView::showMusicChoice);
     connect(&m_services.feed, &FeedStore::statusChanged, this, &SettingsView::showFeedStatus);
@@ -217,7 +218,7 @@ QWidget *SettingsView::tableContent() {
     for (TableLook look : allTableLooks()) {
         auto *swatch = new TableSwatch(look, host);
         connect(swatch, &QAbstractButton::clicked, this,
-                [this, look] { m_services.defaults.setText(QString::fromLatin1(tableLookKey), toRaw(look)); });
+                [this, look] { m_services.defaults.setText(PresentationKeys::tableLook, toRaw(look)); });
         m_swatches.append(swatch);
         row->addWidget(swatch, 1);
     }
@@ -255,7 +256,7 @@ QWidget *SettingsView::relaxContent() {
     m_relax->setTint(Palette::orange());
     followLanguage(m_relax, [relax = m_relax] { relax->setAccessibleName(localized("No clock, no stars")); });
     connect(m_relax, &QAbstractButton::toggled, this,
-            [this](bool on) { m_services.defaults.setBool(QString::fromLatin1(relaxModeKey), on); });
+            [this](bool on) { m_services.defaults.setBool(PresentationKeys::relax, on); });
     row->addWidget(m_relax, 0, Qt::AlignVCenter);
     return host;
 }
@@ -291,7 +292,7 @@ void SettingsView::showMusicChoice() {
 
 void SettingsView::showRelax() {
     const QSignalBlocker quiet(m_relax);
-    m_relax->setChecked(m_services.defaults.boolValue(QString::fromLatin1(relaxModeKey)).value_or(false));
+    m_relax->setChecked(m_services.defaults.boolValue(PresentationKeys::relax).value_or(false));
 }
 
 void SettingsView::showFeedStatus() {

@@ -25,7 +25,6 @@ class TableSwatch;
 class UserDefaults;
 
 // The stored relax-mode switch: no clock, stars or best times on any screen while it is on.
-inline constexpr char relaxModeKey[] = "play.relax";
 
 // Every setting that is not tied to one puzzle: language, table look, music, relax mode and a
 // manual check of the picture feed. It stores nothing itself: each control writes straight into the

@@ -42,8 +42,6 @@ public:
     // Music choices besides a track id.
     static inline const QString shuffleChoice = QStringLiteral("shuffle");
     static inline const QString offChoice = QStringLiteral("off");
-    static inline const QString musicKey = QStringLiteral("audio.music");
-    static inline const QString mutedKey = QStringLiteral("audio.muted");
 
     // The sound files, "<effect>.wav" and "<track id>.m4a" at the top of the game's data folder;
     // empty when the file is not there.

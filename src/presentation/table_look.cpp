@@ -1,4 +1,5 @@
 #include "presentation/table_look.h"
+#include "presentation/presentation_keys.h"
 
 #include "pictures/localized.h"
 #include "platform/user_defaults.h"
@@ -52,7 +53,7 @@ std::optional<TableLook> tableLookFromRaw(const QString &raw) {
 TableLook tableLookOrOak(const QString &raw) { return tableLookFromRaw(raw).value_or(TableLook::oak); }
 
 TableLook storedTableLook(const UserDefaults &defaults) {
-    return tableLookOrOak(defaults.text(QString::fromLatin1(tableLookKey)).value_or(QString()));
+    return tableLookOrOak(defaults.text(PresentationKeys::tableLook).value_or(QString()));
 }
 
 const char *tableLookLabelKey(TableLook look) { return facts(look).label; }

@@ -16,7 +16,6 @@ enum class TableLook { oak, maple, linen, sage, sky };
 enum class TableTexture { woodGrain, weave, speckles };
 
 // The stored setting that holds the look's raw value.
-inline constexpr char tableLookKey[] = "look.table";
 
 [[nodiscard]] const std::array<TableLook, 5> &allTableLooks();
 

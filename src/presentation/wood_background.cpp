@@ -1,4 +1,5 @@
 #include "presentation/wood_background.h"
+#include "presentation/presentation_keys.h"
 
 #include "platform/split_mix64.h"
 #include "platform/user_defaults.h"
@@ -134,12 +135,12 @@ WoodBackground::WoodBackground(UserDefaults &defaults, QWidget *parent) : QWidge
     setAttribute(Qt::WA_OpaquePaintEvent);
     readLook();
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(tableLookKey)) readLook();
+        if (key == PresentationKeys::tableLook) readLook();
     });
 }
 
 void WoodBackground::readLook() {
-    const QString raw = m_defaults.text(QString::fromLatin1(tableLookKey)).value_or(QStringLiteral("oak"));
+    const QString raw = m_defaults.text(PresentationKeys::tableLook).value_or(QStringLiteral("oak"));
     if (raw == m_lookRaw) return;
     m_lookRaw = raw;
     update();

@@ -1,9 +1,10 @@
 #include "progress/migration.h"
+#include "progress/progress_keys.h"
 
 #include "pictures/custom_photos.h"
 #include "platform/folders.h"
 #include "platform/log.h"
-#include "platform/update_keys.h"
+#include "platform/platform_keys.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -28,7 +29,7 @@ using PlistPtr = std::unique_ptr<std::remove_pointer_t<plist_t>, decltype(&plist
 // Keys of the desktop itself and of the update checker belong to one installation.
 bool neverCarried(const QString &key) {
     return key.startsWith(QLatin1String("NS")) || key.startsWith(QLatin1String("Apple"))
-           || key.startsWith(QLatin1String("com.apple.")) || key.startsWith(kUpdateDefaultsPrefix);
+           || key.startsWith(QLatin1String("com.apple.")) || key.startsWith(PlatformKeys::updatePrefix);
 }
 
 // A text with its length from the node, or none when it holds a NUL: libplist's getters that
@@ -223,7 +224,7 @@ void carryPhotos(const QString &oldPhotos, const QString &supportFolder) {
 } // namespace
 
 void migrateOutOfSandbox(UserDefaults &defaults, const MigrationPlaces &places) {
-    if (defaults.boolValue(kMigrationGuardKey).value_or(false)) return;
+    if (defaults.boolValue(ProgressKeys::migrationGuard).value_or(false)) return;
     if (places.bundleIdentifier && !places.bundleIdentifier->isEmpty()) {
         const QString container =
             places.home + QStringLiteral("/Library/Containers/") + *places.bundleIdentifier + QStringLiteral("/Data");
@@ -233,7 +234,7 @@ void migrateOutOfSandbox(UserDefaults &defaults, const MigrationPlaces &places) 
             carryPhotos(container + QStringLiteral("/Library/Application Support/Morrowick/Photos"),
                         *places.supportFolder);
     }
-    defaults.setBool(kMigrationGuardKey, true);
+    defaults.setBool(ProgressKeys::migrationGuard, true);
 }
 
 void migrateOutOfSandbox() {

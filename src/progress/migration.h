@@ -9,7 +9,6 @@
 namespace morrowick {
 
 // Set to true once the migration has run; it never runs again for this user.
-inline const QString kMigrationGuardKey = QStringLiteral("migration.fromSandboxContainer.v1");
 
 // The identifier the earlier, sandboxed build ran under: its container is named after it.
 inline const QString kBundleIdentifier = QStringLiteral("app.morrowick.Morrowick");

@@ -2,6 +2,7 @@
 
 #include "platform/scheduler.h"
 #include "platform/user_defaults.h"
+#include "progress/progress_keys.h"
 #include "progress/progress_records.h"
 #include "progress/rank_system.h"
 
@@ -16,17 +17,6 @@
 namespace morrowick {
 
 using TextSet = QSet<QString>;
-
-// Keys of the settings store under which the progress is kept, one JSON value each.
-namespace ProgressKeys {
-inline const QString snapshots = QStringLiteral("progress.snapshots");
-inline const QString completions = QStringLiteral("progress.completions");
-inline const QString dailyDone = QStringLiteral("progress.dailyDone");
-inline const QString favourites = QStringLiteral("progress.favourites");
-inline const QString rank = QStringLiteral("progress.rank");
-// A stored value that could not be read is copied under its key plus this before it is written over.
-inline const QString unreadableSuffix = QStringLiteral(".unreadable");
-} // namespace ProgressKeys
 
 // Everything that outlives one puzzle: saved puzzles, completion records, the days of finished daily
 // puzzles, favourite pictures and the rank state. Each change is written at once under its own key,

@@ -1,4 +1,5 @@
 #include "app/collection_view.h"
+#include "presentation/presentation_keys.h"
 #include "app/heart_button.h"
 #include "pictures/catalogue.h"
 #include "presentation/awards_shelf.h"
@@ -86,7 +87,7 @@ void CollectionViewTest::finishedRowsAndTheirCards() {
     if (!best) QFAIL("no best line");
     QCOMPARE(best->text(), QStringLiteral("★3 · 62:05"));
     // Relax mode drops the star line; the badges and the share button stay.
-    c.folders.defaults().setBool(QString::fromLatin1(relaxModeKey), true);
+    c.folders.defaults().setBool(PresentationKeys::relax, true);
     QVERIFY(!view->cards().first()->findChild<LinesLabel *>(QStringLiteral("bestLine")));
 }
 

@@ -1,4 +1,5 @@
 #include "app/collection_view.h"
+#include "app/app_keys.h"
 #include "app/filter_bar.h"
 #include "app/gallery_cards.h"
 #include "app/help_view.h"
@@ -34,7 +35,7 @@ using namespace morrowick::test;
 
 namespace {
 
-const QString kHelpSeen = QString::fromLatin1(HomeView::helpSeenKey);
+const QString kHelpSeen = AppKeys::helpSeen;
 
 struct Started {
     QString id;

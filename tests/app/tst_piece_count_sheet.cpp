@@ -1,4 +1,6 @@
 #include "app/heart_button.h"
+#include "presentation/presentation_keys.h"
+#include "app/app_keys.h"
 #include "app/piece_count_sheet.h"
 #include "pictures/catalogue.h"
 #include "pictures/custom_photos.h"
@@ -20,7 +22,7 @@ using namespace morrowick::test;
 
 namespace {
 
-const QString kLastCount = QString::fromLatin1(PieceCountSheet::lastPieceCountKey);
+const QString kLastCount = AppKeys::lastPieceCount;
 
 SessionSnapshot snapshotOf(int placed, int tray) {
     SessionSnapshot snapshot;
@@ -146,7 +148,7 @@ void PieceCountSheetTest::recordsAndSavedPuzzlesOnTheTiles() {
     QCOMPARE(sheet.count(), 12);
     QCOMPARE(sheet.startButton()->text(), QStringLiteral("Start"));
     // Relax mode names no stars and no times.
-    folders.defaults().setBool(QString::fromLatin1(relaxModeKey), true);
+    folders.defaults().setBool(PresentationKeys::relax, true);
     QCOMPARE(tile(48)->status(), QStringLiteral("Finished"));
 }
 

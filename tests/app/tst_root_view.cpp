@@ -1,4 +1,5 @@
 #include "app/home_view.h"
+#include "app/app_keys.h"
 #include "app/picture_grid.h"
 #include "app/picture_tile.h"
 #include "app/piece_count_sheet.h"
@@ -54,7 +55,7 @@ struct InstalledServices {
 
     InstalledServices() {
         // Past the first visit: no help sheet in the way.
-        folders.defaults().setBool(QString::fromLatin1(HomeView::helpSeenKey), true);
+        folders.defaults().setBool(AppKeys::helpSeen, true);
         SharedInstance<ProgressStore>::install(&progress);
         SharedInstance<CustomPhotos>::install(&photos);
         SharedInstance<FeedStore>::install(&feed);

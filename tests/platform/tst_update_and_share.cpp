@@ -1,4 +1,5 @@
 #include "loopback_http_server.h"
+#include "platform/platform_keys.h"
 #include "test_folders.h"
 
 #include "platform/share.h"
@@ -103,7 +104,7 @@ void TestUpdateAndShare::overrideOnlyWhenHttps() {
     QFETCH(QString, stored);
     QFETCH(QString, used);
     TestFolders folders;
-    if (!stored.isEmpty()) folders.defaults().setText(UpdateChecker::overrideKey, stored);
+    if (!stored.isEmpty()) folders.defaults().setText(PlatformKeys::updateFeedOverride, stored);
     UpdateChecker checker(folders.defaults(), QUrl(QStringLiteral("https://updates.example/feed.json")), QStringLiteral("1.0"));
     QCOMPARE(checker.feedUrl().toString(), used);
     QCOMPARE(checker.feedUrlOverride().value_or(QString()), stored);

@@ -1,6 +1,7 @@
 // The settings view in a sheet and as the settings window, with its language menu. With
 // MORROWICK_SCREENSHOTS set to a folder, the view is also saved there in English and Japanese.
 #include "fakes.h"
+#include "presentation/presentation_keys.h"
 #include "loopback_http_server.h"
 #include "test_folders.h"
 
@@ -174,7 +175,7 @@ void TestSettingsView::tableLook_data() {
 void TestSettingsView::tableLook() {
     QFETCH(QString, stored);
     QFETCH(int, selected);
-    if (!stored.isEmpty()) m_folders->defaults().setText(QString::fromLatin1(tableLookKey), stored);
+    if (!stored.isEmpty()) m_folders->defaults().setText(PresentationKeys::tableLook, stored);
     auto view = makeView(true);
     const QList<TableSwatch *> &swatches = view->swatches();
     QCOMPARE(swatches.size(), 5);
@@ -183,10 +184,10 @@ void TestSettingsView::tableLook() {
         QCOMPARE(swatches[i]->isSelected(), i == selected);
     }
     // Showing a look never rewrites what is stored.
-    QCOMPARE(m_folders->defaults().text(QString::fromLatin1(tableLookKey)).value_or(QString()), stored);
+    QCOMPARE(m_folders->defaults().text(PresentationKeys::tableLook).value_or(QString()), stored);
 
     QTest::mouseClick(swatches[1], Qt::LeftButton);
-    QCOMPARE(m_folders->defaults().text(QString::fromLatin1(tableLookKey)), QStringLiteral("maple"));
+    QCOMPARE(m_folders->defaults().text(PresentationKeys::tableLook), QStringLiteral("maple"));
     QVERIFY(view->isFadingLook()); // the old table fades out over the new one
     QTRY_VERIFY(!view->isFadingLook());
     QVERIFY(swatches[1]->isSelected());
@@ -194,7 +195,7 @@ void TestSettingsView::tableLook() {
     QCOMPARE(view->look(), TableLook::maple); // the view's own table follows
 
     // The look chosen elsewhere (the other settings view) shows here too.
-    m_folders->defaults().setText(QString::fromLatin1(tableLookKey), QStringLiteral("linen"));
+    m_folders->defaults().setText(PresentationKeys::tableLook, QStringLiteral("linen"));
     QVERIFY(swatches[2]->isSelected());
     QVERIFY(!swatches[1]->isSelected());
 }
@@ -212,7 +213,7 @@ void TestSettingsView::musicChoice_data() {
 void TestSettingsView::musicChoice() {
     QFETCH(QString, stored);
     QFETCH(int, marked);
-    if (!stored.isEmpty()) m_folders->defaults().setText(SoundPlayer::musicKey, stored);
+    if (!stored.isEmpty()) m_folders->defaults().setText(PresentationKeys::music, stored);
     m_sound = std::make_unique<SoundPlayer>(m_folders->defaults(), std::make_unique<FakeAudioBackend>(), m_scheduler);
     auto view = makeView(false);
     const QList<MusicRow *> &rows = view->musicRows();
@@ -226,12 +227,12 @@ void TestSettingsView::musicChoice() {
     MusicRow *last = rows.last();
     QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(last->width() - 5, last->height() / 2));
     QCOMPARE(m_sound->musicChoice(), SoundPlayer::offChoice);
-    QCOMPARE(m_folders->defaults().text(SoundPlayer::musicKey), SoundPlayer::offChoice);
+    QCOMPARE(m_folders->defaults().text(PresentationKeys::music), SoundPlayer::offChoice);
     for (int i = 0; i < rows.size(); ++i) QCOMPARE(rows[i]->isChosen(), rows[i] == last);
 }
 
 void TestSettingsView::relaxSwitchFollowsTheSetting() {
-    const QString key = QString::fromLatin1(relaxModeKey);
+    const QString key = PresentationKeys::relax;
     auto view = makeView(false);
     QVERIFY(!view->relaxSwitch()->isChecked());
     QVERIFY(!m_folders->defaults().contains(key)); // showing writes nothing

@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "presentation/presentation_keys.h"
 
 #include "fake_audio_backend.h"
 #include "presentation/sound_player.h"
@@ -141,7 +142,7 @@ void TestSoundPlayer::storedChoiceDecidesThePlaylist() {
     QFETCH(QStringList, playlist);
     QFETCH(int, shuffles);
     SoundFiles files;
-    Rig rig({{SoundPlayer::musicKey, stored}});
+    Rig rig({{PresentationKeys::music, stored}});
     rig.player->startMusic();
     QCOMPARE(rig.player->musicChoice(), stored);
     QCOMPARE(rig.player->playlist(), playlist);
@@ -150,12 +151,12 @@ void TestSoundPlayer::storedChoiceDecidesThePlaylist() {
     if (!playlist.isEmpty()) QCOMPARE(rig.track()->id(), playlist.first());
     // Nothing is rewritten, not even a choice that names no track.
     QCOMPARE(rig.writes->count(), 0);
-    QCOMPARE(rig.defaults->text(SoundPlayer::musicKey), std::optional<QString>(stored));
+    QCOMPARE(rig.defaults->text(PresentationKeys::music), std::optional<QString>(stored));
 }
 
 void TestSoundPlayer::singleChosenTrackRepeats() {
     SoundFiles files;
-    Rig rig({{SoundPlayer::musicKey, QStringLiteral("bgm_east_08_moss_stone")}});
+    Rig rig({{PresentationKeys::music, QStringLiteral("bgm_east_08_moss_stone")}});
     rig.player->startMusic();
     for (int round = 1; round <= 3; ++round) {
         QPointer<FakeAudioTrack> ended = rig.track();
@@ -199,7 +200,7 @@ void TestSoundPlayer::changingTheChoiceRestartsTheMusic() {
     rig.player->setMusicChoice(SoundPlayer::offChoice);
     QVERIFY(!shuffled->isPlaying());
     QVERIFY(!rig.player->hasMusic());
-    QCOMPARE(rig.defaults->text(SoundPlayer::musicKey), std::optional<QString>(SoundPlayer::offChoice));
+    QCOMPARE(rig.defaults->text(PresentationKeys::music), std::optional<QString>(SoundPlayer::offChoice));
     rig.player->resumeMusic();
     rig.player->startMusic();
     QVERIFY(!rig.player->hasMusic());
@@ -219,7 +220,7 @@ void TestSoundPlayer::changingTheChoiceRestartsTheMusic() {
 
 void TestSoundPlayer::unchangedChoiceWritesAndRestartsNothing() {
     SoundFiles files;
-    Rig rig({{SoundPlayer::musicKey, QStringLiteral("bgm_east_07_floating_lanterns")}});
+    Rig rig({{PresentationKeys::music, QStringLiteral("bgm_east_07_floating_lanterns")}});
     rig.player->startMusic();
     rig.writes->clear();
     QSignalSpy changed(rig.player.get(), &SoundPlayer::musicChoiceChanged);
@@ -242,7 +243,7 @@ void TestSoundPlayer::mutingSilencesEffectsAndFadesTheMusic() {
     QSignalSpy mutedChanged(rig.player.get(), &SoundPlayer::mutedChanged);
 
     rig.player->setMuted(true);
-    QCOMPARE(rig.defaults->boolValue(SoundPlayer::mutedKey), std::optional<bool>(true));
+    QCOMPARE(rig.defaults->boolValue(PresentationKeys::muted), std::optional<bool>(true));
     rig.player->play(SoundPlayer::Effect::click);
     rig.player->play(SoundPlayer::Effect::win);
     QCOMPARE(rig.audio->effect(QStringLiteral("click"))->plays(), 0);

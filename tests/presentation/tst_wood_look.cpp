@@ -1,4 +1,5 @@
 #include "platform/split_mix64.h"
+#include "presentation/presentation_keys.h"
 #include "platform/user_defaults.h"
 #include "presentation/clock_text.h"
 #include "presentation/palette.h"
@@ -125,10 +126,10 @@ void TestWoodLook::looksFromRawValues() {
     QCOMPARE(tableLookFromRaw(raw).has_value(), known);
     QCOMPARE(tableLookOrOak(raw), used);
     const auto defaults = UserDefaults::inMemory();
-    defaults->setText(QString::fromLatin1(tableLookKey), raw);
+    defaults->setText(PresentationKeys::tableLook, raw);
     QCOMPARE(storedTableLook(*defaults), used);
     // Reading never rewrites what is stored.
-    QCOMPARE(defaults->text(QString::fromLatin1(tableLookKey)), std::optional<QString>(raw));
+    QCOMPARE(defaults->text(PresentationKeys::tableLook), std::optional<QString>(raw));
 }
 
 void TestWoodLook::looksInOrderWithTheirColours() {
@@ -263,10 +264,10 @@ void TestWoodLook::backgroundFollowsTheStoredLook() {
     auto topColour = [&background] { return background.grab().toImage().pixelColor(100, 0); };
     const QColor oakTop = topColour();
     QVERIFY(std::abs(oakTop.red() - Palette::woodLight().red()) < 12);
-    defaults->setText(QString::fromLatin1(tableLookKey), QStringLiteral("sky"));
+    defaults->setText(PresentationKeys::tableLook, QStringLiteral("sky"));
     QCOMPARE(background.look(), TableLook::sky);
     QVERIFY(std::abs(topColour().blue() - tableLookTop(TableLook::sky).blue()) < 12);
-    defaults->setText(QString::fromLatin1(tableLookKey), QStringLiteral("Sky"));
+    defaults->setText(PresentationKeys::tableLook, QStringLiteral("Sky"));
     QCOMPARE(background.lookRaw(), QStringLiteral("Sky"));
     QCOMPARE(background.look(), TableLook::oak);
     QCOMPARE(topColour(), oakTop);

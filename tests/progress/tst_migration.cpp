@@ -1,4 +1,5 @@
-#include "platform/update_keys.h"
+#include "platform/platform_keys.h"
+#include "progress/progress_keys.h"
 #include "progress/migration.h"
 
 #include <QDir>
@@ -89,7 +90,7 @@ plist_t mixedPreferences() {
     plist_t languages = plist_new_array();
     plist_array_append_item(languages, plist_new_string("fr"));
     plist_dict_set_item(dict, "AppleLanguages", languages);
-    const QByteArray updateKey = kUpdateDefaultsPrefix.latin1() + QByteArray("EnableAutomaticChecks");
+    const QByteArray updateKey = PlatformKeys::updatePrefix.latin1() + QByteArray("EnableAutomaticChecks");
     plist_dict_set_item(dict, updateKey.constData(), plist_new_bool(1));
     return dict;
 }
@@ -103,7 +104,7 @@ private slots:
         Fixture f;
         f.writePreferences(mixedPreferences());
         f.writeOldPhoto(QStringLiteral("a.jpg"), "jpeg");
-        f.defaults->setBool(kMigrationGuardKey, true);
+        f.defaults->setBool(ProgressKeys::migrationGuard, true);
         f.written.clear();
         f.migrate();
         QVERIFY(f.written.isEmpty());
@@ -114,15 +115,15 @@ private slots:
         Fixture f;
         f.writePreferences(mixedPreferences());
         f.migrate(std::nullopt);
-        QCOMPARE(f.written, QStringList{kMigrationGuardKey});
-        QCOMPARE(f.defaults->boolValue(kMigrationGuardKey), true);
+        QCOMPARE(f.written, QStringList{ProgressKeys::migrationGuard});
+        QCOMPARE(f.defaults->boolValue(ProgressKeys::migrationGuard), true);
     }
 
     void withoutContainerOnlyTheGuard() {
         Fixture f;
         const LogCapture log;
         f.migrate();
-        QCOMPARE(f.written, QStringList{kMigrationGuardKey});
+        QCOMPARE(f.written, QStringList{ProgressKeys::migrationGuard});
         QVERIFY(log.lines().isEmpty());
         QVERIFY(!QFileInfo::exists(f.support()));
         f.written.clear();
@@ -137,7 +138,7 @@ private slots:
         f.written.clear();
         const LogCapture log;
         f.migrate();
-        QCOMPARE(f.written, (QStringList{key("progress.snapshots"), kMigrationGuardKey}));
+        QCOMPARE(f.written, (QStringList{key("progress.snapshots"), ProgressKeys::migrationGuard}));
         QCOMPARE(f.defaults->data(QStringLiteral("progress.snapshots")), QByteArray("{\"a|12\":{}}"));
         QCOMPARE(f.defaults->text(QStringLiteral("look.table")), QStringLiteral("oak"));
         QCOMPARE(log.lines(), QStringList{key("[migration] carried 1 preference(s) out of the sandbox container")});
@@ -216,7 +217,7 @@ private slots:
         const LogCapture log;
         f.migrate();
         // Only the guard is written; the rest of the migration goes on.
-        QCOMPARE(f.written, QStringList{kMigrationGuardKey});
+        QCOMPARE(f.written, QStringList{ProgressKeys::migrationGuard});
         QVERIFY(QFileInfo::exists(f.newPhotos() + QStringLiteral("/a.jpg")));
         QCOMPARE(log.lines(), logged.isEmpty() ? QStringList() : QStringList{logged});
     }
@@ -226,7 +227,7 @@ private slots:
         Fixture::writeFile(f.preferencesPath(), "not a property list");
         f.writeOldPhoto(QStringLiteral("a.jpg"), "jpeg");
         f.migrate();
-        QCOMPARE(f.written, QStringList{kMigrationGuardKey});
+        QCOMPARE(f.written, QStringList{ProgressKeys::migrationGuard});
         QVERIFY(QFileInfo::exists(f.newPhotos() + QStringLiteral("/a.jpg")));
     }
 
@@ -252,7 +253,7 @@ private slots:
         QVERIFY(QDir().mkpath(f.newPhotos()));
         f.migrate();
         QVERIFY(QDir(f.newPhotos()).isEmpty());
-        QCOMPARE(f.defaults->boolValue(kMigrationGuardKey), true);
+        QCOMPARE(f.defaults->boolValue(ProgressKeys::migrationGuard), true);
     }
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+namespace morrowick::PictureKeys {
+
+// The interface language chosen in the game (AppLanguage's stored value).
+inline constexpr QLatin1StringView language{"app.language"};
+// The desktop's list of interface languages, which the chosen one is also written to.
+inline constexpr QLatin1StringView platformLanguages{"AppleLanguages"};
+// The list of own photos.
+inline constexpr QLatin1StringView photos{"photos.entries"};
+// The feed manifest's entity tag is kept under this followed by the feed's address.
+inline constexpr QLatin1StringView feedEntityTagPrefix{"feed.etag."};
+
+} // namespace morrowick::PictureKeys
