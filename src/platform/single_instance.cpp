@@ -20,16 +20,19 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultName() { return QStringLiteral("morrowick-%1").arg(::getuid()); }
 
-SingleInstance::Role SingleInstance::start(int timeoutMs) {
+SingleInstance::Role SingleInstance::start(int connectTimeoutMs, int answerTimeoutMs) {
     {
         QLocalSocket socket;
         socket.connectToServer(m_name);
-        if (socket.waitForConnected(timeoutMs)) {
+        if (socket.waitForConnected(connectTimeoutMs)) {
+            // A game is running: it may be busy for a while, but its name is never taken from it.
             socket.write(kNewWindow);
-            if (socket.waitForBytesWritten(timeoutMs)) {
-                // Wait for the answer so the request is not lost when this process exits at once.
-                if (socket.waitForReadyRead(timeoutMs) && socket.readAll().startsWith("ok")) return Role::forwarded;
-            }
+            // Wait for the answer so the request is not lost when this process exits at once.
+            if (socket.waitForBytesWritten(answerTimeoutMs) && socket.waitForReadyRead(answerTimeoutMs) &&
+                socket.readAll().startsWith("ok"))
+                return Role::forwarded;
+            qCWarning(lcMorrowick) << "The running game did not answer; this one runs alone.";
+            return Role::failed;
         }
     }
     m_server = new QLocalServer(this);

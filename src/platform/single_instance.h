@@ -17,10 +17,12 @@ public:
 
     enum class Role { primary, forwarded, failed };
 
-    // Asks a running instance for a window. If one answered, returns forwarded and the caller exits;
-    // otherwise this instance starts listening and returns primary. failed means neither worked, and
-    // the caller simply runs alone.
-    Role start(int timeoutMs = 3000);
+    // Asks a running instance for a window. If one answered, returns forwarded and the caller exits.
+    // If none takes the connection within connectTimeoutMs (none runs, or one died and left its name
+    // behind), this instance starts listening and returns primary. failed means neither worked: a
+    // running one took the connection but gave no answer within answerTimeoutMs (its name stays its
+    // own), or listening failed; the caller simply runs alone.
+    Role start(int connectTimeoutMs = 3000, int answerTimeoutMs = 30000);
 
     [[nodiscard]] static QString defaultName();
 

@@ -1,10 +1,15 @@
 #include "platform/single_instance.h"
 
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
 using morrowick::SingleInstance;
+
+Q_DECLARE_METATYPE(SingleInstance::Role)
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -12,6 +17,8 @@ class TestSingleInstance : public QObject {
 private slots:
     void secondLaunchForwardsToTheFirst();
     void staleNameIsTakenOver();
+    void aBusyGameKeepsItsName_data();
+    void aBusyGameKeepsItsName();
 };
 
 namespace {
@@ -46,6 +53,47 @@ void TestSingleInstance::staleNameIsTakenOver() {
     }
     SingleInstance next(name);
     QCOMPARE(next.start(200), SingleInstance::Role::primary);
+}
+
+void TestSingleInstance::aBusyGameKeepsItsName_data() {
+    QTest::addColumn<int>("answerAfterMs");
+    QTest::addColumn<SingleInstance::Role>("role");
+    // Slower than the wait for a connection, within the wait for an answer: still forwarded.
+    QTest::newRow("answers late") << 800 << SingleInstance::Role::forwarded;
+    // No answer at all: this launch runs alone and leaves the running game its name.
+    QTest::newRow("never answers") << -1 << SingleInstance::Role::failed;
+}
+
+void TestSingleInstance::aBusyGameKeepsItsName() {
+    QFETCH(int, answerAfterMs);
+    QFETCH(SingleInstance::Role, role);
+    const QString name = uniqueName();
+    // A running game whose main thread is busy: it takes connections, and answers when it can.
+    QLocalServer busy;
+    QVERIFY(busy.listen(name));
+    connect(&busy, &QLocalServer::newConnection, &busy, [&] {
+        QLocalSocket *socket = busy.nextPendingConnection();
+        if (answerAfterMs >= 0)
+            QTimer::singleShot(answerAfterMs, socket, [socket] {
+                socket->write("ok\n");
+                socket->flush();
+            });
+    });
+
+    SingleInstance::Role secondRole = SingleInstance::Role::primary;
+    QThread *client = QThread::create([&] {
+        SingleInstance second(name);
+        secondRole = second.start(200, 1500);
+    });
+    client->start();
+    QTRY_VERIFY_WITH_TIMEOUT(client->isFinished(), 5000);
+    delete client;
+    QCOMPARE(secondRole, role);
+    // The running game still listens under its name.
+    QVERIFY(busy.isListening());
+    QLocalSocket third;
+    third.connectToServer(name);
+    QVERIFY(third.waitForConnected(1000));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
