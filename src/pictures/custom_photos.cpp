@@ -107,7 +107,7 @@ std::optional<PuzzlePicture> CustomPhotos::add(const QByteArray &data, const QSt
     QList<Entry> entries = load();
     const QString id = newId(entries, stored);
     const QString file = id + u'.' + stored;
-    if (writeFileAtomically(m_folder + u'/' + file, data)) return std::nullopt;
+    if (!writeFileAtomically(m_folder + u'/' + file, data)) return std::nullopt;
 
     const QString shownTitle =
         title ? *title : localizedFormat("My Photo %lld", {qint64(entries.size()) + 1});

@@ -119,7 +119,7 @@ void FeedStore::finish(const FetchResult &result) {
         fail();
         return;
     }
-    if (writeFileAtomically(m_cacheFile, response.body))
+    if (!writeFileAtomically(m_cacheFile, response.body))
         qCWarning(lcMorrowick) << "Could not keep the feed's manifest in" << m_cacheFile;
     const QByteArray tag = response.header("ETag");
     if (!tag.isEmpty()) m_defaults.setText(entityTagKey(), QString::fromUtf8(tag));

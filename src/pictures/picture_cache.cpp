@@ -43,10 +43,10 @@ DownloadError fromFetch(const FetchError &error) {
 // Checks the body and puts it at destination in one atomic replace. Runs on the thread pool.
 DownloadResult storeBody(const QByteArray &body, const QString &destination) {
     if (!isReadableImage(body)) return {{}, DownloadError::fromFeed(FeedError::notAnImage())};
-    if (const auto error = writeFileAtomically(destination, body)) {
+    if (const auto written = writeFileAtomically(destination, body); !written) {
         // Another download of the same picture may have put its file there first; that one is good.
-        if (error->code == QFileDevice::RenameError && QFileInfo(destination).isFile()) return {destination, {}};
-        return failure(DownloadError::Case::file, error->detail);
+        if (written.error->code == QFileDevice::RenameError && QFileInfo(destination).isFile()) return {destination, {}};
+        return failure(DownloadError::Case::file, written.error->detail);
     }
     return {destination, {}};
 }

@@ -6,17 +6,17 @@
 
 namespace morrowick {
 
-std::optional<FileWriteError> writeFileAtomically(const QString &path, const QByteArray &bytes) {
+FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) return FileWriteError{QFileDevice::OpenError, QStringLiteral("cannot make ") + folder};
+    if (!QDir().mkpath(folder)) return {FileWriteError{QFileDevice::OpenError, QStringLiteral("cannot make ") + folder}};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return FileWriteError{file.error(), file.errorString()};
+    if (!file.open(QIODevice::WriteOnly)) return {FileWriteError{file.error(), file.errorString()}};
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return FileWriteError{file.error(), file.errorString()};
+        return {FileWriteError{file.error(), file.errorString()}};
     }
-    if (!file.commit()) return FileWriteError{file.error(), file.errorString()};
-    return std::nullopt;
+    if (!file.commit()) return {FileWriteError{file.error(), file.errorString()}};
+    return {};
 }
 
 } // namespace morrowick

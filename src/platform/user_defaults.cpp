@@ -290,8 +290,8 @@ private:
             bytes += *part;
         }
         bytes += "}}\n";
-        if (const auto error = writeFileAtomically(m_path, bytes))
-            qCWarning(lcMorrowick) << "Could not write the settings file" << m_path << error->detail;
+        if (const auto written = writeFileAtomically(m_path, bytes); !written)
+            qCWarning(lcMorrowick) << "Could not write the settings file" << m_path << written.error->detail;
     }
 
     QString m_path;

@@ -86,16 +86,17 @@ void TestPlatformServices::atomicWriteReplacesTheFileOrReportsWhy() {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
     };
-    QVERIFY(!writeFileAtomically(file, "first"));
+    QVERIFY(writeFileAtomically(file, "first"));
     QCOMPARE(contents(file), QByteArray("first"));
-    QVERIFY(!writeFileAtomically(file, "second"));
+    QVERIFY(writeFileAtomically(file, "second"));
     QCOMPARE(contents(file), QByteArray("second"));
     QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("file.json")});
 
     // A folder that cannot be made, because a file stands in its place.
-    const auto error = writeFileAtomically(file + QStringLiteral("/inside.json"), "lost");
-    QVERIFY(error);
-    QVERIFY(!error->detail.isEmpty());
+    const auto written = writeFileAtomically(file + QStringLiteral("/inside.json"), "lost");
+    QVERIFY(!written);
+    QVERIFY(written.error);
+    QVERIFY(!written.error->detail.isEmpty());
     QCOMPARE(contents(file), QByteArray("second"));
 }
 
