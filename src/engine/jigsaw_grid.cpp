@@ -177,4 +177,14 @@ QPainterPath JigsawGrid::piecePath(int row, int col, double size, double pad) co
     return toPainterPath(pieceOutline(row, col, size, pad));
 }
 
+PieceKind pieceKind(int piece, int rows, int cols) {
+    const int row = piece / cols;
+    const int col = piece % cols;
+    const bool edgeRow = row == 0 || row == rows - 1;
+    const bool edgeCol = col == 0 || col == cols - 1;
+    if (edgeRow && edgeCol) return PieceKind::corner;
+    if (edgeRow || edgeCol) return PieceKind::edge;
+    return PieceKind::inside;
+}
+
 } // namespace morrowick

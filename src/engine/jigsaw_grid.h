@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/split_mix64.h"
 #include "engine/vec2.h"
+#include "platform/split_mix64.h"
 
 #include <QPainterPath>
 
@@ -97,5 +97,11 @@ struct JigsawGrid {
 };
 
 [[nodiscard]] QPainterPath toPainterPath(const PieceOutline &outline);
+
+// Where a piece lies in its cut, in the order the bot plays them: the four corners, the rest of the
+// border, the inside.
+enum class PieceKind { corner, edge, inside };
+
+[[nodiscard]] PieceKind pieceKind(int piece, int rows, int cols);
 
 } // namespace morrowick

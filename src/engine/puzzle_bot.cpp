@@ -9,8 +9,7 @@
 
 namespace morrowick::PuzzleBot {
 
-// The stages are the tray's piece kinds: corner 0, border 1, inside 2.
-Stage stage(int piece, int rows, int cols) { return static_cast<Stage>(TrayTools::pieceKind(piece, rows, cols)); }
+Stage stage(int piece, int rows, int cols) { return pieceKind(piece, rows, cols); }
 
 std::optional<int> nextPiece(int rows, int cols, std::span<const int> placed, std::span<const int> candidates,
                              std::optional<int> last) {

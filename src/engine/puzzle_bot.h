@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/jigsaw_grid.h"
+
 #include <optional>
 #include <span>
 
 namespace morrowick::PuzzleBot {
 
-// In order of priority: the bot plays corners, then the rest of the border, then the middle.
-enum class Stage { corner, edge, inside };
+// In order of priority: the bot plays corners, then the rest of the border, then the middle: the
+// pieces' own kinds.
+using Stage = PieceKind;
 
 [[nodiscard]] Stage stage(int piece, int rows, int cols);
 

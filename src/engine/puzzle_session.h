@@ -147,13 +147,13 @@ public:
     [[nodiscard]] bool isTimerRunning() const { return m_timer.has_value(); }
 
     // Play.
-    void place(int piece, bool byBot);
+    void place(int piece, PlacedBy by);
     [[nodiscard]] bool isUpright(int piece) const;
     void turnPiece(int piece);
     void setRotation(bool on);
     void setTableMode(bool on);
     void bringAllToBoard();
-    PuzzleTable::SettleResult moveGroup(int groupID, bool byBot, double x, double y);
+    PuzzleTable::SettleResult moveGroup(int groupID, PlacedBy by, double x, double y);
     // A picked-up group is drawn above all others from then on.
     void bringGroupToFront(int groupID);
     void arrangeTray(TrayTools::Arrangement arrangement);
@@ -234,7 +234,7 @@ private:
     void putOnBoard(int piece);
     // After pieces went onto the board: a bot's move marks the puzzle assisted, then a full board
     // finishes it and anything less is saved.
-    void afterPlacing(bool byBot);
+    void afterPlacing(PlacedBy by);
     void clearHintIf(int piece);
     [[nodiscard]] int pieceCount() const { return m_grid.pieceCount(); }
     [[nodiscard]] bool isPlayable() const { return m_phase == Phase::ready && !m_isComplete; }

@@ -31,16 +31,16 @@ void PuzzleSession::clearHintIf(int piece) {
     changed(hintPieceChange);
 }
 
-void PuzzleSession::place(int piece, bool byBot) {
+void PuzzleSession::place(int piece, PlacedBy by) {
     if (m_isComplete || !contains(m_tray, piece)) return;
     Batch batch(*this);
     if (m_table.removePiece(piece)) changed(tableChange);
     putOnBoard(piece);
-    afterPlacing(byBot);
+    afterPlacing(by);
 }
 
-void PuzzleSession::afterPlacing(bool byBot) {
-    if (byBot && !m_assisted) {
+void PuzzleSession::afterPlacing(PlacedBy by) {
+    if (by == PlacedBy::bot && !m_assisted) {
         m_assisted = true;
         changed(assistedChange);
     }
@@ -100,7 +100,7 @@ void PuzzleSession::bringAllToBoard() {
     if (!m_tableOn || m_isComplete) return;
     Batch batch(*this);
     std::vector<PuzzleTable::Group> ordered = m_table.groups;
-    const auto isBorder = [this](int piece) { return TrayTools::pieceKind(piece, m_grid.rows, m_grid.cols) != 2; };
+    const auto isBorder = [this](int piece) { return pieceKind(piece, m_grid.rows, m_grid.cols) != PieceKind::inside; };
     std::stable_sort(ordered.begin(), ordered.end(), [&isBorder](const auto &a, const auto &b) {
         return PuzzleTable::bringAllOrder(a, b, isBorder);
     });
@@ -111,7 +111,7 @@ void PuzzleSession::bringAllToBoard() {
     save();
 }
 
-PuzzleTable::SettleResult PuzzleSession::moveGroup(int groupID, bool byBot, double x, double y) {
+PuzzleTable::SettleResult PuzzleSession::moveGroup(int groupID, PlacedBy by, double x, double y) {
     if (!m_tableOn || m_isComplete) return PuzzleTable::SettleResult::movedOnly();
     // A drop with no place (a broken gesture) would put a group nowhere and a snapshot that cannot be
     // written.
@@ -122,7 +122,7 @@ PuzzleTable::SettleResult PuzzleSession::moveGroup(int groupID, bool byBot, doub
     changed(tableChange);
     if (result.kind == PuzzleTable::SettleResult::Kind::snapped) {
         for (const int piece : result.snapped) putOnBoard(piece);
-        afterPlacing(byBot);
+        afterPlacing(by);
     } else {
         save();
     }

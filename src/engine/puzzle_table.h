@@ -10,6 +10,9 @@
 
 namespace morrowick {
 
+// Who put pieces on the board or the table: a move of the bot's marks the puzzle as helped.
+enum class PlacedBy { player, bot };
+
 // The pieces not on the board, lying round it as groups. Positions are in cells, x right and y down;
 // the board covers 0 ... cols by 0 ... rows and piece p's solved cell is (p % cols, p / cols).
 struct PuzzleTable {

@@ -25,16 +25,6 @@ std::optional<Arrangement> fromRaw(const QString &raw) {
     return std::nullopt;
 }
 
-int pieceKind(int piece, int rows, int cols) {
-    const int row = piece / cols;
-    const int col = piece % cols;
-    const bool edgeRow = row == 0 || row == rows - 1;
-    const bool edgeCol = col == 0 || col == cols - 1;
-    if (edgeRow && edgeCol) return 0;
-    if (edgeRow || edgeCol) return 1;
-    return 2;
-}
-
 double colourKey(const PieceColour &colour) {
     double bucket = 0;
     if (colour.brightness < 0.18) {

@@ -20,9 +20,6 @@ enum class Arrangement { mixed, edgesFirst, colour };
 [[nodiscard]] std::optional<Arrangement> fromRaw(const QString &raw);
 inline constexpr std::array allArrangements{Arrangement::mixed, Arrangement::edgesFirst, Arrangement::colour};
 
-// 0 for a corner, 1 for another border piece, 2 for an inside piece.
-[[nodiscard]] int pieceKind(int piece, int rows, int cols);
-
 // The "By colour" key: dark pieces, then greys, then twelve hue sectors, each from dark to light.
 [[nodiscard]] double colourKey(const PieceColour &colour);
 [[nodiscard]] bool colourOrder(int p, int q, const std::vector<PieceColour> &colours);

@@ -140,7 +140,7 @@ double PuzzleView::pieceImageSize(double scale) const {
 // The tray filter.
 
 bool PuzzleView::isBorderPiece(int piece) const {
-    return TrayTools::pieceKind(piece, m_session.grid().rows, m_session.grid().cols) < 2;
+    return pieceKind(piece, m_session.grid().rows, m_session.grid().cols) != PieceKind::inside;
 }
 
 PuzzleView::TrayFilter PuzzleView::trayFilter() const {
@@ -373,7 +373,7 @@ void PuzzleView::botTrayMove(const TaskHandle &task, int piece, Then done) {
                 };
                 glide(task, 0, glideTime, std::move(step), [this, task, piece, done = std::move(done)]() mutable {
                     task->sleep(botDropRestMs, [this, piece, done = std::move(done)] {
-                        if (drag && drag->byBot && drag->piece == piece) dropPiece(piece, true, screenTarget(piece));
+                        if (drag && drag->byBot && drag->piece == piece) dropPiece(piece, PlacedBy::bot, screenTarget(piece));
                         done();
                     });
                 });
@@ -409,7 +409,7 @@ void PuzzleView::botTableMove(const TaskHandle &task, int piece, Then done) {
                 };
                 glide(task, 0, glideMs(), std::move(step), [this, task, id, done = std::move(done)]() mutable {
                     task->sleep(botDropRestMs, [this, id, done = std::move(done)] {
-                        if (tableDrag && tableDrag->byBot && tableDrag->group == id) dropGroup(id, true, botDelta(id));
+                        if (tableDrag && tableDrag->byBot && tableDrag->group == id) dropGroup(id, PlacedBy::bot, botDelta(id));
                         done();
                     });
                 });
@@ -462,7 +462,7 @@ void PuzzleView::trayDragChanged(int piece, QPointF location) {
 
 void PuzzleView::trayDragEnded(int piece) {
     stopEdgePan();
-    if (drag && drag->piece == piece && !drag->byBot) dropPiece(piece, false, drag->location);
+    if (drag && drag->piece == piece && !drag->byBot) dropPiece(piece, PlacedBy::player, drag->location);
 }
 
 void PuzzleView::trayDragCancelled(int piece) {
@@ -473,7 +473,7 @@ void PuzzleView::trayDragCancelled(int piece) {
     }
 }
 
-PuzzleView::DropOutcome PuzzleView::dropPiece(int piece, bool byBot, QPointF location) {
+PuzzleView::DropOutcome PuzzleView::dropPiece(int piece, PlacedBy by, QPointF location) {
     DropOutcome outcome = DropOutcome::nothing;
     const double s = boardScale() * zoom;
     if (s > 0) {
@@ -483,7 +483,7 @@ PuzzleView::DropOutcome PuzzleView::dropPiece(int piece, bool byBot, QPointF loc
         const double d = std::hypot(offset.x(), offset.y());
         if (d < 0.6 * tol) {
             if (m_session.isUpright(piece)) {
-                m_session.place(piece, byBot);
+                m_session.place(piece, by);
                 m_haptics->perform(Haptics::Pattern::alignment);
                 m_sound->play(SoundPlayer::Effect::match);
                 outcome = DropOutcome::placed;

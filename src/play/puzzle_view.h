@@ -190,7 +190,7 @@ public:
     // The drag is given up (Escape, the pointer taken away): the piece goes back to its cell.
     void trayDragCancelled(int piece);
     // Judges a tray piece let go at `location`, for the player and the bot alike.
-    DropOutcome dropPiece(int piece, bool byBot, QPointF location);
+    DropOutcome dropPiece(int piece, PlacedBy by, QPointF location);
 
     // Edge auto-pan follows the pointer of a drag.
     void trackEdgePan(QPointF pointer);
@@ -240,7 +240,7 @@ public:
     void pickUpGroup(int group);
     void updateTableDrag(QPointF translation, QPointF pointer);
     // Lets a carried group go; none when there was nothing to drop.
-    std::optional<PuzzleTable::SettleResult> dropGroup(int group, bool byBot, QPointF delta);
+    std::optional<PuzzleTable::SettleResult> dropGroup(int group, PlacedBy by, QPointF delta);
     // A click on a lone table piece turns it while turning is on; says whether the click was used.
     bool turnLoneTablePiece(QPointF location, int quarterTurns);
 

@@ -94,7 +94,7 @@ void PuzzleView::dragEnded() {
     stopEdgePan();
     if (dragIsTable.value_or(false) && tableDrag && !tableDrag->byBot) {
         const TableDrag carried = *tableDrag;
-        dropGroup(carried.group, false, carried.delta);
+        dropGroup(carried.group, PlacedBy::player, carried.delta);
     }
     dragIsTable.reset();
     gesturePanStart.reset();
@@ -227,7 +227,7 @@ void PuzzleView::updateTableDrag(QPointF translation, QPointF pointer) {
     trackEdgePan(pointer);
 }
 
-std::optional<PuzzleTable::SettleResult> PuzzleView::dropGroup(int group, bool byBot, QPointF delta) {
+std::optional<PuzzleTable::SettleResult> PuzzleView::dropGroup(int group, PlacedBy by, QPointF delta) {
     const double s = boardScale() * zoom;
     const PuzzleTable::Group *found = m_session.table().groupWithID(group);
     if (s <= 0 || !found) {
@@ -238,7 +238,7 @@ std::optional<PuzzleTable::SettleResult> PuzzleView::dropGroup(int group, bool b
     const double u = s * m_session.cell();
     const double x = found->offset.x + delta.x() / u;
     const double y = found->offset.y + delta.y() / u;
-    const PuzzleTable::SettleResult result = m_session.moveGroup(group, byBot, x, y);
+    const PuzzleTable::SettleResult result = m_session.moveGroup(group, by, x, y);
     tableDrag.reset();
     notify();
     if (result.kind != PuzzleTable::SettleResult::Kind::moved) {

@@ -158,7 +158,7 @@ void RootViewTest::leavingSavesAndStopsTheClock() {
     root->startPuzzle(*photo, 12, false);
     PuzzleSession *session = root->session();
     QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
-    session->place(session->tray().front(), false);
+    session->place(session->tray().front(), PlacedBy::player);
     services.progress.clearSnapshot(photo->id, 12);
     QPointer<PuzzleSession> watched(session);
     root->exitPuzzle();
@@ -181,7 +181,7 @@ void RootViewTest::deactivationPausesAndSaves() {
     root->startPuzzle(*photo, 12, false);
     PuzzleSession *session = root->session();
     QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
-    session->place(session->tray().front(), false);
+    session->place(session->tray().front(), PlacedBy::player);
     services.progress.clearSnapshot(photo->id, 12);
 
     root->activationChanged(false);

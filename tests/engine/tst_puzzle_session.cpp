@@ -375,7 +375,7 @@ void PuzzleSessionTest::clockTicks() {
     f.scheduler.advance(500);
     QCOMPARE(session->elapsed(), 0.5);
     // A finished puzzle stops its clock.
-    for (const int piece : std::vector<int>(session->tray())) session->place(piece, false);
+    for (const int piece : std::vector<int>(session->tray())) session->place(piece, PlacedBy::player);
     QVERIFY(session->isComplete());
     QVERIFY(!session->isTimerRunning());
     f.scheduler.advance(5000);
@@ -393,19 +393,19 @@ void PuzzleSessionTest::placingTwiceAndTheLastPiece() {
     auto session = f.ready(ownPhoto(QStringLiteral("photo-p"), f.photoFile()), 24);
     QVERIFY(session);
     const std::vector<int> tray = session->tray();
-    session->place(tray[0], false);
+    session->place(tray[0], PlacedBy::player);
     QVERIFY(session->placed().count(tray[0]));
     QCOMPARE(session->tray().size(), tray.size() - 1);
     QVERIFY(f.saved(*session));
     QSignalSpy placedSpy(session.get(), &PuzzleSession::placedChanged);
-    session->place(tray[0], false);
+    session->place(tray[0], PlacedBy::player);
     QCOMPARE(placedSpy.count(), 0);
     QCOMPARE(session->tray().size(), tray.size() - 1);
 
-    for (std::size_t i = 1; i + 1 < tray.size(); ++i) session->place(tray[i], false);
+    for (std::size_t i = 1; i + 1 < tray.size(); ++i) session->place(tray[i], PlacedBy::player);
     QCOMPARE(f.saved(*session)->placed.size(), qsizetype(tray.size() - 1));
     QSignalSpy completion(session.get(), &PuzzleSession::completionChanged);
-    session->place(tray.back(), false);
+    session->place(tray.back(), PlacedBy::player);
     QVERIFY(session->isComplete());
     QCOMPARE(completion.count(), 1);
     QCOMPARE(session->placedFraction(), 1.0);
@@ -419,9 +419,9 @@ void PuzzleSessionTest::botPlacementMarksAssisted() {
     Fixture f;
     auto session = f.ready(ownPhoto(QStringLiteral("photo-b"), f.photoFile()), 24);
     QVERIFY(session);
-    session->place(session->tray()[0], true);
+    session->place(session->tray()[0], PlacedBy::bot);
     QVERIFY(session->assisted());
-    session->place(session->tray()[0], false);
+    session->place(session->tray()[0], PlacedBy::player);
     QVERIFY(session->assisted());
     QCOMPARE(f.saved(*session)->assisted, std::optional<bool>(true));
 }
@@ -458,7 +458,7 @@ void PuzzleSessionTest::turningAndRotationSwitch() {
     const PuzzleTable::Group *first = session->table().groupContaining(0);
     QVERIFY(first);
     const int lone = session->table().groupContaining(1)->id;
-    const PuzzleTable::SettleResult joined = session->moveGroup(lone, false, first->offset.x, first->offset.y);
+    const PuzzleTable::SettleResult joined = session->moveGroup(lone, PlacedBy::player, first->offset.x, first->offset.y);
     QCOMPARE(joined.kind, PuzzleTable::SettleResult::Kind::joined);
     session->setRotation(true);
     QCOMPARE(session->turns()[0], 0); // joined pieces are set upright
@@ -509,20 +509,20 @@ void PuzzleSessionTest::snappingTheLastGroupFinishes() {
     std::vector<int> tray = session->tray();
     const int last = tray.back();
     tray.pop_back();
-    for (const int piece : tray) session->place(piece, false);
+    for (const int piece : tray) session->place(piece, PlacedBy::player);
     QVERIFY(f.saved(*session));
     const int id = session->table().groupContaining(last)->id;
-    QCOMPARE(session->moveGroup(12345, false, 0, 0).kind, PuzzleTable::SettleResult::Kind::moved);
+    QCOMPARE(session->moveGroup(12345, PlacedBy::player, 0, 0).kind, PuzzleTable::SettleResult::Kind::moved);
     const PuzzleTable before = session->table();
-    QCOMPARE(session->moveGroup(id, false, qQNaN(), 0).kind, PuzzleTable::SettleResult::Kind::moved);
+    QCOMPARE(session->moveGroup(id, PlacedBy::player, qQNaN(), 0).kind, PuzzleTable::SettleResult::Kind::moved);
     QVERIFY(session->table() == before);
-    const PuzzleTable::SettleResult result = session->moveGroup(id, true, 0.1, -0.1);
+    const PuzzleTable::SettleResult result = session->moveGroup(id, PlacedBy::bot, 0.1, -0.1);
     QCOMPARE(result.kind, PuzzleTable::SettleResult::Kind::snapped);
     QCOMPARE(result.snapped, std::vector<int>{last});
     QVERIFY(session->isComplete());
     QVERIFY(session->assisted());
     QVERIFY(!f.saved(*session));
-    QCOMPARE(session->moveGroup(id, false, 0, 0).kind, PuzzleTable::SettleResult::Kind::moved);
+    QCOMPARE(session->moveGroup(id, PlacedBy::player, 0, 0).kind, PuzzleTable::SettleResult::Kind::moved);
 }
 
 void PuzzleSessionTest::hintsAreCountedOnce() {
@@ -537,16 +537,16 @@ void PuzzleSessionTest::hintsAreCountedOnce() {
     QCOMPARE(session->hints(), 1);
     QCOMPARE(session->hintPiece(), hint);
     // Placing the hinted piece clears the hint; the next one counts again.
-    session->place(*hint, false);
+    session->place(*hint, PlacedBy::player);
     QVERIFY(!session->hintPiece());
     session->requestHint();
     QCOMPARE(session->hints(), 2);
     // Hints go with the next save.
     QCOMPARE(f.saved(*session)->hints, 1);
-    session->place(*session->hintPiece(), false);
+    session->place(*session->hintPiece(), PlacedBy::player);
     QCOMPARE(f.saved(*session)->hints, 2);
     // Nothing to hint at.
-    for (const int piece : std::vector<int>(session->tray())) session->place(piece, false);
+    for (const int piece : std::vector<int>(session->tray())) session->place(piece, PlacedBy::player);
     session->requestHint();
     QCOMPARE(session->hints(), 2);
 }
@@ -555,13 +555,13 @@ void PuzzleSessionTest::arrangementsSave() {
     Fixture f;
     auto session = f.ready(ownPhoto(QStringLiteral("photo-r"), f.photoFile()), 24);
     QVERIFY(session);
-    session->place(session->tray()[0], false);
+    session->place(session->tray()[0], PlacedBy::player);
     const int rows = session->grid().rows;
     const int cols = session->grid().cols;
     session->arrangeTray(TrayTools::Arrangement::edgesFirst);
     const std::vector<int> &tray = session->tray();
     QVERIFY(std::is_sorted(tray.begin(), tray.end(), [&](int a, int b) {
-        return TrayTools::pieceKind(a, rows, cols) < TrayTools::pieceKind(b, rows, cols);
+        return pieceKind(a, rows, cols) < pieceKind(b, rows, cols);
     }));
     QCOMPARE(f.saved(*session)->tray, QList<int>(tray.begin(), tray.end()));
     session->arrangeTray(TrayTools::Arrangement::mixed);
@@ -583,7 +583,7 @@ void PuzzleSessionTest::startOverAndRetryOnlyWhenTheyApply() {
     session->setTableMode(true);
     const std::vector<int> firstTray = session->tray();
     const PuzzleTable firstTable = session->table();
-    for (const int piece : firstTray) session->place(piece, true);
+    for (const int piece : firstTray) session->place(piece, PlacedBy::bot);
     QVERIFY(session->isComplete());
     f.scheduler.advance(2000);
 
@@ -621,7 +621,7 @@ void PuzzleSessionTest::saveRestoreRoundTrip() {
         upright = tray[0];
         while (!first->isUpright(upright)) first->turnPiece(upright);
     }
-    first->place(upright, false);
+    first->place(upright, PlacedBy::player);
     first->requestHint();
     first->setMistakes(3);
     f.scheduler.advance(10000);
@@ -666,7 +666,7 @@ void PuzzleSessionTest::nothingToSaveWritesNothing() {
     session->setRotation(true);
     session->arrangeTray(TrayTools::Arrangement::mixed);
     QVERIFY(!f.saved(*session));
-    session->place(session->tray()[0], false);
+    session->place(session->tray()[0], PlacedBy::player);
     const SessionSnapshot saved = *f.saved(*session);
     QVERIFY(!saved.groups);
     QVERIFY(!saved.tableInset);

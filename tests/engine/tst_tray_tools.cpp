@@ -57,9 +57,10 @@ private slots:
     }
 
     void pieceKind() {
-        for (int p = 0; p < 4; ++p) QCOMPARE(TrayTools::pieceKind(p, 2, 2), 0);
-        for (int p = 0; p < 9; ++p) QCOMPARE(TrayTools::pieceKind(p, 3, 3), p == 4 ? 2 : (p % 2 == 0 ? 0 : 1));
-        for (int p = 0; p < 10; ++p) QVERIFY(TrayTools::pieceKind(p, 2, 5) != 2);
+        for (int p = 0; p < 4; ++p) QCOMPARE(morrowick::pieceKind(p, 2, 2), PieceKind::corner);
+        for (int p = 0; p < 9; ++p)
+            QCOMPARE(morrowick::pieceKind(p, 3, 3), p == 4 ? PieceKind::inside : (p % 2 == 0 ? PieceKind::corner : PieceKind::edge));
+        for (int p = 0; p < 10; ++p) QVERIFY(morrowick::pieceKind(p, 2, 5) != PieceKind::inside);
     }
 
     void arrangementRawValues() {

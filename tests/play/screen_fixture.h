@@ -49,7 +49,7 @@ inline void putGroupOf(PuzzleSession &session, int piece, QPointF cellPos) {
     const PuzzleTable::Group *group = session.table().groupContaining(piece);
     if (!group) return;
     const int cols = session.grid().cols;
-    session.moveGroup(group->id, false, cellPos.x() - piece % cols, cellPos.y() - piece / cols);
+    session.moveGroup(group->id, PlacedBy::player, cellPos.x() - piece % cols, cellPos.y() - piece / cols);
 }
 
 inline int groupOf(const PuzzleSession &session, int piece) {

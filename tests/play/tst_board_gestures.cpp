@@ -308,7 +308,7 @@ void BoardGesturesTest::groupDropFeedback() {
     if (where == QStringLiteral("table")) delta = QPointF(0, 1.2 * u);
     const int matchesBefore = s.f.plays(SoundPlayer::Effect::match);
     s.view->tableDrag = PuzzleView::TableDrag{group, delta, false};
-    const std::optional<PuzzleTable::SettleResult> result = s.view->dropGroup(group, false, delta);
+    const std::optional<PuzzleTable::SettleResult> result = s.view->dropGroup(group, PlacedBy::player, delta);
     QVERIFY(result);
     QCOMPARE(result->code(), kind);
     QVERIFY(!s.view->tableDrag);
@@ -319,7 +319,7 @@ void BoardGesturesTest::groupDropFeedback() {
 
     // A group that is gone drops nothing, and the drag ends.
     s.view->tableDrag = PuzzleView::TableDrag{9999, {}, false};
-    QVERIFY(!s.view->dropGroup(9999, false, {}));
+    QVERIFY(!s.view->dropGroup(9999, PlacedBy::player, {}));
     QVERIFY(!s.view->tableDrag);
 }
 

@@ -64,7 +64,7 @@ void BotTest::startIsRefusedUnlessReady() {
     QCOMPARE(view.botTask, loop);
     view.stopBot();
     // Complete.
-    for (const int piece : std::vector<int>(session->tray())) session->place(piece, false);
+    for (const int piece : std::vector<int>(session->tray())) session->place(piece, PlacedBy::player);
     view.startBot();
     QVERIFY(!f.bot.isOn());
     QVERIFY(!view.botTask);

@@ -255,7 +255,7 @@ void PlayAreaTest::screenshots() {
     // A few pieces on the board, a hint, and (on the table) a group carried.
     for (int i = 0; i < 9; ++i) {
         const std::vector<int> &left = s.session->tray();
-        s.session->place(left[static_cast<std::size_t>(i) % left.size()], false);
+        s.session->place(left[static_cast<std::size_t>(i) % left.size()], PlacedBy::player);
     }
     s.session->requestHint();
     PlayArea *area = s.shown->playArea();
@@ -307,10 +307,10 @@ void PlayAreaTest::winCard() {
     for (int i = 0; i < hints; ++i) {
         s.session->requestHint();
         QVERIFY(s.session->hintPiece());
-        s.session->place(*s.session->hintPiece(), false);
+        s.session->place(*s.session->hintPiece(), PlacedBy::player);
     }
     const std::vector<int> left = s.session->tray();
-    for (std::size_t i = 0; i < left.size(); ++i) s.session->place(left[i], withBot && i == 0);
+    for (std::size_t i = 0; i < left.size(); ++i) s.session->place(left[i], withBot && i == 0 ? PlacedBy::bot : PlacedBy::player);
     QVERIFY(s.session->isComplete());
     WinOverlay *overlay = s.shown->winOverlay();
     QVERIFY(!overlay->isVisible());

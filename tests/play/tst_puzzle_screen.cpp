@@ -86,7 +86,7 @@ void PuzzleScreenTest::topBarFollowsTheState() {
     QTest::mouseClick(bar->hintButton(), Qt::LeftButton, {}, bar->hintButton()->discRect().center().toPoint());
     QCOMPARE(f.plays(SoundPlayer::Effect::hint), hintSounds + 1);
     QVERIFY(s.session->hintPiece());
-    for (const int piece : std::vector<int>(s.session->tray())) s.session->place(piece, false);
+    for (const int piece : std::vector<int>(s.session->tray())) s.session->place(piece, PlacedBy::player);
     QVERIFY(s.session->isComplete());
     QVERIFY(!bar->hintButton()->isEnabled());
     QVERIFY(bar->hintButton()->isVisible());
@@ -101,7 +101,7 @@ void PuzzleScreenTest::progressLineInRelaxMode() {
     ShownScreen s(f, f.photo(QStringLiteral("photo-r")), 12);
     QVERIFY(s.loaded());
     PuzzleTopBar *bar = s.screen->topBar();
-    s.session->place(s.session->tray().front(), false);
+    s.session->place(s.session->tray().front(), PlacedBy::player);
     f.scheduler.advance(65000);
     QCOMPARE(bar->progressText(), QStringLiteral("1 / 12  ·  1:05"));
     s.screen->model().setRelax(true);
@@ -178,7 +178,7 @@ void PuzzleScreenTest::cleanUpOnClose() {
     window->resize(800, 700);
     window->show();
     QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
-    session->place(session->tray().front(), false);
+    session->place(session->tray().front(), PlacedBy::player);
     f.store.clearSnapshot(session->key().picture, session->key().pieces);
     QVERIFY(session->isTimerRunning());
 
@@ -221,7 +221,7 @@ void PuzzleScreenTest::screenshots() {
     ShownScreen s(f, builtInPictures().first(), 48);
     QVERIFY(s.loaded());
     QCOMPARE(s.session->phase(), Phase::ready);
-    for (int i = 0; i < 7; ++i) s.session->place(s.session->tray()[static_cast<std::size_t>(i) * 3], false);
+    for (int i = 0; i < 7; ++i) s.session->place(s.session->tray()[static_cast<std::size_t>(i) * 3], PlacedBy::player);
     f.scheduler.advance(83000);
     keepPicture(s.window.get(), QStringLiteral("play-48-") + language);
     if (language == u"de") QCOMPARE(s.screen->topBar()->backButton()->accessibleName(), QStringLiteral("Zurück zur Galerie"));

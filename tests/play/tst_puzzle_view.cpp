@@ -55,7 +55,7 @@ void PuzzleViewTest::storedSettingsAndTheirDefaults() {
 void PuzzleViewTest::cleanUpSavesStopsAndCancels() {
     ReadyScreen s;
     QCOMPARE(s.session->phase(), Phase::ready);
-    s.session->place(s.session->tray().front(), false);
+    s.session->place(s.session->tray().front(), PlacedBy::player);
     s.f.store.clearSnapshot(s.session->key().picture, s.session->key().pieces);
     s.f.bot.setOn(true);
     s.view->startBot();
@@ -160,7 +160,7 @@ void PuzzleViewTest::filterThatHidesEveryPieceIsCleared() {
     // Place every border piece, then ask for border pieces only: none is left to show.
     const JigsawGrid &grid = s.session->grid();
     for (const int piece : std::vector<int>(s.session->tray())) {
-        if (TrayTools::pieceKind(piece, grid.rows, grid.cols) < 2) s.session->place(piece, false);
+        if (pieceKind(piece, grid.rows, grid.cols) != PieceKind::inside) s.session->place(piece, PlacedBy::player);
     }
     QVERIFY(!s.session->tray().empty());
     s.view->setEdgesOnly(true);
@@ -221,7 +221,7 @@ void PuzzleViewTest::dropPiece() {
     s.view->drag = PuzzleView::DragInfo{0, at, false};
     const int matches = s.f.plays(SoundPlayer::Effect::match);
     const int errors = s.f.plays(SoundPlayer::Effect::error);
-    QCOMPARE(int(s.view->dropPiece(0, false, at)), outcome);
+    QCOMPARE(int(s.view->dropPiece(0, PlacedBy::player, at)), outcome);
     QCOMPARE(s.session->mistakes(), mistakes);
     QCOMPARE(s.session->placed().contains(0), outcome == int(PuzzleView::DropOutcome::placed));
     QCOMPARE(s.f.plays(SoundPlayer::Effect::match) - matches, outcome == int(PuzzleView::DropOutcome::placed) ? 1 : 0);
@@ -236,7 +236,7 @@ namespace {
 
 void finish(PuzzleSession &session, bool withBot = false) {
     const std::vector<int> left = session.tray();
-    for (std::size_t i = 0; i < left.size(); ++i) session.place(left[i], withBot && i == 0);
+    for (std::size_t i = 0; i < left.size(); ++i) session.place(left[i], withBot && i == 0 ? PlacedBy::bot : PlacedBy::player);
 }
 
 } // namespace

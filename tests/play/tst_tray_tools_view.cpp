@@ -106,7 +106,7 @@ void TrayToolsViewTest::chipsFollowTheTray() {
     s.session->setTableMode(true);
     s.view->setTabsText(QString::number(n));
     for (const int piece : std::vector<int>(s.session->tray())) {
-        if (s.session->grid().outwardTabCount(piece) == n) s.session->place(piece, false);
+        if (s.session->grid().outwardTabCount(piece) == n) s.session->place(piece, PlacedBy::player);
     }
     QCOMPARE(panel.chip(n)->count(), 0);
     QVERIFY(panel.chip(n)->isEnabled());
@@ -125,7 +125,7 @@ void TrayToolsViewTest::tableBarCountsEveryPieceLeft() {
     s.view->setEdgesOnly(true);
     const auto left = static_cast<qlonglong>(s.session->tray().size());
     QCOMPARE(bar.countText(), QStringLiteral("%1 pieces left on the table").arg(left));
-    s.session->place(s.session->tray().front(), false);
+    s.session->place(s.session->tray().front(), PlacedBy::player);
     QCOMPARE(bar.countText(), QStringLiteral("%1 pieces left on the table").arg(left - 1));
     {
         // One piece is not "pieces".
@@ -133,7 +133,7 @@ void TrayToolsViewTest::tableBarCountsEveryPieceLeft() {
         other.session->setTableMode(true);
         TableBar single(*other.view);
         const std::vector<int> tray = other.session->tray();
-        for (std::size_t i = 1; i < tray.size(); ++i) other.session->place(tray[i], false);
+        for (std::size_t i = 1; i < tray.size(); ++i) other.session->place(tray[i], PlacedBy::player);
         QCOMPARE(single.countText(), QStringLiteral("1 piece left on the table"));
     }
     // Bring all: the tidy layout, with the restart sound each time.
@@ -146,7 +146,7 @@ void TrayToolsViewTest::tableBarCountsEveryPieceLeft() {
 void TrayToolsViewTest::optionsGoWhereTheyBelong() {
     ReadyScreen s;
     OptionsPanel panel(*s.view);
-    s.session->place(s.session->tray().front(), false); // something to save
+    s.session->place(s.session->tray().front(), PlacedBy::player); // something to save
     s.f.store.clearSnapshot(s.session->key().picture, s.session->key().pieces);
     // Turning pieces and the table go through the session, which saves the puzzle.
     panel.row(0)->toggle()->click();
