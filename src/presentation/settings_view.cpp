@@ -92,7 +92,7 @@ SettingsView::Services SettingsView::sharedServices() {
 SettingsView::SettingsView(bool inSheet, QWidget *parent) : SettingsView(sharedServices(), inSheet, parent) {}
 
 SettingsView::SettingsView(const Services &services, bool inSheet, QWidget *parent)
-    : WoodBackground(services.defaults, parent), m_services(services), m_inSheet(inSheet) {
+    : WoodBackground(services.defaults, parent), m_services(services), m_inSheet(inSheet), m_lookFade(1, services.frames) {
     m_lookFade.setOnChange([this] { update(); });
     build();
     showLook(false);

@@ -41,6 +41,7 @@ public:
         SoundPlayer &sound;
         FeedStore &feed;
         AppLanguageStore &language;
+        FrameDriver *frames = nullptr; // drives the look's fade (the shared frame clock when none)
     };
     [[nodiscard]] static Services sharedServices();
 
@@ -108,7 +109,7 @@ private:
     QWidget *m_column = nullptr;
     TableLook m_shownLook = TableLook::oak;
     TableLook m_fadingFrom = TableLook::oak;
-    AnimatedValue m_lookFade{1}; // 0 the old look ... 1 the new one
+    AnimatedValue m_lookFade; // 0 the old look ... 1 the new one
 };
 
 // The application's settings window: made on first use, then shown and raised again each time.

@@ -33,7 +33,7 @@ QRect sheetFrame(QSize size, const QRect &area) {
             fitted.width(), fitted.height()};
 }
 
-SheetHost::SheetHost(QWidget *content) : QWidget(content) {
+SheetHost::SheetHost(QWidget *content, FrameDriver *frames) : QWidget(content), m_shown(0, frames) {
     setFocusPolicy(Qt::StrongFocus);
     hide();
     if (content) {

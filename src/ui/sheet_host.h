@@ -21,7 +21,8 @@ class SheetHost : public QWidget {
 
 public:
     // Covers `content` (a window's central widget) and follows its size.
-    explicit SheetHost(QWidget *content);
+    // frames drives the sheets' moves (the shared frame clock when none).
+    explicit SheetHost(QWidget *content, FrameDriver *frames = nullptr);
     ~SheetHost() override;
 
     // Takes `sheet` into the host, shown in a frame of `size`; `onClosed` runs once when it closes,

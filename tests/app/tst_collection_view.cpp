@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/segmented_control.h"
 
+#include "screenshots.h"
 #include "test_folders.h"
 
 #include <QProcessEnvironment>
@@ -109,8 +110,7 @@ void CollectionViewTest::favouritesInGalleryOrderFollowTheHeart() {
     QCOMPARE(view->cards().size(), 1);
     QCOMPARE(view->tabs()->segments()[1], QStringLiteral("Favourites 1"));
     QVERIFY(c.picked.isEmpty());
-    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
-    if (!folder.isEmpty()) view->grab().save(folder + QStringLiteral("/collection-favourites.png"));
+    saveShot(*view, QStringLiteral("collection-favourites"));
 }
 
 void CollectionViewTest::theThumbnailPicksTheHeartDoesNot() {
@@ -128,8 +128,7 @@ void CollectionViewTest::theThumbnailPicksTheHeartDoesNot() {
     QTest::mouseClick(thumb, Qt::LeftButton, {}, thumb->rect().center() + QPoint(20, 10));
     QCOMPARE(c.picked.size(), 1);
     QCOMPARE(c.picked.first().id, picture.id);
-    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
-    if (!folder.isEmpty()) view->grab().save(folder + QStringLiteral("/collection-finished.png"));
+    saveShot(*view, QStringLiteral("collection-finished"));
 }
 
 QTEST_MAIN(CollectionViewTest)

@@ -26,6 +26,8 @@
 #include "ui/fonts.h"
 #include "ui/sheet_host.h"
 
+#include "screenshots.h"
+
 #include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -37,6 +39,7 @@
 #include <memory>
 
 using namespace morrowick;
+using namespace morrowick::test;
 
 namespace {
 
@@ -202,8 +205,7 @@ void GameInAWindowTest::aPuzzleBuiltByHandIsRecorded() {
         QTRY_VERIFY_WITH_TIMEOUT(win->isVisible(), 5000);
         QVERIFY(win->cardTexts().contains(QStringLiteral("Puzzle complete!")));
         QTest::qWait(700);
-        const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
-        if (!folder.isEmpty()) window->grab().save(folder + QStringLiteral("/game-finished.png"));
+        saveShot(*window, QStringLiteral("game-finished"));
 
         // Quit from the keyboard, as the menu says.
         QVERIFY(pointer({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
@@ -243,15 +245,14 @@ void GameInAWindowTest::theBotPlaysAPuzzleToTheEnd() {
     WoodButton *bot = screen->topBar()->botButton();
     QVERIFY(click(bot->mapToGlobal(bot->discRect().center().toPoint())));
     QTRY_VERIFY(BotSettings::shared().isOn());
-    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
     QTest::qWait(2500);
     QVERIFY(!session.placed().empty());
-    if (!folder.isEmpty()) window->grab().save(folder + QStringLiteral("/bot-playing.png"));
+    saveShot(*window, QStringLiteral("bot-playing"));
     QTRY_VERIFY_WITH_TIMEOUT(session.isComplete(), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(screen->winOverlay()->isVisible(), 5000);
     QVERIFY(screen->winOverlay()->cardTexts().contains(QStringLiteral("Solved with the bot's help")));
     QTest::qWait(700);
-    if (!folder.isEmpty()) window->grab().save(folder + QStringLiteral("/bot-finished.png"));
+    saveShot(*window, QStringLiteral("bot-finished"));
     // Stop, in the bot's own bar above the card, ends the countdown to the next puzzle. The bar has
     // faded by now; a click anywhere brings it back.
     QVERIFY(click(screen->mapToGlobal(QPoint(40, screen->height() / 2))));

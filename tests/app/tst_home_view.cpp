@@ -18,6 +18,7 @@
 
 #include "gallery_fixture.h"
 #include "png_bytes.h"
+#include "screenshots.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,13 +65,6 @@ struct ShownHome {
         (void)QTest::qWaitFor([this] { return !home->sheets()->currentSheet() && !home->sheets()->isClosing(); }, 3000);
     }
 };
-
-void keepPicture(QWidget *widget, const QString &name) {
-    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
-    if (folder.isEmpty()) return;
-    QCoreApplication::processEvents();
-    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes) {
     QFile file(folder + u'/' + name);
@@ -501,12 +495,12 @@ void HomeViewTest::screenshots() {
     QTest::qWait(300);
     const QString name = QStringLiteral("gallery-%1-%2").arg(feedPictures > 0 ? QStringLiteral("feed") : QStringLiteral("builtin"),
                                                              toRaw(language));
-    keepPicture(shown.home.get(), name);
+    saveShot(*shown.home.get(), name);
     if (feedPictures > 0) {
         // Further down the grid, among the feed's pictures.
         shown.home->scrollArea()->verticalScrollBar()->setValue(shown.home->scrollArea()->verticalScrollBar()->maximum() / 2);
         QTest::qWait(600);
-        keepPicture(shown.home.get(), name + QStringLiteral("-scrolled"));
+        saveShot(*shown.home.get(), name + QStringLiteral("-scrolled"));
     }
 }
 
@@ -539,7 +533,7 @@ void HomeViewTest::sheetScreenshots() {
     if (!help) QFAIL("no help");
     QCOMPARE(help->titleText(), helpTitle);
     settle();
-    keepPicture(shown.home.get(), QStringLiteral("sheet-help-") + suffix);
+    saveShot(*shown.home.get(), QStringLiteral("sheet-help-") + suffix);
     shown.closeSheet();
 
     shown.home->choose(picture);
@@ -547,19 +541,19 @@ void HomeViewTest::sheetScreenshots() {
     if (!sheet) QFAIL("no piece-count sheet");
     QCOMPARE(sheet->count(), 96);
     settle();
-    keepPicture(shown.home.get(), QStringLiteral("sheet-pieces-") + suffix);
+    saveShot(*shown.home.get(), QStringLiteral("sheet-pieces-") + suffix);
     shown.closeSheet();
 
     shown.home->openCollection(false);
     QVERIFY(qobject_cast<CollectionView *>(shown.sheet()));
     settle();
-    keepPicture(shown.home.get(), QStringLiteral("sheet-collection-") + suffix);
+    saveShot(*shown.home.get(), QStringLiteral("sheet-collection-") + suffix);
     shown.closeSheet();
 
     shown.home->openSettings();
     QVERIFY(qobject_cast<SettingsView *>(shown.sheet()));
     settle();
-    keepPicture(shown.home.get(), QStringLiteral("sheet-settings-") + suffix);
+    saveShot(*shown.home.get(), QStringLiteral("sheet-settings-") + suffix);
 }
 
 QTEST_MAIN(HomeViewTest)

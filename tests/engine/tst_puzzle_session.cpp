@@ -261,8 +261,8 @@ void PuzzleSessionTest::picturesThatCannotBeOpenedFail() {
 void PuzzleSessionTest::cachedFeedPictureLoadsWithoutDownload() {
     Fixture f;
     LoopbackHttpServer server;
-    // Where the game's cache looks (it takes its folder once, on first use).
-    writeFile(PictureCache::shared().root() + QStringLiteral("/full/item1.jpg"), pictureBytes(300, 200, "JPEG"));
+    // Already in the session's own cache.
+    writeFile(f.cache.root() + QStringLiteral("/full/item1.jpg"), pictureBytes(300, 200, "JPEG"));
     auto session = f.session(feedPicture(QStringLiteral("item1"), server.url(QStringLiteral("/item1.jpg"))), 24);
     QSignalSpy progress(session.get(), &PuzzleSession::downloadProgressChanged);
     QVERIFY(Fixture::settle(*session));

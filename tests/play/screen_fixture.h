@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play_fixture.h"
+#include "screenshots.h"
 
 #include "play/puzzle_screen.h"
 
@@ -34,14 +35,6 @@ struct ShownScreen {
         return QTest::qWaitFor([this] { return session->phase() != PuzzleSession::Phase::loading; }, 30000);
     }
 };
-
-// Saves what the screen shows when MORROWICK_SCREENSHOTS names a folder.
-inline void keepPicture(QWidget *widget, const QString &name) {
-    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MORROWICK_SCREENSHOTS"));
-    if (folder.isEmpty()) return;
-    QCoreApplication::processEvents();
-    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 // The table in a known state: the group holding `piece` put so that the piece's cell has its top-left
 // corner at `cellPos` (in cells from the board's top-left corner).

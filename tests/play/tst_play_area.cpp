@@ -147,7 +147,7 @@ void PlayAreaTest::tableDragJoinsTwoGroups() {
     QCOMPARE(groupOf(*s.session, 0), groupOf(*s.session, 1));
     QCOMPARE(f.haptics.performed(), QList<Haptics::Pattern>{Haptics::Pattern::alignment});
     QCOMPARE(f.plays(SoundPlayer::Effect::match), 1);
-    keepPicture(s.window.get(), QStringLiteral("play-table-joined"));
+    saveShot(*s.window.get(), QStringLiteral("play-table-joined"));
 }
 
 void PlayAreaTest::escapePutsTheGroupBack() {
@@ -268,7 +268,7 @@ void PlayAreaTest::screenshots() {
     // Whatever the mode, the board's middle is not the bare wood of the screen behind it.
     const QPoint boardMiddle = area->mapTo(s.window.get(), area->rect().center());
     QVERIFY(picture.pixelColor(boardMiddle) != picture.pixelColor(QPoint(4, 4)));
-    keepPicture(s.window.get(), QStringLiteral("play-%1%2").arg(tableOn ? QStringLiteral("table") : QStringLiteral("tray"), zoomed ? QStringLiteral("-zoomed") : QString()));
+    saveShot(*s.window.get(), QStringLiteral("play-%1%2").arg(tableOn ? QStringLiteral("table") : QStringLiteral("tray"), zoomed ? QStringLiteral("-zoomed") : QString()));
 }
 
 void PlayAreaTest::winCard_data() {
@@ -325,7 +325,7 @@ void PlayAreaTest::winCard() {
     QCOMPARE(std::any_of(texts.begin(), texts.end(), [](const QString &t) { return t.startsWith(u'+'); }), points);
     QCOMPARE(points, !withBot);
     QTest::qWait(600); // the card has faded in
-    if (!relax && !withBot && hints == 0) keepPicture(s.window.get(), QStringLiteral("play-win-card"));
+    if (!relax && !withBot && hints == 0) saveShot(*s.window.get(), QStringLiteral("play-win-card"));
 
     // "Home" leaves for the gallery; a promotion that came up is dismissed by its own button.
     if (s.shown->promotionCard()) view.dismissPromotion();

@@ -223,7 +223,7 @@ void PuzzleScreenTest::screenshots() {
     QCOMPARE(s.session->phase(), Phase::ready);
     for (int i = 0; i < 7; ++i) s.session->place(s.session->tray()[static_cast<std::size_t>(i) * 3], PlacedBy::player);
     f.scheduler.advance(83000);
-    keepPicture(s.window.get(), QStringLiteral("play-48-") + language);
+    saveShot(*s.window.get(), QStringLiteral("play-48-") + language);
     if (language == u"de") QCOMPARE(s.screen->topBar()->backButton()->accessibleName(), QStringLiteral("Zurück zur Galerie"));
     AppLanguageStore::shared().setSelected(AppLanguage::en);
 }

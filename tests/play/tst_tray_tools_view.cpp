@@ -180,7 +180,7 @@ void TrayToolsViewTest::screenshots() {
     QTRY_VERIFY(filter->popover());
     Popover *popover = filter->popover();
     QTest::qWait(300);
-    keepPicture(popover, QStringLiteral("play-filter-popover"));
+    saveShot(*popover, QStringLiteral("play-filter-popover"));
     view.showFilter = false;
     view.notify();
     QTRY_VERIFY(!filter->popover());
@@ -198,7 +198,7 @@ void TrayToolsViewTest::screenshots() {
     QTRY_VERIFY(optionsPopoverShown());
     Popover *optionsPopover = optionsPopoverShown();
     QTest::qWait(300);
-    keepPicture(optionsPopover, QStringLiteral("play-options-popover"));
+    saveShot(*optionsPopover, QStringLiteral("play-options-popover"));
     view.showOptions = false;
     view.notify();
 
@@ -213,7 +213,7 @@ void TrayToolsViewTest::screenshots() {
     card->show();
     card->raise();
     QTest::qWait(900);
-    keepPicture(s.window.get(), QStringLiteral("play-promotion-card"));
+    saveShot(*s.window.get(), QStringLiteral("play-promotion-card"));
     delete card;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/symbols.h"
 
 #include "rank_test_tables.h"
+#include "screenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,15 +30,9 @@
 #include <memory>
 
 using namespace morrowick;
+using namespace morrowick::test;
 
 namespace {
-
-void saveShot(QWidget &widget, const QString &name) {
-    const QString folder = qEnvironmentVariable("MORROWICK_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    widget.grab().save(folder + u'/' + name + QStringLiteral(".png"));
-}
 
 QColor pixel(const QImage &image, QPointF logical) {
     const qreal dpr = image.devicePixelRatio();
@@ -165,6 +160,7 @@ private slots:
 
     void medalShowcase() {
         // Every palette, open and locked, for a look.
+        if (!screenshotsAsked()) QSKIP("a picture to look at: set MORROWICK_SCREENSHOTS to a folder");
         QWidget sheet;
         sheet.setAutoFillBackground(true);
         QPalette pal;
@@ -249,6 +245,7 @@ private slots:
     }
 
     void shelfShot() {
+        if (!screenshotsAsked()) QSKIP("a picture to look at: set MORROWICK_SCREENSHOTS to a folder");
         Progress progress(rankState(1600, 48,
                                     {QStringLiteral("rank.0"), QStringLiteral("tier.0.2"), QStringLiteral("tier.0.3"),
                                      QStringLiteral("rank.1"), QStringLiteral("tier.1.2"), QStringLiteral("tier.1.3"),

@@ -4,6 +4,7 @@
 #include "presentation/presentation_keys.h"
 #include "loopback_http_server.h"
 #include "test_folders.h"
+#include "screenshots.h"
 
 #include "pictures/app_language.h"
 #include "pictures/feed_store.h"
@@ -33,15 +34,6 @@ using namespace morrowick::test;
 
 namespace {
 
-void saveShot(QWidget &widget, const QString &name) {
-    const QString folder = qEnvironmentVariable("MORROWICK_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    widget.grab().save(folder + u'/' + name + QStringLiteral(".png"));
-}
-
-// Lets the sheet's entrance and any other motion finish.
-void settle() { QTest::qWait(450); }
 
 } // namespace
 
@@ -68,7 +60,7 @@ private slots:
 
 private:
     [[nodiscard]] SettingsView::Services services() {
-        return {m_folders->defaults(), *m_sound, *m_feed, AppLanguageStore::shared()};
+        return {m_folders->defaults(), *m_sound, *m_feed, AppLanguageStore::shared(), &m_frames};
     }
     [[nodiscard]] std::unique_ptr<SettingsView> makeView(bool inSheet, QSize size = SettingsView::windowSize) {
         auto view = std::make_unique<SettingsView>(services(), inSheet);
@@ -78,8 +70,18 @@ private:
     }
 
     std::unique_ptr<TestFolders> m_folders; // for the whole run: the shared language store reads it
+    // Lets the sheet's entrance and the look's fade finish: the views' frame clock moves on by two
+    // seconds at once.
+    void settle() {
+        m_frameTime += 2.0;
+        m_frames.tick();
+        QCoreApplication::processEvents();
+    }
+
     FakeClock m_clock;
     FakeScheduler m_scheduler;
+    double m_frameTime = 0;
+    FrameDriver m_frames{[this] { return m_frameTime; }};
     std::unique_ptr<LoopbackHttpServer> m_server;
     std::unique_ptr<SoundPlayer> m_sound;
     std::unique_ptr<FeedStore> m_feed;
@@ -127,7 +129,7 @@ void TestSettingsView::closeAndDoneOnlyInASheet() {
     }
     QWidget window;
     window.resize(980, 760);
-    auto *host = new SheetHost(&window);
+    auto *host = new SheetHost(&window, &m_frames);
     window.show();
     bool closed = false;
     auto *view = new SettingsView(services(), true);
@@ -189,7 +191,8 @@ void TestSettingsView::tableLook() {
     QTest::mouseClick(swatches[1], Qt::LeftButton);
     QCOMPARE(m_folders->defaults().text(PresentationKeys::tableLook), QStringLiteral("maple"));
     QVERIFY(view->isFadingLook()); // the old table fades out over the new one
-    QTRY_VERIFY(!view->isFadingLook());
+    settle();
+    QVERIFY(!view->isFadingLook());
     QVERIFY(swatches[1]->isSelected());
     QVERIFY(!swatches[static_cast<qsizetype>(selected)]->isSelected() || selected == 1);
     QCOMPARE(view->look(), TableLook::maple); // the view's own table follows
@@ -328,7 +331,7 @@ void TestSettingsView::screenshots() {
 
         QWidget window;
         window.resize(980, 760);
-        auto *host = new SheetHost(&window);
+        auto *host = new SheetHost(&window, &m_frames);
         window.show();
         auto *sheet = SettingsView::presentInSheet(*host, services());
         settle();
