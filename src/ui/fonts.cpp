@@ -54,6 +54,11 @@ QString styleName(QFont::Weight weight) {
     return QStringLiteral("Black");
 }
 
+bool isCjk(const QLocale &locale) {
+    const QLocale::Language language = locale.language();
+    return language == QLocale::Japanese || language == QLocale::Korean || language == QLocale::Chinese;
+}
+
 // Han characters shared by the CJK languages are drawn differently in each: the language shown
 // decides which Noto CJK face comes first.
 QStringList cjkFamilies() {
@@ -85,8 +90,14 @@ QFont font(qreal pixelSize, QFont::Weight weight) {
     QFont result;
     QStringList families;
     const QString interface = registered().interface;
+    const QStringList cjk = cjkFamilies();
+    // Qt keeps the faces that stand in for missing glyphs by the first family alone, worked out once
+    // for whichever language came first; so in a CJK language its own face comes first (its Latin
+    // letters with it), and elsewhere the interface font does.
+    if (isCjk(QLocale())) families.append(cjk.first());
     if (!interface.isEmpty()) families.append(interface);
-    families.append(cjkFamilies());
+    for (const QString &family : cjk)
+        if (!families.contains(family)) families.append(family);
     result.setFamilies(families);
     result.setPixelSize(qMax(1, qRound(pixelSize)));
     result.setWeight(weight);

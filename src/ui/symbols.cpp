@@ -68,7 +68,8 @@ const QHash<QString, QString> &table() {
             {"checkmark.seal", "task_alt"},
             // Settings sections
             {"globe", "language"},
-            {"square.fill", "square"},
+            // The table: a surface with its grain, not a plain square.
+            {"square.fill", "texture"},
             {"music.note", "music_note"},
             {"leaf.fill", "eco"},
             // Help topics
