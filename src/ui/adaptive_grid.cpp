@@ -89,12 +89,12 @@ int AdaptiveGridLayout::arrange(const QRect &rect, bool apply) const {
                                                                       : item->sizeHint().height());
         }
         if (apply) {
+            // Every item of a row as high as the row, so that tiles line up along both edges; what an
+            // item shows sits at its top.
             for (qsizetype i = start; i < end; ++i) {
-                QLayoutItem *item = visible[i];
-                const int h = item->hasHeightForWidth() ? item->heightForWidth(itemWidth) : item->sizeHint().height();
                 const double x = area.left() + columns.left + static_cast<double>(i - start) * (columns.width + m_spacing);
-                item->setGeometry(QRect(static_cast<int>(std::lround(x)),
-                                        static_cast<int>(std::lround(y)) + (rowHeight - h) / 2, itemWidth, h));
+                visible[i]->setGeometry(
+                    QRect(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), itemWidth, rowHeight));
             }
         }
         y += rowHeight;

@@ -18,7 +18,7 @@ struct GridColumns {
 [[nodiscard]] GridColumns adaptiveColumns(double width, double minimum, double maximum, double spacing);
 
 // A layout that flows its items into adaptive columns, row after row, each item as wide as its column
-// and centred in its row; rows are as high as their highest item.
+// and as high as its row, which is as high as its highest item.
 class AdaptiveGridLayout : public QLayout {
     Q_OBJECT
 
