@@ -26,10 +26,14 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QGraphicsOpacityEffect>
+#include <QLinearGradient>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace morrowick {
 
@@ -184,8 +188,30 @@ QWidget *SettingsView::buildBody() {
     connect(hidden, &QScrollBar::valueChanged, m_indicator, &QScrollBar::setValue);
     connect(m_indicator, &QScrollBar::valueChanged, hidden, &QScrollBar::setValue);
     m_indicator->hide();
+
+    // The sections fade out at an edge past which there is more to scroll to, instead of being cut
+    // off by a hard line above "Done".
+    m_edgeFade = new QGraphicsOpacityEffect(m_scroll->viewport());
+    m_edgeFade->setOpacity(1); // only the mask fades (the effect's own default is 0.7)
+    m_scroll->viewport()->setGraphicsEffect(m_edgeFade);
+    connect(hidden, &QScrollBar::rangeChanged, this, [this] { updateEdgeFade(); });
+    connect(hidden, &QScrollBar::valueChanged, this, [this] { updateEdgeFade(); });
     m_scroll->installEventFilter(this);
     return m_scroll;
+}
+
+void SettingsView::updateEdgeFade() {
+    if (!m_edgeFade) return;
+    const QScrollBar *bar = m_scroll->verticalScrollBar();
+    const double height = std::max(1, m_scroll->viewport()->height());
+    const double fade = std::min(kEdgeFadeLength / height, 0.5);
+    const auto alpha = [](bool open) { return QColor(0, 0, 0, open ? 0 : 255); };
+    QLinearGradient mask(0, 0, 0, height);
+    mask.setColorAt(0, alpha(bar->value() > bar->minimum()));
+    mask.setColorAt(fade, Qt::black);
+    mask.setColorAt(1 - fade, Qt::black);
+    mask.setColorAt(1, alpha(bar->value() < bar->maximum()));
+    m_edgeFade->setOpacityMask(mask);
 }
 
 QWidget *SettingsView::section(const QString &symbol, const char *title, QWidget *content) {
@@ -308,9 +334,11 @@ void SettingsView::paintEvent(QPaintEvent *event) {
 }
 
 bool SettingsView::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_scroll && event->type() == QEvent::Resize)
+    if (watched == m_scroll && event->type() == QEvent::Resize) {
         m_indicator->setGeometry(m_scroll->width() - kIndicatorWidth - kIndicatorInset, kIndicatorInset,
                                  kIndicatorWidth, m_scroll->height() - 2 * kIndicatorInset);
+        updateEdgeFade();
+    }
     return WoodBackground::eventFilter(watched, event);
 }
 

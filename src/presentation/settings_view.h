@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSize>
 
+class QGraphicsOpacityEffect;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
@@ -67,6 +68,8 @@ public:
     [[nodiscard]] Switch *relaxSwitch() const { return m_relax; }
     [[nodiscard]] RefreshButton *refreshButton() const { return m_refresh; }
     [[nodiscard]] QScrollArea *scrollArea() const { return m_scroll; }
+    // How far the sections fade out at an edge with more beyond it, in pixels.
+    static constexpr double kEdgeFadeLength = 28;
     [[nodiscard]] QWidget *column() const { return m_column; }
     [[nodiscard]] QList<QWidget *> sections() const;
     // The thin bar over the side padding that shows where the page stands.
@@ -83,6 +86,7 @@ private:
     void build();
     [[nodiscard]] QWidget *buildHeader();
     [[nodiscard]] QWidget *buildBody();
+    void updateEdgeFade();
     [[nodiscard]] QWidget *section(const QString &symbol, const char *title, QWidget *content);
     [[nodiscard]] QWidget *languageContent();
     [[nodiscard]] QWidget *tableContent();
@@ -105,6 +109,7 @@ private:
     Switch *m_relax = nullptr;
     RefreshButton *m_refresh = nullptr;
     QScrollArea *m_scroll = nullptr;
+    QGraphicsOpacityEffect *m_edgeFade = nullptr; // the sections' fade at the scroll edges
     QScrollBar *m_indicator = nullptr;
     QWidget *m_column = nullptr;
     TableLook m_shownLook = TableLook::oak;

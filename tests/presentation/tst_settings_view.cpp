@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QGraphicsOpacityEffect>
+#include <QLinearGradient>
 #include <QTest>
 
 #include <memory>
@@ -56,6 +58,7 @@ private slots:
     void checkForNewPicturesForcesARefresh();
     void languageMenuShowsOwnNames();
     void oneSettingsWindow();
+    void sectionsFadeAtTheScrollEdges();
     void screenshots();
 
 private:
@@ -322,6 +325,26 @@ void TestSettingsView::oneSettingsWindow() {
     QVERIFY(second->isVisible());
     delete second;
     QVERIFY(!SettingsWindow::existing());
+}
+
+void TestSettingsView::sectionsFadeAtTheScrollEdges() {
+    // Short enough that the sections scroll.
+    auto view = makeView(false, QSize(520, 360));
+    QCoreApplication::processEvents();
+    QScrollBar *bar = view->scrollArea()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->scrollArea()->viewport()->graphicsEffect());
+    QVERIFY(effect);
+    // The mask's alpha at the top and at the bottom edge: 0 where the sections fade out.
+    const auto edges = [effect] {
+        const auto *gradient = static_cast<const QLinearGradient *>(effect->opacityMask().gradient());
+        return std::pair(gradient->stops().constFirst().second.alpha(), gradient->stops().constLast().second.alpha());
+    };
+    QCOMPARE(edges(), std::pair(255, 0)); // at the top: only the bottom fades
+    bar->setValue(bar->maximum() / 2);
+    QCOMPARE(edges(), std::pair(0, 0));
+    bar->setValue(bar->maximum());
+    QCOMPARE(edges(), std::pair(0, 255)); // at the end: only the top fades
 }
 
 void TestSettingsView::screenshots() {
