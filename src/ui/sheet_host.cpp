@@ -4,6 +4,7 @@
 #include "ui/soft_shadow.h"
 
 #include <QApplication>
+#include <QGraphicsEffect>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -18,11 +19,33 @@ constexpr double backdropOpacity = 0.28;
 constexpr double slide = 24; // how far a sheet drops in as it opens
 const ShadowSpec sheetShadow{QColor(0, 0, 0, 90), 18, QPointF(0, 8)};
 
+// Draws a sheet, which paints edge to edge, through a rounded card with smooth corners: the sheet and
+// its children are drawn off screen and put down as the brush of an antialiased rounded rectangle.
+// (A widget mask would cut the corners pixel by pixel, with a staircase along each.)
+class RoundedCorners final : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+protected:
+    void draw(QPainter *painter) override {
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (pixmap.isNull()) return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        // The brush's texture is the sheet as drawn, at its own pixel ratio, laid from its corner.
+        QBrush brush(pixmap);
+        brush.setTransform(QTransform::fromTranslate(offset.x(), offset.y()));
+        painter->setBrush(brush);
+        painter->drawPath(roundedRectPath(QRectF(offset, pixmap.deviceIndependentSize()), cornerRadius, false));
+        painter->restore();
+    }
+};
+
 void fitSheet(QWidget *sheet, QSize size) {
-    if (sheet->size() == size && !sheet->mask().isEmpty()) return;
+    if (!dynamic_cast<RoundedCorners *>(sheet->graphicsEffect())) sheet->setGraphicsEffect(new RoundedCorners(sheet));
     sheet->resize(size);
-    // Rounded corners by a mask: the sheet's own content paints edge to edge.
-    sheet->setMask(roundedRectPath(QRectF(QPointF(0, 0), QSizeF(size)), cornerRadius, false).toFillPolygon().toPolygon());
 }
 
 } // namespace

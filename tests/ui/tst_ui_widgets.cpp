@@ -25,6 +25,7 @@ class TestUiWidgets : public QObject {
 private slots:
     void sheetsOpenOneAtATime();
     void sheetClosesFromInsideAndByEscape();
+    void sheetCornersAreSmooth();
     void popoverKeepsItsWindowActive();
     void switchFlipsAndSlides();
     void spinnerAnimatesOnlyWhileShown();
@@ -68,6 +69,32 @@ void TestUiWidgets::sheetsOpenOneAtATime() {
     QCOMPARE(closed, (QStringList{QStringLiteral("help"), QStringLiteral("count")}));
     QTRY_VERIFY(!host->isVisible());
     QVERIFY(!host->currentSheet());
+}
+
+void TestUiWidgets::sheetCornersAreSmooth() {
+    QWidget window;
+    window.resize(980, 760);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::blue));
+    auto *host = new SheetHost(&window);
+    window.show();
+    auto *sheet = new QWidget;
+    sheet->setAutoFillBackground(true);
+    sheet->setPalette(QPalette(Qt::red));
+    host->present(sheet, QSize(520, 640));
+    QTRY_COMPARE(sheet->geometry(), QRect(230, 60, 520, 640));
+    QTest::qWait(400);
+    // No bitmap mask: the corner's arc is blended with what lies beneath, not cut pixel by pixel.
+    QVERIFY(sheet->mask().isEmpty());
+    const QImage shot = window.grab().toImage();
+    int blended = 0;
+    for (int i = 0; i < 12; ++i) {
+        const QColor c = shot.pixelColor(230 + i, 60); // the top row, where the arc runs flat
+        if (c.red() > 40 && c.red() < 215) ++blended;
+    }
+    QVERIFY2(blended >= 2, "the corner's edge is not blended");
+    // Well inside, the sheet is itself.
+    QCOMPARE(shot.pixelColor(230 + 20, 60 + 20).red(), 255);
 }
 
 void TestUiWidgets::sheetClosesFromInsideAndByEscape() {
