@@ -1,4 +1,5 @@
 #include "app/filter_bar.h"
+#include "presentation/menu_look.h"
 
 #include "pictures/localized.h"
 #include "presentation/palette.h"
@@ -110,6 +111,7 @@ QPainterPath FilterChip::focusShape() const {
 
 QMenu *FilterChip::makeMenu(QWidget *parent) {
     auto *menu = new QMenu(parent);
+    styleMenu(menu);
     const FilterMenuModel::Kind kind = m_model.kind;
     connect(menu->addAction(localized("All")), &QAction::triggered, this, [this, kind] { emit chosen(kind, std::nullopt); });
     menu->addSeparator();

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "presentation/menu_look.h"
 
 #include "app/home_view.h"
 #include "app/root_view.h"
@@ -54,6 +55,8 @@ MainWindow::MainWindow(UpdaterModel &updater, QWidget *parent)
     resize(defaultSize);
     setCentralWidget(m_root);
     new LocalizedRoot(this);
+    styleMenu(m_gameMenu);
+    styleMenu(m_helpMenu);
 
     m_newWindow->setShortcut(QKeySequence::New);
     m_closeWindow->setShortcut(QKeySequence::Close);

@@ -1,4 +1,5 @@
 #include "play/tray_tools_view.h"
+#include "presentation/menu_look.h"
 
 #include "engine/puzzle_session.h"
 #include "engine/tray_tools.h"
@@ -281,6 +282,7 @@ ArrangeButton::ArrangeButton(PuzzleView &view, QWidget *parent)
 
 QMenu *ArrangeButton::makeMenu() {
     auto *menu = new QMenu(this);
+    styleMenu(menu);
     // No check marks: each order is made once, when it is chosen.
     for (const TrayTools::Arrangement arrangement : TrayTools::allArrangements) {
         const QImage icon = Symbols::image(symbolFor(arrangement), 14, QFont::Normal, Palette::brown(), devicePixelRatioF());

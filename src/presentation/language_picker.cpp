@@ -1,4 +1,5 @@
 #include "presentation/language_picker.h"
+#include "presentation/menu_look.h"
 
 #include "pictures/localized.h"
 #include "presentation/palette.h"
@@ -58,6 +59,7 @@ void LanguagePicker::setTexts() {
 
 QMenu *LanguagePicker::makeMenu() {
     auto *menu = new QMenu(this);
+    styleMenu(menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);

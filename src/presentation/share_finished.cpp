@@ -1,4 +1,5 @@
 #include "presentation/share_finished.h"
+#include "presentation/menu_look.h"
 
 #include "pictures/localized.h"
 #include "pictures/picture_cache.h"
@@ -120,6 +121,7 @@ void ShareFinished::changeEvent(QEvent *event) {
 
 QMenu *ShareFinished::makeMenu() {
     auto *menu = new QMenu(this);
+    styleMenu(menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(localized("Copy Picture"), this, [this] {
         if (!m_item || !Share::copyPicture(*m_item)) complain(localized("This picture could not be opened."));
