@@ -95,8 +95,8 @@ void drawEmblem(QPainter &painter, const QRectF &box, const QString &symbol, qre
     Symbols::draw(painter, box, symbol, fontSize, QFont::Bold, Qt::white);
 }
 
-// The disc, rim, inner line and emblem, filling a size x size image.
-QImage medalFace(const QString &symbol, const MedalPalette &palette, int size, qreal dpr) {
+// The disc, rim, inner line and (when asked) emblem, filling a size x size image.
+QImage medalFace(const QString &symbol, const MedalPalette &palette, int size, qreal dpr, bool withEmblem) {
     QImage image = blankImage(QSizeF(size, size), dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -118,7 +118,7 @@ QImage medalFace(const QString &symbol, const MedalPalette &palette, int size, q
     p.setPen(QPen(QColor(255, 255, 255, 89), 1));
     p.drawEllipse(frame.adjusted(inset, inset, -inset, -inset));
 
-    drawEmblem(p, frame, symbol, 0.42 * size, palette, dpr);
+    if (withEmblem) drawEmblem(p, frame, symbol, 0.42 * size, palette, dpr);
     return image;
 }
 
@@ -135,7 +135,8 @@ QImage medalImage(const QString &symbol, const MedalPalette &palette, int size, 
                            (locked ? ",l," : ",u,") + QByteArray::number(dpr, 'f', 3);
     return cached(key, [&] {
         const int margin = medalShadowMargin();
-        QImage face = medalFace(symbol, palette, size, dpr);
+        // Locked, the faded disc holds the lock alone: an emblem's ghost under it only muddies both.
+        QImage face = medalFace(symbol, palette, size, dpr, !locked);
         if (locked) {
             desaturate(face);
             face = faded(face, 0.35);
@@ -188,7 +189,12 @@ QImage ribbonImage(int rank, int tier, bool locked, qreal dpr) {
         p.end();
         if (!locked) return image;
         desaturate(image);
-        return faded(image, 0.35);
+        image = faded(image, 0.35);
+        // A faded light ribbon (silver, say) all but vanishes on a cream card: its outline stays.
+        QPainter outline(&image);
+        outline.setRenderHint(QPainter::Antialiasing);
+        outline.strokePath(capsule, QPen(Palette::withOpacity(Palette::brown(), 0.45), 1));
+        return image;
     });
 }
 
