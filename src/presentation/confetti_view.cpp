@@ -3,6 +3,7 @@
 #include "platform/split_mix64.h"
 #include "presentation/palette.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <cmath>
@@ -78,14 +79,26 @@ void ConfettiView::paintEvent(QPaintEvent *) {
     if (m_done) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     const auto &colours = confettiColors();
-    for (const ConfettiPiece &piece : confettiFrame(elapsed(), width(), height())) {
+    const double t = elapsed();
+    // A thin dark edge keeps every piece apart from the table, the orange and gold ones on oak too.
+    const QPen edge(Palette::withOpacity(Palette::brown(), 0.45), 0.75);
+    for (const ConfettiPiece &piece : confettiFrame(t, width(), height())) {
+        // Each piece turns over about its long side as it falls, at a pace of its own: it narrows to
+        // an edge, shows its back a shade darker, and catches the light as it comes round.
+        const double turn = std::cos(t * (4.0 + 0.8 * (piece.index % 7)) + 1.7 * piece.index);
+        const double half = std::max(0.25, std::abs(turn)) * piece.size / 4;
+        QColor face = colours[static_cast<std::size_t>(piece.colorIndex)];
+        if (turn < 0) face = face.darker(118);
+        QLinearGradient light(0, -half, 0, half);
+        light.setColorAt(0, face.lighter(100 + static_cast<int>(30 * std::abs(turn))));
+        light.setColorAt(1, face.darker(112));
         painter.save();
         painter.translate(piece.centre);
         painter.rotate(qRadiansToDegrees(piece.angle));
-        painter.setBrush(colours[static_cast<std::size_t>(piece.colorIndex)]);
-        painter.drawRect(QRectF(-piece.size / 2, -piece.size / 4, piece.size, piece.size / 2));
+        painter.setPen(edge);
+        painter.setBrush(light);
+        painter.drawRect(QRectF(-piece.size / 2, -half, piece.size, 2 * half));
         painter.restore();
     }
 }

@@ -1,8 +1,13 @@
+#include "platform/user_defaults.h"
 #include "presentation/confetti_view.h"
 #include "presentation/palette.h"
 #include "presentation/primary_button_style.h"
+#include "presentation/presentation_keys.h"
+#include "presentation/wood_background.h"
 #include "presentation/wood_buttons.h"
 #include "ui/fonts.h"
+
+#include "screenshots.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,6 +18,7 @@
 #include <cmath>
 
 using namespace morrowick;
+using namespace morrowick::test;
 
 class TestButtonsConfetti : public QObject {
     Q_OBJECT
@@ -29,6 +35,7 @@ private slots:
     void confettiColoursGoByIndex();
     void confettiOfZeroWidthSwaysAboutTheEdge();
     void confettiViewStopsAndLetsClicksThrough();
+    void confettiOnEveryLook();
 };
 
 void TestButtonsConfetti::woodButtonIgnoresClicksWhileDisabled() {
@@ -150,6 +157,25 @@ void TestButtonsConfetti::confettiColoursGoByIndex() {
 
 void TestButtonsConfetti::confettiOfZeroWidthSwaysAboutTheEdge() {
     for (const auto &piece : confettiFrame(2, 0, 760)) QVERIFY(std::abs(piece.centre.x()) <= 60);
+}
+
+void TestButtonsConfetti::confettiOnEveryLook() {
+    if (!screenshotsAsked()) QSKIP("a picture to look at: set MORROWICK_SCREENSHOTS to a folder");
+    double now = 0;
+    FrameDriver driver([&] { return now; });
+    const auto defaults = UserDefaults::inMemory();
+    for (const char *look : {"oak", "maple", "linen", "sage", "sky"}) {
+        defaults->setText(PresentationKeys::tableLook, QString::fromLatin1(look));
+        WoodBackground table(*defaults, nullptr);
+        table.resize(520, 360);
+        auto *confetti = new ConfettiView(&table, &driver);
+        confetti->setGeometry(table.rect());
+        table.show();
+        now = 1.7;
+        driver.tick();
+        saveShot(table, QStringLiteral("confetti-") + QString::fromLatin1(look));
+        now = 0;
+    }
 }
 
 void TestButtonsConfetti::confettiViewStopsAndLetsClicksThrough() {
