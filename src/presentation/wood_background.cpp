@@ -83,6 +83,79 @@ void drawSpeckles(SurfaceCanvas &canvas, double width, double height, const QCol
     }
 }
 
+// What makes each look read as its material, over the texture: boards, their seams and knots for the
+// woods; flecks for the painted looks; slubs (thicker stretches of thread) for linen. From a
+// generator of its own, so the texture's draws stay as they are.
+void drawPlanks(SurfaceCanvas &canvas, double width, double height, const QColor &grain, SplitMix64 &random) {
+    const auto line = [&](QPointF from, QPointF to, const QColor &colour, double opacity, double lineWidth) {
+        QPainterPath path(from);
+        path.lineTo(to);
+        canvas.strokePath(path, colour, opacity, lineWidth);
+    };
+    for (double top = 0; top < height;) {
+        const double board = random.nextDouble(70, 125);
+        const double bottom = top + board;
+        // Each board a little lighter or darker than its neighbours.
+        const double tone = random.nextDouble(-1, 1);
+        line({0, top + board / 2}, {width, top + board / 2}, tone < 0 ? grain : QColor(Qt::white),
+             0.025 + 0.04 * std::abs(tone), board);
+        // Where two boards meet: a dark gap and the next board's lit edge.
+        if (bottom < height) {
+            line({0, bottom}, {width, bottom}, grain, 0.30, 1.3);
+            line({0, bottom + 1.4}, {width, bottom + 1.4}, Qt::white, 0.14, 1.0);
+        }
+        // A butt joint where one length of board ends and the next begins.
+        if (random.nextDouble(0, 1) < 0.8) {
+            const double x = random.nextDouble(0.12 * width, 0.88 * width);
+            line({x, top + 1}, {x, std::min(bottom, height)}, grain, 0.26, 1.2);
+            line({x + 1.3, top + 1}, {x + 1.3, std::min(bottom, height)}, Qt::white, 0.10, 1.0);
+        }
+        // Now and then a knot, with the grain's rings round it.
+        if (random.nextDouble(0, 1) < 0.65) {
+            const QPointF centre(random.nextDouble(0, width), top + board * random.nextDouble(0.3, 0.7));
+            const double rx = random.nextDouble(7, 14);
+            const double ry = rx * random.nextDouble(0.35, 0.55);
+            canvas.fillEllipse(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), grain, 0.30);
+            for (int ring = 1; ring <= 3; ++ring) {
+                QPainterPath path;
+                const double grow = 1 + 0.75 * ring;
+                path.addEllipse(centre, rx * grow * 1.25, ry * grow);
+                canvas.strokePath(path, grain, 0.20 - 0.045 * ring, 1.0);
+            }
+        }
+        top = bottom;
+    }
+}
+
+void drawFlecks(SurfaceCanvas &canvas, double width, double height, const QColor &grain, SplitMix64 &random) {
+    const auto count = static_cast<long long>(std::floor(width * height / 240));
+    for (long long i = 0; i < count; ++i) {
+        const double x = random.nextDouble(0, width);
+        const double y = random.nextDouble(0, height);
+        const double diameter = random.nextDouble(1.2, 3.0);
+        const bool light = i % 3 == 0;
+        canvas.fillEllipse(QRectF(x, y, diameter, diameter), light ? QColor(Qt::white) : grain,
+                           light ? random.nextDouble(0.12, 0.24) : random.nextDouble(0.10, 0.20));
+    }
+}
+
+void drawSlubs(SurfaceCanvas &canvas, double width, double height, SplitMix64 &random) {
+    const QColor thread = rgbColor(0.50, 0.42, 0.30);
+    const auto count = static_cast<long long>(std::floor(width * height / 260));
+    for (long long i = 0; i < count; ++i) {
+        // Along a thread of the weave, one way or the other.
+        const bool across = random.nextDouble(0, 1) < 0.5;
+        const double along = random.nextDouble(0, across ? width : height);
+        const double at = 3 * std::floor(random.nextDouble(0, across ? height : width) / 3);
+        const double length = random.nextDouble(3, 12);
+        const double opacity = random.nextDouble(0.05, 0.12);
+        const double lineWidth = random.nextDouble(0.9, 1.7);
+        QPainterPath path(across ? QPointF(along, at) : QPointF(at, along));
+        path.lineTo(across ? QPointF(along + length, at) : QPointF(at, along + length));
+        canvas.strokePath(path, i % 3 == 0 ? QColor(Qt::white) : thread, opacity, lineWidth);
+    }
+}
+
 QCache<QString, QPixmap> &surfaceCache() {
     // Cost in kilobytes: a few window sizes at a high pixel ratio.
     static QCache<QString, QPixmap> cache(96 * 1024);
@@ -109,6 +182,23 @@ void drawSurface(SurfaceCanvas &canvas, QSizeF size, TableLook look) {
     }
 }
 
+void drawMaterial(SurfaceCanvas &canvas, QSizeF size, TableLook look) {
+    const double width = std::max(size.width(), 0.0);
+    const double height = std::max(size.height(), 0.0);
+    SplitMix64 random(Seeds::woodTexture ^ 0x6d6174657269616cULL);
+    switch (tableLookTexture(look)) {
+    case TableTexture::woodGrain:
+        drawPlanks(canvas, width, height, tableLookGrain(look), random);
+        break;
+    case TableTexture::weave:
+        drawSlubs(canvas, width, height, random);
+        break;
+    case TableTexture::speckles:
+        drawFlecks(canvas, width, height, tableLookGrain(look), random);
+        break;
+    }
+}
+
 QPixmap surfacePixmap(QSize size, TableLook look, double devicePixelRatio) {
     const double dpr = devicePixelRatio > 0 ? devicePixelRatio : 1;
     if (size.isEmpty()) return {};
@@ -123,6 +213,7 @@ QPixmap surfacePixmap(QSize size, TableLook look, double devicePixelRatio) {
         painter.setRenderHint(QPainter::Antialiasing);
         PainterSurfaceCanvas canvas(painter);
         drawSurface(canvas, size, look);
+        drawMaterial(canvas, size, look);
     }
     const auto cost = std::max<qint64>(1, static_cast<qint64>(pixmap.width()) * pixmap.height() * 4 / 1024);
     surfaceCache().insert(key, new QPixmap(pixmap), cost);

@@ -38,7 +38,12 @@ private:
 // from a generator seeded afresh with 42, so the same size and look always give the same picture.
 void drawSurface(SurfaceCanvas &canvas, QSizeF size, TableLook look);
 
-// The surface as a pixmap, made once per (size, look, device pixel ratio) and then served from a
+// What the surface adds over that so that each look reads as its material: boards with their seams,
+// joints and knots for oak and maple, flecks for sage and sky, slubs for linen; from a generator of
+// its own, also the same for the same size and look.
+void drawMaterial(SurfaceCanvas &canvas, QSizeF size, TableLook look);
+
+// The surface (drawSurface, then drawMaterial) as a pixmap, made once per (size, look, device pixel ratio) and then served from a
 // cache: the texture is deterministic, so the cached picture is the one a fresh drawing would give.
 [[nodiscard]] QPixmap surfacePixmap(QSize size, TableLook look, double devicePixelRatio);
 

@@ -6,13 +6,18 @@
 #include "presentation/table_look.h"
 #include "presentation/wood_background.h"
 
+#include "screenshots.h"
+
+#include <QDir>
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 using namespace morrowick;
+using namespace morrowick::test;
 
 namespace {
 
@@ -81,6 +86,8 @@ private slots:
     void linenThreads();
     void linenWithNoHeight();
     void texturesRepeatExactly();
+    void everyLookForALook();
+    void eachLookReadsAsItsMaterial();
     void backgroundFollowsTheStoredLook();
 };
 
@@ -234,6 +241,62 @@ void TestWoodLook::linenWithNoHeight() {
     QCOMPARE(record(TableLook::linen, QSizeF(0, 0)).strokes.size(), 0);
 }
 
+void TestWoodLook::eachLookReadsAsItsMaterial() {
+    const auto material = [](TableLook look, QSizeF size) {
+        RecordingCanvas canvas;
+        drawMaterial(canvas, size, look);
+        return canvas;
+    };
+    const QSizeF window(980, 760);
+    for (TableLook look : allTableLooks()) {
+        const RecordingCanvas first = material(look, window);
+        QVERIFY(first == material(look, window)); // the same every time
+        QVERIFY(first.gradients.isEmpty());
+        // Drawn over the texture without touching its generator: the texture is as before.
+        RecordingCanvas both;
+        drawSurface(both, window, look);
+        QVERIFY(both == record(look, window));
+        switch (tableLookTexture(look)) {
+        case TableTexture::woodGrain: {
+            // Boards 70 to 125 high: at least six seams across 760, each with a lit edge, and knots.
+            const auto across = std::count_if(first.strokes.begin(), first.strokes.end(), [](const auto &stroke) {
+                return stroke.points.size() == 2 && stroke.points[0].y() == stroke.points[1].y() &&
+                       stroke.points[0].x() == 0 && stroke.width < 2;
+            });
+            QVERIFY2(across >= 12, qPrintable(QString::number(across)));
+            QVERIFY(!first.dots.isEmpty());
+            break;
+        }
+        case TableTexture::speckles:
+            QVERIFY(first.dots.size() > 2000);
+            for (const auto &dot : first.dots) QVERIFY(dot.rect.width() >= 1.2 && dot.opacity >= 0.10);
+            break;
+        case TableTexture::weave:
+            QVERIFY(first.strokes.size() > 2000);
+            for (const auto &stroke : first.strokes) {
+                QCOMPARE(stroke.points.size(), 2);
+                // Along a thread of the weave, which lie 3 apart.
+                const bool across = stroke.points[0].y() == stroke.points[1].y();
+                const double at = across ? stroke.points[0].y() : stroke.points[0].x();
+                QCOMPARE(std::fmod(at, 3.0), 0.0);
+            }
+            break;
+        }
+    }
+    QVERIFY(material(TableLook::sky, QSizeF(0, 0)).dots.isEmpty());
+    QVERIFY(material(TableLook::oak, QSizeF(300, 0)).strokes.isEmpty());
+}
+
+void TestWoodLook::everyLookForALook() {
+    if (!screenshotsAsked()) QSKIP("a picture to look at: set MORROWICK_SCREENSHOTS to a folder");
+    const QString folder = qEnvironmentVariable("MORROWICK_SCREENSHOTS");
+    QDir().mkpath(folder);
+    for (TableLook look : allTableLooks())
+        for (const double dpr : {1.0, 2.0})
+            surfacePixmap(QSize(480, 300), look, dpr)
+                .save(folder + QStringLiteral("/look-%1-%2x.png").arg(toRaw(look)).arg(dpr));
+}
+
 void TestWoodLook::texturesRepeatExactly() {
     for (TableLook look : allTableLooks()) {
         const RecordingCanvas first = record(look, QSizeF(980, 760));
@@ -250,6 +313,7 @@ void TestWoodLook::texturesRepeatExactly() {
         painter.setRenderHint(QPainter::Antialiasing);
         PainterSurfaceCanvas canvas(painter);
         drawSurface(canvas, QSizeF(300, 200), TableLook::maple);
+        drawMaterial(canvas, QSizeF(300, 200), TableLook::maple);
     }
     QCOMPARE(cached.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), fresh);
     QVERIFY(surfacePixmap(QSize(300, 200), TableLook::maple, 2).cacheKey() != cached.cacheKey());
@@ -275,3 +339,5 @@ void TestWoodLook::backgroundFollowsTheStoredLook() {
 
 QTEST_MAIN(TestWoodLook)
 #include "tst_wood_look.moc"
+
+#include "screenshots.h"
