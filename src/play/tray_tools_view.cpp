@@ -29,6 +29,9 @@ namespace morrowick {
 
 namespace {
 
+// The captions under the options' titles: brown strong enough to read on cream (4.8:1).
+QColor secondaryText() { return Palette::withOpacity(Palette::brown(), 0.8); }
+
 const char *const kFilter = QT_TRANSLATE_NOOP("Morrowick", "Filter the pieces by shape");
 const char *const kArrange = QT_TRANSLATE_NOOP("Morrowick", "Arrange the pieces");
 const char *const kBringAll = QT_TRANSLATE_NOOP("Morrowick", "Bring all pieces to the board");
@@ -92,7 +95,7 @@ OptionRow::OptionRow(const char *title, const char *subtitle, QWidget *parent)
       m_title(title),
       m_subtitle(subtitle),
       m_titleLabel(label(Fonts::font(15, QFont::Black), Palette::brown(), this)),
-      m_subtitleLabel(label(Fonts::font(12, QFont::Normal), Palette::withOpacity(Palette::brown(), 0.65), this)),
+      m_subtitleLabel(label(Fonts::font(12, QFont::Normal), secondaryText(), this)),
       m_switch(new Switch(this)) {
     m_subtitleLabel->setWordWrap(true);
     m_switch->setTint(Palette::orange());
@@ -174,7 +177,7 @@ FilterPanel::FilterPanel(PuzzleView &view, QWidget *parent)
       m_edges(new OptionRow(QT_TRANSLATE_NOOP("Morrowick", "Border pieces only"),
                             QT_TRANSLATE_NOOP("Morrowick", "The ones with a flat side."), this)),
       m_tabsTitle(label(Fonts::font(15, QFont::Black), Palette::brown(), this)),
-      m_tabsHelp(label(Fonts::font(12, QFont::Normal), Palette::withOpacity(Palette::brown(), 0.65), this)),
+      m_tabsHelp(label(Fonts::font(12, QFont::Normal), secondaryText(), this)),
       m_showAll(new AccentTextButton(this)) {
     setFixedWidth(300);
     m_tabsHelp->setWordWrap(true);
