@@ -13,7 +13,11 @@ namespace morrowick {
 namespace {
 
 QString css(const QColor &color) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alphaF());
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(double(color.alphaF()));
 }
 
 // Whether transparent pixels of a window show what lies beneath it. On X11 that takes a compositing
