@@ -106,21 +106,18 @@ ImportProblem checkImportFile(const QString &path) {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) return ImportProblem::unreadableFile;
     if (info.size() > HomeView::maximumImportBytes) return ImportProblem::tooLarge;
+    // Checked before any reader looks at the header: reading a PNG's header already reads the chunks
+    // before its pixels, and a chunk that lies about its length costs its length.
+    const PictureCheck check = checkPicture(path);
+    if (check == PictureCheck::notAPicture) return ImportProblem::notAPicture;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) return ImportProblem::notAPicture;
     // The header tells the size; nothing is decoded yet.
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) return ImportProblem::notAPicture;
     if (size.width() > HomeView::maximumImportSide || size.height() > HomeView::maximumImportSide ||
         qint64(size.width()) * size.height() > HomeView::maximumImportPixels)
         return ImportProblem::tooManyPixels;
-    switch (checkPicture(path)) {
-    case PictureCheck::opens: return ImportProblem::none;
-    case PictureCheck::notAPicture: return ImportProblem::notAPicture;
-    case PictureCheck::tooLargeToOpen: return ImportProblem::tooLargeToOpen;
-    }
-    return ImportProblem::notAPicture;
+    return check == PictureCheck::tooLargeToOpen ? ImportProblem::tooLargeToOpen : ImportProblem::none;
 }
 
 QString importProblemText(ImportProblem problem) {

@@ -273,6 +273,10 @@ void HomeViewTest::aFailedImportChangesNothing_data() {
     QTest::newRow("too large to open") << QStringLiteral("deep.png")
                                        << pngHeaderOnly({6000, 6000}, 16, PngColour::rgba, false)
                                        << ImportProblem::tooLargeToOpen;
+    QTest::newRow("PNG claiming a 2 GB text chunk")
+        << QStringLiteral("tiny.png")
+        << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108000000003a7e9b5564000025744558746162")
+        << ImportProblem::notAPicture;
     QTest::newRow("PNG chunk past its end")
         << QStringLiteral("short.png") << pngOf({40, 30}).left(60) << ImportProblem::notAPicture;
 }
