@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Settings…</source>
-        <translation>Einstellungen …</translation>
+        <translation>Einstellungen&#xa0;…</translation>
     </message>
     <message>
         <source>Quit Morrowick</source>
@@ -165,9 +165,12 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <source>1 picture</source>
         <translation>1 Bild</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pictures</source>
-        <translation>%lld Bilder</translation>
+        <translation>
+            <numerusform>%lld Bild</numerusform>
+            <numerusform>%lld Bilder</numerusform>
+        </translation>
     </message>
     <message>
         <source>New pictures need a connection. The built-in ones always work.</source>
@@ -231,7 +234,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>The sliders button on the puzzle bar has four switches. Turn pieces: tap a piece to turn it a quarter, and it clicks in only the right way up. Pieces on the table: the pieces lie all round the board instead of in a tray. Relax mode: no clock and no stars. Faint guide: a pale copy of the picture on the board.</source>
-        <translation>Der Reglerknopf in der Puzzleleiste hat vier Schalter. Teile drehen: Tipp ein Teil an, um es eine Vierteldrehung zu drehen; es rastet nur richtig herum ein. Teile auf dem Tisch: Die Teile liegen rund um das Brett statt in einer Leiste. Entspannt spielen: keine Uhr und keine Sterne. Blasse Vorlage: eine blasse Kopie des Bildes auf dem Brett.</translation>
+        <translation>Der Reglerknopf in der Puzzleleiste hat vier Schalter. Teile drehen: Tipp ein Teil an, um es eine Vierteldrehung zu drehen; es rastet nur richtig herum ein. Teile auf dem Tisch: Die Teile liegen rund um das Brett statt in einer Leiste. Entspannter Modus: keine Uhr und keine Sterne. Blasse Vorlage: eine blasse Kopie des Bildes auf dem Brett.</translation>
     </message>
     <message>
         <source>Pieces on the table</source>
@@ -271,7 +274,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>The gear button on the home screen opens Settings: choose the table, the music and the language, or turn on Relax mode. My Collection keeps the puzzles you have finished and the pictures you have hearted, and its Awards tab shows your rank: every puzzle you finish on your own earns points, bigger puzzles earn more, and each new rank comes with a medal. Share a finished picture from its card or from the finished screen.</source>
-        <translation>Das Zahnrad auf dem Startbildschirm öffnet die Einstellungen: Wähl Tisch, Musik und Sprache oder schalte „Entspannt spielen“ ein. „Meine Sammlung“ bewahrt deine fertigen Puzzles und die Bilder mit Herz auf, und ihr Reiter „Auszeichnungen“ zeigt deinen Rang: Jedes Puzzle, das du allein fertig machst, bringt Punkte, größere bringen mehr, und zu jedem neuen Rang gibt es eine Medaille. Ein fertiges Bild teilst du über seine Karte oder über den Abschlussbildschirm.</translation>
+        <translation>Das Zahnrad auf dem Startbildschirm öffnet die Einstellungen: Wähl Tisch, Musik und Sprache oder schalte den entspannten Modus ein. „Meine Sammlung“ bewahrt deine gelösten Puzzles und die Bilder mit Herz auf, und ihr Reiter „Auszeichnungen“ zeigt deinen Rang: Jedes Puzzle, das du allein löst, bringt Punkte, größere bringen mehr, und zu jedem neuen Rang gibt es eine Medaille. Ein gelöstes Puzzle teilst du über seine Karte oder über den Abschlussbildschirm.</translation>
     </message>
     <message>
         <source>Use your own photo</source>
@@ -323,7 +326,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Finished</source>
-        <translation>Geschafft</translation>
+        <translation>Gelöst</translation>
     </message>
     <message>
         <source>Start</source>
@@ -355,7 +358,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Finished %lld  ·  Favourites %lld</source>
-        <translation>Fertig %lld  ·  Favoriten %lld</translation>
+        <translation>Gelöst %lld  ·  Favoriten %lld</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -373,9 +376,12 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <source>%@ · %lld pieces</source>
         <translation>%@ · %lld Teile</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld-day streak</source>
-        <translation>%lld Tage in Folge</translation>
+        <translation>
+            <numerusform>%lld Tag in Folge</numerusform>
+            <numerusform>%lld Tage in Folge</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done ✓</source>
@@ -387,7 +393,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Finish a puzzle and it will be kept here.</source>
-        <translation>Mach ein Puzzle fertig, und es wird hier aufbewahrt.</translation>
+        <translation>Löse ein Puzzle, und es wird hier aufbewahrt.</translation>
     </message>
     <message>
         <source>Tap the heart on a picture to keep it here.</source>
@@ -395,7 +401,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Finished %lld</source>
-        <translation>Fertig %lld</translation>
+        <translation>Gelöst %lld</translation>
     </message>
     <message>
         <source>Favourites %lld</source>

@@ -165,9 +165,12 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <source>1 picture</source>
         <translation>1 imagen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pictures</source>
-        <translation>%lld imágenes</translation>
+        <translation>
+            <numerusform>%lld imagen</numerusform>
+            <numerusform>%lld imágenes</numerusform>
+        </translation>
     </message>
     <message>
         <source>New pictures need a connection. The built-in ones always work.</source>
@@ -251,7 +254,7 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
     </message>
     <message>
         <source>Watch the bot play</source>
-        <translation>Mira jugar al bot</translation>
+        <translation>Ver jugar al bot</translation>
     </message>
     <message>
         <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
@@ -373,9 +376,12 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <source>%@ · %lld pieces</source>
         <translation>%@ · %lld piezas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld-day streak</source>
-        <translation>Racha de %lld días</translation>
+        <translation>
+            <numerusform>Racha de %lld día</numerusform>
+            <numerusform>Racha de %lld días</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done ✓</source>

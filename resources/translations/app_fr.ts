@@ -165,9 +165,12 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <source>1 picture</source>
         <translation>1 image</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pictures</source>
-        <translation>%lld images</translation>
+        <translation>
+            <numerusform>%lld image</numerusform>
+            <numerusform>%lld images</numerusform>
+        </translation>
     </message>
     <message>
         <source>New pictures need a connection. The built-in ones always work.</source>
@@ -187,7 +190,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>The picture is too large: at most 20,000 pixels on a side and 120 megapixels.</source>
-        <translation>L’image est trop grande : 20 000 pixels de côté et 120 mégapixels au plus.</translation>
+        <translation>L’image est trop grande&#xa0;: 20 000 pixels de côté et 120 mégapixels au plus.</translation>
     </message>
     <message>
         <source>In progress</source>
@@ -231,7 +234,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>The sliders button on the puzzle bar has four switches. Turn pieces: tap a piece to turn it a quarter, and it clicks in only the right way up. Pieces on the table: the pieces lie all round the board instead of in a tray. Relax mode: no clock and no stars. Faint guide: a pale copy of the picture on the board.</source>
-        <translation>Le bouton réglages de la barre du puzzle a quatre interrupteurs. Pièces tournées : touche une pièce pour la faire pivoter d’un quart de tour ; elle ne s’emboîte que dans le bon sens. Pièces sur la table : les pièces sont posées tout autour du plateau au lieu d’être dans un bac. Mode détente : ni chrono ni étoiles. Guide pâle : une copie pâle de l’image sur le plateau.</translation>
+        <translation>Le bouton réglages de la barre du puzzle a quatre interrupteurs. Rotation des pièces&#xa0;: touche une pièce pour la faire pivoter d’un quart de tour&#xa0;; elle ne s’emboîte que dans le bon sens. Pièces sur la table&#xa0;: les pièces sont posées tout autour du plateau au lieu d’être dans un bac. Mode détente&#xa0;: ni chrono ni étoiles. Guide pâle&#xa0;: une copie pâle de l’image sur le plateau.</translation>
     </message>
     <message>
         <source>Pieces on the table</source>
@@ -239,7 +242,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Drag a piece to move it. Put two pieces that belong side by side next to each other and they click together into a group; a group moves as one and clicks onto the board as one. Pinch to zoom, and drag the empty table to move around. &quot;Bring all pieces to the board&quot; lays every piece out in neat rows around the board, border pieces first.</source>
-        <translation>Fais glisser une pièce pour la déplacer. Approche deux pièces voisines l’une de l’autre : elles s’emboîtent en un groupe, qui se déplace d’un bloc et se pose d’un bloc sur le plateau. Pince pour zoomer et fais glisser la table vide pour te déplacer. « Ramener toutes les pièces au plateau » range chaque pièce en rangées nettes autour du plateau, les bords d’abord.</translation>
+        <translation>Fais glisser une pièce pour la déplacer. Approche deux pièces voisines l’une de l’autre&#xa0;: elles s’emboîtent en un groupe, qui se déplace d’un bloc et se pose d’un bloc sur le plateau. Pince pour zoomer et fais glisser la table vide pour te déplacer. «&#xa0;Ramener toutes les pièces au plateau&#xa0;» range chaque pièce en rangées nettes autour du plateau, les bords d’abord.</translation>
     </message>
     <message>
         <source>Find the right piece</source>
@@ -247,15 +250,15 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
-        <translation>Le bouton filtre (à côté du plateau, ou sur la barre de la table) n’affiche que les pièces de bord, ou seulement celles à 0, 1, 2, 3 ou 4 tenons. Un tenon est une bosse qui dépasse : une pièce à 4 tenons s’emboîte dans quatre creux. Le nombre sous chaque choix indique combien il en reste. Sur la table, les autres pièces pâlissent. Le bouton flèches réorganise le plateau : mélangé, bords d’abord ou par couleur.</translation>
+        <translation>Le bouton filtre (à côté du plateau, ou sur la barre de la table) n’affiche que les pièces de bord, ou seulement celles à 0, 1, 2, 3 ou 4 tenons. Un tenon est une bosse qui dépasse&#xa0;: une pièce à 4 tenons s’emboîte dans quatre creux. Le nombre sous chaque choix indique combien il en reste. Sur la table, les autres pièces pâlissent. Le bouton flèches réorganise le plateau&#xa0;: mélangé, bords d’abord ou par couleur.</translation>
     </message>
     <message>
         <source>Watch the bot play</source>
-        <translation>Regarde jouer le robot</translation>
+        <translation>Regarder jouer le robot</translation>
     </message>
     <message>
         <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
-        <translation>Touche le bouton lecture de la barre du puzzle et le robot assemble le puzzle comme le ferait une personne : les coins, puis le bord, puis le milieu. Choisis Lent, Moyen ou Rapide, et touche n’importe quelle pièce pour reprendre la main. Un puzzle où le robot a aidé ne compte ni pour les étoiles ni pour les meilleurs temps.</translation>
+        <translation>Touche le bouton lecture de la barre du puzzle et le robot assemble le puzzle comme le ferait une personne&#xa0;: les coins, puis le bord, puis le milieu. Choisis Lent, Moyen ou Rapide, et touche n’importe quelle pièce pour reprendre la main. Un puzzle où le robot a aidé ne compte ni pour les étoiles ni pour les meilleurs temps.</translation>
     </message>
     <message>
         <source>Daily puzzle and Continue</source>
@@ -263,7 +266,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>There is a new daily puzzle every day, and finishing it builds your streak. Your progress is saved after every piece, so you can leave a big puzzle and pick it up later from the Continue row.</source>
-        <translation>Chaque jour apporte un nouveau puzzle du jour, et le terminer prolonge ta série. Ta progression est enregistrée après chaque pièce : tu peux laisser un grand puzzle et le reprendre plus tard depuis la rangée Reprendre.</translation>
+        <translation>Chaque jour apporte un nouveau puzzle du jour, et le terminer prolonge ta série. Ta progression est enregistrée après chaque pièce&#xa0;: tu peux laisser un grand puzzle et le reprendre plus tard depuis la rangée Reprendre.</translation>
     </message>
     <message>
         <source>Settings and My Collection</source>
@@ -271,7 +274,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>The gear button on the home screen opens Settings: choose the table, the music and the language, or turn on Relax mode. My Collection keeps the puzzles you have finished and the pictures you have hearted, and its Awards tab shows your rank: every puzzle you finish on your own earns points, bigger puzzles earn more, and each new rank comes with a medal. Share a finished picture from its card or from the finished screen.</source>
-        <translation>La roue dentée de l’écran d’accueil ouvre les Réglages : choisis la table, la musique et la langue, ou active le mode détente. Ma collection garde les puzzles que tu as terminés et les images que tu as mises en favori, et son onglet Récompenses montre ton rang : chaque puzzle terminé seul rapporte des points, les grands en rapportent plus, et chaque nouveau rang vient avec une médaille. Partage une image terminée depuis sa carte ou depuis l’écran de fin.</translation>
+        <translation>La roue dentée de l’écran d’accueil ouvre les Réglages&#xa0;: choisis la table, la musique et la langue, ou active le mode détente. Ma collection garde les puzzles que tu as terminés et les images que tu as mises en favori, et son onglet Récompenses montre ton rang&#xa0;: chaque puzzle terminé seul rapporte des points, les grands en rapportent plus, et chaque nouveau rang vient avec une médaille. Partage une image terminée depuis sa carte ou depuis l’écran de fin.</translation>
     </message>
     <message>
         <source>Use your own photo</source>
@@ -279,7 +282,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Choose Add your photo at the end of the gallery to turn a picture of your own into a puzzle. It stays on your device.</source>
-        <translation>Choisis « Ajouter ta photo » à la fin de la galerie pour faire un puzzle d’une de tes images. Elle reste sur ton appareil.</translation>
+        <translation>Choisis «&#xa0;Ajouter ta photo&#xa0;» à la fin de la galerie pour faire un puzzle d’une de tes images. Elle reste sur ton appareil.</translation>
     </message>
     <message>
         <source>Pictures and being offline</source>
@@ -295,7 +298,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Still stuck, or found a problem?</source>
-        <translation>Toujours bloqué, ou un problème ?</translation>
+        <translation>Toujours bloqué, ou un problème&#xa0;?</translation>
     </message>
     <message>
         <source>Morrowick is free and has no ads. It collects nothing about you.</source>
@@ -335,7 +338,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Credit: %@</source>
-        <translation>Crédit : %@</translation>
+        <translation>Crédit&#xa0;: %@</translation>
     </message>
     <message>
         <source>Remove this photo</source>
@@ -343,7 +346,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>How many pieces?</source>
-        <translation>Combien de pièces ?</translation>
+        <translation>Combien de pièces&#xa0;?</translation>
     </message>
     <message>
         <source>%lld</source>
@@ -373,9 +376,12 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <source>%@ · %lld pieces</source>
         <translation>%@ · %lld pièces</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld-day streak</source>
-        <translation>%lld jours d’affilée</translation>
+        <translation>
+            <numerusform>%lld jour d’affilée</numerusform>
+            <numerusform>%lld jours d’affilée</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done ✓</source>

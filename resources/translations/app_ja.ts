@@ -155,7 +155,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Pictures (%@)</source>
-        <translation>画像 (%@)</translation>
+        <translation>絵（%@）</translation>
     </message>
     <message>
         <source>The photo could not be added</source>
@@ -165,9 +165,11 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>1 picture</source>
         <translation>1 枚の絵</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pictures</source>
-        <translation>%lld 枚の絵</translation>
+        <translation>
+            <numerusform>%lld 枚の絵</numerusform>
+        </translation>
     </message>
     <message>
         <source>New pictures need a connection. The built-in ones always work.</source>
@@ -179,7 +181,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The file is larger than 64 MB. Try a smaller copy of the picture.</source>
-        <translation>ファイルが 64 MB を超えています。小さいサイズの画像でお試しください。</translation>
+        <translation>ファイルが 64 MB を超えています。絵の小さいコピーでお試しください。</translation>
     </message>
     <message>
         <source>This file is not a picture Morrowick can open.</source>
@@ -187,7 +189,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The picture is too large: at most 20,000 pixels on a side and 120 megapixels.</source>
-        <translation>画像が大きすぎます。1 辺 20,000 ピクセル、合計 1 億 2,000 万ピクセルまでです。</translation>
+        <translation>絵が大きすぎます。1 辺 20,000 ピクセル、合計 1 億 2,000 万ピクセルまでです。</translation>
     </message>
     <message>
         <source>In progress</source>
@@ -323,7 +325,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation>クリア済み</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Start</source>
@@ -335,7 +337,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Credit: %@</source>
-        <translation>クレジット: %@</translation>
+        <translation>クレジット：%@</translation>
     </message>
     <message>
         <source>Remove this photo</source>
@@ -373,13 +375,15 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>%@ · %lld pieces</source>
         <translation>%@ · %lld ピース</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld-day streak</source>
-        <translation>%lld日連続</translation>
+        <translation>
+            <numerusform>%lld 日連続</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done ✓</source>
-        <translation>クリア ✓</translation>
+        <translation>完成 ✓</translation>
     </message>
     <message>
         <source>Play</source>
@@ -411,7 +415,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
-        <translation>画像を開くにはメモリが足りません。もっと小さいコピーでお試しください。</translation>
+        <translation>絵を開くにはメモリが足りません。絵の小さいコピーでお試しください。</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@
         <source>Morrowick %@
 A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>Morrowick %@
-직소 퍼즐 게임. 계정도 광고도 없고, 아무것도 보내지 않습니다.</translation>
+직소 퍼즐 게임이에요. 계정도 광고도 없고, 아무것도 보내지 않아요.</translation>
     </message>
     <message>
         <source>Category</source>
@@ -123,11 +123,11 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Sound off</source>
-        <translation>소리 끔</translation>
+        <translation>소리 꺼짐</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation>소리 켬</translation>
+        <translation>소리 켜짐</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -165,9 +165,11 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>1 picture</source>
         <translation>그림 1개</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pictures</source>
-        <translation>그림 %lld개</translation>
+        <translation>
+            <numerusform>그림 %lld개</numerusform>
+        </translation>
     </message>
     <message>
         <source>New pictures need a connection. The built-in ones always work.</source>
@@ -231,7 +233,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The sliders button on the puzzle bar has four switches. Turn pieces: tap a piece to turn it a quarter, and it clicks in only the right way up. Pieces on the table: the pieces lie all round the board instead of in a tray. Relax mode: no clock and no stars. Faint guide: a pale copy of the picture on the board.</source>
-        <translation>퍼즐 막대의 슬라이더 버튼에는 스위치가 네 개 있어요. 조각 돌리기: 조각을 탭하면 90도씩 돌고, 바른 방향일 때만 맞춰져요. 테이블에 조각 펼치기: 조각이 트레이 대신 보드 둘레에 놓여요. 느긋한 모드: 시계도 별도 없어요. 흐린 안내 그림: 보드에 그림이 흐리게 깔려요.</translation>
+        <translation>퍼즐 막대의 슬라이더 버튼에는 스위치가 네 개 있어요. 조각 돌리기: 조각을 탭하면 90도씩 돌고, 바른 방향일 때만 맞춰져요. 테이블에 조각 펼치기: 조각이 트레이 대신 보드 둘레에 놓여요. 느긋한 모드: 시계와 별이 없어요. 흐린 안내 그림: 보드에 그림이 흐리게 깔려요.</translation>
     </message>
     <message>
         <source>Pieces on the table</source>
@@ -251,7 +253,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Watch the bot play</source>
-        <translation>봇이 하는 걸 구경하기</translation>
+        <translation>봇이 맞추는 모습 보기</translation>
     </message>
     <message>
         <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
@@ -271,7 +273,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The gear button on the home screen opens Settings: choose the table, the music and the language, or turn on Relax mode. My Collection keeps the puzzles you have finished and the pictures you have hearted, and its Awards tab shows your rank: every puzzle you finish on your own earns points, bigger puzzles earn more, and each new rank comes with a medal. Share a finished picture from its card or from the finished screen.</source>
-        <translation>홈 화면의 톱니바퀴 버튼을 누르면 설정이 열려요. 테이블, 음악, 언어를 고르거나 느긋한 모드를 켤 수 있어요. 내 컬렉션에는 완성한 퍼즐과 하트를 누른 그림이 모이고, 어워드 탭에서 내 등급을 볼 수 있어요. 혼자 완성한 퍼즐마다 포인트를 받고, 큰 퍼즐일수록 더 많이 받으며, 새 등급마다 메달이 주어져요. 완성한 그림은 카드나 완성 화면에서 공유할 수 있어요.</translation>
+        <translation>홈 화면의 톱니바퀴 버튼을 누르면 설정이 열려요. 테이블, 음악, 언어를 고르거나 느긋한 모드를 켤 수 있어요. 내 컬렉션에는 완성한 퍼즐과 하트를 누른 그림이 모이고, 업적 탭에서 내 등급을 볼 수 있어요. 혼자 완성한 퍼즐마다 포인트를 받고, 큰 퍼즐일수록 더 많이 받으며, 새 등급마다 메달이 주어져요. 완성한 그림은 카드나 완성 화면에서 공유할 수 있어요.</translation>
     </message>
     <message>
         <source>Use your own photo</source>
@@ -373,9 +375,11 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>%@ · %lld pieces</source>
         <translation>%@ · %lld조각</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld-day streak</source>
-        <translation>%lld일 연속</translation>
+        <translation>
+            <numerusform>%lld일 연속</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done ✓</source>
@@ -403,7 +407,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Awards</source>
-        <translation>어워드</translation>
+        <translation>업적</translation>
     </message>
     <message>
         <source>★%lld · %@</source>

@@ -155,7 +155,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Pictures (%@)</source>
-        <translation>图片 (%@)</translation>
+        <translation>图片（%@）</translation>
     </message>
     <message>
         <source>The photo could not be added</source>
@@ -165,9 +165,11 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>1 picture</source>
         <translation>1 张图片</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pictures</source>
-        <translation>%lld 张图片</translation>
+        <translation>
+            <numerusform>%lld 张图片</numerusform>
+        </translation>
     </message>
     <message>
         <source>New pictures need a connection. The built-in ones always work.</source>
@@ -247,11 +249,11 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
-        <translation>筛选按钮（在托盘旁，或在桌面栏上）可以只显示边缘块，或只显示有 0、1、2、3 或 4 个凸头的拼块。凸头是向外凸出的部分，所以有 4 个凸头的拼块能嵌进四个凹口。每个选项下的数字是剩余数量。在桌面上，其余拼块会变淡。箭头按钮可重新排列托盘：打乱、边缘优先或按颜色。</translation>
+        <translation>筛选按钮（在托盘旁，或在桌上模式的工具栏里）可以只显示边缘块，或只显示有 0、1、2、3 或 4 个凸起的拼块。凸起是向外凸出的部分，所以有 4 个凸起的拼块能嵌进四个凹口。每个选项下的数字是剩余数量。在桌上，其余拼块会变淡。箭头按钮可重新排列托盘：打乱、边缘优先或按颜色。</translation>
     </message>
     <message>
         <source>Watch the bot play</source>
-        <translation>看机器人拼</translation>
+        <translation>看机器人拼图</translation>
     </message>
     <message>
         <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
@@ -271,7 +273,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The gear button on the home screen opens Settings: choose the table, the music and the language, or turn on Relax mode. My Collection keeps the puzzles you have finished and the pictures you have hearted, and its Awards tab shows your rank: every puzzle you finish on your own earns points, bigger puzzles earn more, and each new rank comes with a medal. Share a finished picture from its card or from the finished screen.</source>
-        <translation>主屏幕上的齿轮按钮会打开设置：选择桌面、音乐和语言，或打开休闲模式。“我的收藏”保存你拼完的拼图和点了爱心的图片，其中的“奖励”标签页显示你的等级：你独立完成的每个拼图都能获得积分，拼图越大积分越多，每升一级都会得到一枚奖牌。拼完的图片可以从它的卡片或完成画面分享。</translation>
+        <translation>主屏幕上的齿轮按钮会打开设置：选择拼图桌、音乐和语言，或打开休闲模式。“我的收藏”保存你拼完的拼图和点了爱心的图片，其中的“奖章”标签页显示你的等级：你独立完成的每个拼图都能获得积分，拼图越大积分越多，每升一级都会得到一枚奖牌。拼完的图片可以从它的卡片或完成画面分享。</translation>
     </message>
     <message>
         <source>Use your own photo</source>
@@ -343,7 +345,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>How many pieces?</source>
-        <translation>要多少块？</translation>
+        <translation>要多少片？</translation>
     </message>
     <message>
         <source>%lld</source>
@@ -363,7 +365,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>%lld pieces · %lld%%</source>
-        <translation>%lld 块 · %lld%%</translation>
+        <translation>%lld 片 · %lld%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
@@ -371,11 +373,13 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>%@ · %lld pieces</source>
-        <translation>%@ · %lld 块</translation>
+        <translation>%@ · %lld 片</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld-day streak</source>
-        <translation>连续 %lld 天</translation>
+        <translation>
+            <numerusform>连续 %lld 天</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done ✓</source>
@@ -403,7 +407,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Awards</source>
-        <translation>奖励</translation>
+        <translation>奖章</translation>
     </message>
     <message>
         <source>★%lld · %@</source>

@@ -83,7 +83,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Orange</source>
-        <translation>橙色</translation>
+        <translation>橘色</translation>
     </message>
     <message>
         <source>Pink</source>
@@ -155,7 +155,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Pictures (%@)</source>
-        <translation>圖片 (%@)</translation>
+        <translation>圖片（%@）</translation>
     </message>
     <message>
         <source>The photo could not be added</source>
@@ -165,9 +165,11 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>1 picture</source>
         <translation>1 張圖片</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pictures</source>
-        <translation>%lld 張圖片</translation>
+        <translation>
+            <numerusform>%lld 張圖片</numerusform>
+        </translation>
     </message>
     <message>
         <source>New pictures need a connection. The built-in ones always work.</source>
@@ -247,11 +249,11 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
-        <translation>篩選按鈕（在托盤旁，或在桌面列上）可以只顯示邊緣塊，或只顯示有 0、1、2、3 或 4 個凸頭的拼塊。凸頭是向外凸出的部分，所以有 4 個凸頭的拼塊能嵌進四個凹口。每個選項下的數字是剩餘數量。在桌面上，其餘拼塊會變淡。箭頭按鈕可重新排列托盤：打亂、邊緣優先或依顏色。</translation>
+        <translation>篩選按鈕（在托盤旁，或在桌上模式的工具列裡）可以只顯示邊緣塊，或只顯示有 0、1、2、3 或 4 個凸起的拼塊。凸起是向外凸出的部分，所以有 4 個凸起的拼塊能嵌進四個凹口。每個選項下的數字是剩餘數量。在桌上，其餘拼塊會變淡。箭頭按鈕可重新排列托盤：打亂、邊緣優先或依顏色。</translation>
     </message>
     <message>
         <source>Watch the bot play</source>
-        <translation>看機器人拼</translation>
+        <translation>看機器人拼圖</translation>
     </message>
     <message>
         <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
@@ -271,7 +273,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The gear button on the home screen opens Settings: choose the table, the music and the language, or turn on Relax mode. My Collection keeps the puzzles you have finished and the pictures you have hearted, and its Awards tab shows your rank: every puzzle you finish on your own earns points, bigger puzzles earn more, and each new rank comes with a medal. Share a finished picture from its card or from the finished screen.</source>
-        <translation>主畫面上的齒輪按鈕會開啟設定：選擇桌面、音樂和語言，或開啟休閒模式。「我的收藏」會保存你拼完的拼圖和按了愛心的圖片，其中的「獎勵」分頁會顯示你的等級：你獨力完成的每個拼圖都能獲得積分，拼圖越大積分越多，每升一級都會得到一枚獎牌。拼完的圖片可以從它的卡片或完成畫面分享。</translation>
+        <translation>主畫面上的齒輪按鈕會開啟設定：選擇拼圖桌、音樂和語言，或開啟休閒模式。「我的收藏」會保存你拼完的拼圖和按了愛心的圖片，其中的「獎章」分頁會顯示你的等級：你獨力完成的每個拼圖都能獲得積分，拼圖越大積分越多，每升一級都會得到一枚獎牌。拼完的圖片可以從它的卡片或完成畫面分享。</translation>
     </message>
     <message>
         <source>Use your own photo</source>
@@ -343,7 +345,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>How many pieces?</source>
-        <translation>要多少塊？</translation>
+        <translation>要多少片？</translation>
     </message>
     <message>
         <source>%lld</source>
@@ -363,7 +365,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>%lld pieces · %lld%%</source>
-        <translation>%lld 塊 · %lld%%</translation>
+        <translation>%lld 片 · %lld%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
@@ -371,11 +373,13 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>%@ · %lld pieces</source>
-        <translation>%@ · %lld 塊</translation>
+        <translation>%@ · %lld 片</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld-day streak</source>
-        <translation>連續 %lld 天</translation>
+        <translation>
+            <numerusform>連續 %lld 天</numerusform>
+        </translation>
     </message>
     <message>
         <source>Done ✓</source>
@@ -403,7 +407,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Awards</source>
-        <translation>獎勵</translation>
+        <translation>獎章</translation>
     </message>
     <message>
         <source>★%lld · %@</source>

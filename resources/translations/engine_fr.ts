@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The picture could not be downloaded. Check your connection and try again.</source>
-        <translation>Impossible de télécharger l’image. Vérifiez votre connexion et réessayez.</translation>
+        <translation>Impossible de télécharger l’image. Vérifie ta connexion et réessaie.</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>Morrowick</name>
     <message>
         <source>This picture could not be opened.</source>
-        <translation>この画像を開けませんでした。</translation>
+        <translation>この絵を開けませんでした。</translation>
     </message>
     <message>
         <source>The picture could not be downloaded. Check your connection and try again.</source>
-        <translation>画像をダウンロードできませんでした。接続を確認して、もう一度お試しください。</translation>
+        <translation>絵をダウンロードできませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>Morrowick</name>
     <message>
         <source>This picture could not be opened.</source>
-        <translation>이 그림을 열 수 없습니다.</translation>
+        <translation>이 그림을 열 수 없어요.</translation>
     </message>
     <message>
         <source>The picture could not be downloaded. Check your connection and try again.</source>
-        <translation>그림을 다운로드할 수 없습니다. 연결 상태를 확인한 후 다시 시도해 주세요.</translation>
+        <translation>그림을 내려받지 못했어요. 연결 상태를 확인하고 다시 시도해 주세요.</translation>
     </message>
 </context>
 </TS>

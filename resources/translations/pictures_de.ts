@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Painterly</source>
-        <translation>Malerisch</translation>
+        <translation>Wie gemalt</translation>
     </message>
     <message>
         <source>Storybook</source>

@@ -197,11 +197,11 @@
     </message>
     <message>
         <source>orange</source>
-        <translation>橙色</translation>
+        <translation>橘色</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation>粉色</translation>
+        <translation>粉紅色</translation>
     </message>
     <message>
         <source>purple</source>

@@ -5,7 +5,7 @@
     <name>Morrowick</name>
     <message>
         <source>Downloading picture…</source>
-        <translation>Bild wird geladen …</translation>
+        <translation>Bild wird geladen&#xa0;…</translation>
     </message>
     <message>
         <source>This picture could not be opened.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Watch the bot play</source>
-        <translation>Dem Bot zusehen</translation>
+        <translation>Dem Bot zuschauen</translation>
     </message>
     <message>
         <source>%lld / %lld</source>
@@ -69,19 +69,25 @@
     </message>
     <message>
         <source>Puzzle complete!</source>
-        <translation>Puzzle geschafft!</translation>
+        <translation>Puzzle gelöst!</translation>
     </message>
     <message>
         <source>Solved with the bot&apos;s help</source>
         <translation>Mit Hilfe des Bots gelöst</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld of 3 stars</source>
-        <translation>%lld von 3 Sternen</translation>
+        <translation>
+            <numerusform>%lld von 3 Sternen</numerusform>
+            <numerusform>%lld von 3 Sternen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%lld points</source>
-        <translation>+%lld Punkte</translation>
+        <translation>
+            <numerusform>+%lld Punkt</numerusform>
+            <numerusform>+%lld Punkte</numerusform>
+        </translation>
     </message>
     <message>
         <source>New best time!</source>
@@ -99,13 +105,16 @@
         <source>1 hint used</source>
         <translation>1 Tipp genutzt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld hints used</source>
-        <translation>%lld Tipps genutzt</translation>
+        <translation>
+            <numerusform>%lld Tipp genutzt</numerusform>
+            <numerusform>%lld Tipps genutzt</numerusform>
+        </translation>
     </message>
     <message>
         <source>The next puzzle starts in a moment…</source>
-        <translation>Das nächste Puzzle beginnt gleich …</translation>
+        <translation>Das nächste Puzzle beginnt gleich&#xa0;…</translation>
     </message>
     <message>
         <source>Next puzzle</source>
@@ -161,7 +170,7 @@
     </message>
     <message>
         <source>Relax mode</source>
-        <translation>Entspannt spielen</translation>
+        <translation>Entspannter Modus</translation>
     </message>
     <message>
         <source>No clock and no stars.</source>
@@ -187,13 +196,19 @@
         <source>Show all the pieces</source>
         <translation>Alle Teile zeigen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, %lld pieces</source>
-        <translation>%lld Nasen, %lld Teile</translation>
+        <translation>
+            <numerusform>%lld Nasen, %lld Teil</numerusform>
+            <numerusform>%lld Nasen, %lld Teile</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pieces left on the table</source>
-        <translation>Noch %lld Teile auf dem Tisch</translation>
+        <translation>
+            <numerusform>Noch %lld Teil auf dem Tisch</numerusform>
+            <numerusform>Noch %lld Teile auf dem Tisch</numerusform>
+        </translation>
     </message>
     <message>
         <source>Mixed up</source>
@@ -211,13 +226,19 @@
         <source>1 tab, 1 piece</source>
         <translation>1 Nase, 1 Teil</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>1 tab, %lld pieces</source>
-        <translation>1 Nase, %lld Teile</translation>
+        <translation>
+            <numerusform>1 Nase, %lld Teil</numerusform>
+            <numerusform>1 Nase, %lld Teile</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, 1 piece</source>
-        <translation>%lld Nasen, 1 Teil</translation>
+        <translation>
+            <numerusform>%lld Nase, 1 Teil</numerusform>
+            <numerusform>%lld Nasen, 1 Teil</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 piece left on the table</source>

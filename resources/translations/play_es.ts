@@ -75,13 +75,19 @@
         <source>Solved with the bot&apos;s help</source>
         <translation>Resuelto con ayuda del bot</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld of 3 stars</source>
-        <translation>%lld de 3 estrellas</translation>
+        <translation>
+            <numerusform>%lld de 3 estrellas</numerusform>
+            <numerusform>%lld de 3 estrellas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%lld points</source>
-        <translation>+%lld puntos</translation>
+        <translation>
+            <numerusform>+%lld punto</numerusform>
+            <numerusform>+%lld puntos</numerusform>
+        </translation>
     </message>
     <message>
         <source>New best time!</source>
@@ -99,9 +105,12 @@
         <source>1 hint used</source>
         <translation>1 pista usada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld hints used</source>
-        <translation>%lld pistas usadas</translation>
+        <translation>
+            <numerusform>%lld pista usada</numerusform>
+            <numerusform>%lld pistas usadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>The next puzzle starts in a moment…</source>
@@ -187,13 +196,19 @@
         <source>Show all the pieces</source>
         <translation>Mostrar todas las piezas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, %lld pieces</source>
-        <translation>%lld salientes, %lld piezas</translation>
+        <translation>
+            <numerusform>%lld salientes, %lld pieza</numerusform>
+            <numerusform>%lld salientes, %lld piezas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pieces left on the table</source>
-        <translation>Quedan %lld piezas en la mesa</translation>
+        <translation>
+            <numerusform>Queda %lld pieza en la mesa</numerusform>
+            <numerusform>Quedan %lld piezas en la mesa</numerusform>
+        </translation>
     </message>
     <message>
         <source>Mixed up</source>
@@ -211,13 +226,19 @@
         <source>1 tab, 1 piece</source>
         <translation>1 saliente, 1 pieza</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>1 tab, %lld pieces</source>
-        <translation>1 saliente, %lld piezas</translation>
+        <translation>
+            <numerusform>1 saliente, %lld pieza</numerusform>
+            <numerusform>1 saliente, %lld piezas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, 1 piece</source>
-        <translation>%lld salientes, 1 pieza</translation>
+        <translation>
+            <numerusform>%lld saliente, 1 pieza</numerusform>
+            <numerusform>%lld salientes, 1 pieza</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 piece left on the table</source>

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Stop the bot</source>
-        <translation>Arrêter le bot</translation>
+        <translation>Arrêter le robot</translation>
     </message>
     <message>
         <source>Watch the bot play</source>
-        <translation>Regarder le bot jouer</translation>
+        <translation>Regarder jouer le robot</translation>
     </message>
     <message>
         <source>%lld / %lld</source>
@@ -69,23 +69,29 @@
     </message>
     <message>
         <source>Puzzle complete!</source>
-        <translation>Puzzle terminé !</translation>
+        <translation>Puzzle terminé&#xa0;!</translation>
     </message>
     <message>
         <source>Solved with the bot&apos;s help</source>
-        <translation>Résolu avec l’aide du bot</translation>
+        <translation>Résolu avec l’aide du robot</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld of 3 stars</source>
-        <translation>%lld étoiles sur 3</translation>
+        <translation>
+            <numerusform>%lld étoile sur 3</numerusform>
+            <numerusform>%lld étoiles sur 3</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%lld points</source>
-        <translation>+%lld points</translation>
+        <translation>
+            <numerusform>+%lld point</numerusform>
+            <numerusform>+%lld points</numerusform>
+        </translation>
     </message>
     <message>
         <source>New best time!</source>
-        <translation>Nouveau record !</translation>
+        <translation>Nouveau record&#xa0;!</translation>
     </message>
     <message>
         <source>%lld pieces</source>
@@ -99,9 +105,12 @@
         <source>1 hint used</source>
         <translation>1 indice utilisé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld hints used</source>
-        <translation>%lld indices utilisés</translation>
+        <translation>
+            <numerusform>%lld indice utilisé</numerusform>
+            <numerusform>%lld indices utilisés</numerusform>
+        </translation>
     </message>
     <message>
         <source>The next puzzle starts in a moment…</source>
@@ -145,11 +154,11 @@
     </message>
     <message>
         <source>Turn pieces</source>
-        <translation>Pièces tournées</translation>
+        <translation>Rotation des pièces</translation>
     </message>
     <message>
         <source>Tap a piece to turn it. It clicks in only the right way up.</source>
-        <translation>Touchez une pièce pour la tourner. Elle ne s’emboîte que dans le bon sens.</translation>
+        <translation>Touche une pièce pour la tourner. Elle ne s’emboîte que dans le bon sens.</translation>
     </message>
     <message>
         <source>Pieces on the table</source>
@@ -157,7 +166,7 @@
     </message>
     <message>
         <source>Spread the pieces around the board. Put neighbours together to make groups.</source>
-        <translation>Étalez les pièces autour du plateau. Assemblez les voisines en groupes.</translation>
+        <translation>Étale les pièces autour du plateau. Assemble les voisines en groupes.</translation>
     </message>
     <message>
         <source>Relax mode</source>
@@ -181,19 +190,25 @@
     </message>
     <message>
         <source>A tab is a bump that sticks out. Pick the shapes you want to see.</source>
-        <translation>Un tenon est une bosse qui dépasse. Choisissez les formes à afficher.</translation>
+        <translation>Un tenon est une bosse qui dépasse. Choisis les formes à afficher.</translation>
     </message>
     <message>
         <source>Show all the pieces</source>
         <translation>Afficher toutes les pièces</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, %lld pieces</source>
-        <translation>%lld tenons, %lld pièces</translation>
+        <translation>
+            <numerusform>Tenons&#xa0;: %lld, pièces&#xa0;: %lld</numerusform>
+            <numerusform>Tenons&#xa0;: %lld, pièces&#xa0;: %lld</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pieces left on the table</source>
-        <translation>Encore %lld pièces sur la table</translation>
+        <translation>
+            <numerusform>Encore %lld pièce sur la table</numerusform>
+            <numerusform>Encore %lld pièces sur la table</numerusform>
+        </translation>
     </message>
     <message>
         <source>Mixed up</source>
@@ -211,13 +226,19 @@
         <source>1 tab, 1 piece</source>
         <translation>1 tenon, 1 pièce</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>1 tab, %lld pieces</source>
-        <translation>1 tenon, %lld pièces</translation>
+        <translation>
+            <numerusform>1 tenon, %lld pièce</numerusform>
+            <numerusform>1 tenon, %lld pièces</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, 1 piece</source>
-        <translation>%lld tenons, 1 pièce</translation>
+        <translation>
+            <numerusform>%lld tenon, 1 pièce</numerusform>
+            <numerusform>%lld tenons, 1 pièce</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 piece left on the table</source>
@@ -244,7 +265,7 @@
     </message>
     <message>
         <source>The bot is playing</source>
-        <translation>Le bot joue</translation>
+        <translation>Le robot joue</translation>
     </message>
     <message>
         <source>Speed</source>

@@ -5,11 +5,11 @@
     <name>Morrowick</name>
     <message>
         <source>Downloading picture…</source>
-        <translation>画像をダウンロード中…</translation>
+        <translation>絵をダウンロード中…</translation>
     </message>
     <message>
         <source>This picture could not be opened.</source>
-        <translation>この画像を開けませんでした。</translation>
+        <translation>この絵を開けませんでした。</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -75,13 +75,17 @@
         <source>Solved with the bot&apos;s help</source>
         <translation>ボットの助けを借りて完成</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld of 3 stars</source>
-        <translation>星 3 つ中 %lld つ</translation>
+        <translation>
+            <numerusform>星 3 つ中 %lld つ</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%lld points</source>
-        <translation>+%lld ポイント</translation>
+        <translation>
+            <numerusform>+%lld ポイント</numerusform>
+        </translation>
     </message>
     <message>
         <source>New best time!</source>
@@ -99,9 +103,11 @@
         <source>1 hint used</source>
         <translation>ヒント 1 回使用</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld hints used</source>
-        <translation>ヒント %lld 回使用</translation>
+        <translation>
+            <numerusform>ヒント %lld 回使用</numerusform>
+        </translation>
     </message>
     <message>
         <source>The next puzzle starts in a moment…</source>
@@ -177,23 +183,27 @@
     </message>
     <message>
         <source>Tabs on the piece</source>
-        <translation>ピースの凸の数</translation>
+        <translation>ピースの出っぱり</translation>
     </message>
     <message>
         <source>A tab is a bump that sticks out. Pick the shapes you want to see.</source>
-        <translation>凸は外に出っ張った部分です。見たい形を選んでください。</translation>
+        <translation>出っぱりは外に飛び出た部分です。見たい形を選んでください。</translation>
     </message>
     <message>
         <source>Show all the pieces</source>
         <translation>すべてのピースを表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, %lld pieces</source>
-        <translation>凸 %lld 個、%lld ピース</translation>
+        <translation>
+            <numerusform>出っぱり %lld 個、%lld ピース</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pieces left on the table</source>
-        <translation>テーブルに残り %lld ピース</translation>
+        <translation>
+            <numerusform>テーブルに残り %lld ピース</numerusform>
+        </translation>
     </message>
     <message>
         <source>Mixed up</source>
@@ -209,15 +219,19 @@
     </message>
     <message>
         <source>1 tab, 1 piece</source>
-        <translation>凸 1 個、1 ピース</translation>
+        <translation>出っぱり 1 個、1 ピース</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>1 tab, %lld pieces</source>
-        <translation>凸 1 個、%lld ピース</translation>
+        <translation>
+            <numerusform>出っぱり 1 個、%lld ピース</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, 1 piece</source>
-        <translation>凸 %lld 個、1 ピース</translation>
+        <translation>
+            <numerusform>出っぱり %lld 個、1 ピース</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 piece left on the table</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>This picture could not be opened.</source>
-        <translation>이 그림을 열 수 없습니다.</translation>
+        <translation>이 그림을 열 수 없어요.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Watch the bot play</source>
-        <translation>봇이 푸는 모습 보기</translation>
+        <translation>봇이 맞추는 모습 보기</translation>
     </message>
     <message>
         <source>%lld / %lld</source>
@@ -75,13 +75,17 @@
         <source>Solved with the bot&apos;s help</source>
         <translation>봇의 도움으로 완성</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld of 3 stars</source>
-        <translation>별 3개 중 %lld개</translation>
+        <translation>
+            <numerusform>별 3개 중 %lld개</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%lld points</source>
-        <translation>+%lld점</translation>
+        <translation>
+            <numerusform>+%lld점</numerusform>
+        </translation>
     </message>
     <message>
         <source>New best time!</source>
@@ -99,13 +103,15 @@
         <source>1 hint used</source>
         <translation>힌트 1번 사용</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld hints used</source>
-        <translation>힌트 %lld번 사용</translation>
+        <translation>
+            <numerusform>힌트 %lld번 사용</numerusform>
+        </translation>
     </message>
     <message>
         <source>The next puzzle starts in a moment…</source>
-        <translation>곧 다음 퍼즐이 시작됩니다…</translation>
+        <translation>곧 다음 퍼즐이 시작돼요…</translation>
     </message>
     <message>
         <source>Next puzzle</source>
@@ -165,7 +171,7 @@
     </message>
     <message>
         <source>No clock and no stars.</source>
-        <translation>시계도 별도 없어요.</translation>
+        <translation>시계와 별이 없어요.</translation>
     </message>
     <message>
         <source>Faint guide</source>
@@ -173,7 +179,7 @@
     </message>
     <message>
         <source>A pale copy of the picture on the board.</source>
-        <translation>보드에 그림을 흐리게 보여 줍니다.</translation>
+        <translation>보드에 그림을 흐리게 보여 줘요.</translation>
     </message>
     <message>
         <source>Tabs on the piece</source>
@@ -187,13 +193,17 @@
         <source>Show all the pieces</source>
         <translation>모든 조각 보기</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, %lld pieces</source>
-        <translation>돌기 %lld개, %lld조각</translation>
+        <translation>
+            <numerusform>돌기 %lld개, %lld조각</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pieces left on the table</source>
-        <translation>테이블에 남은 조각 %lld개</translation>
+        <translation>
+            <numerusform>테이블에 남은 조각 %lld개</numerusform>
+        </translation>
     </message>
     <message>
         <source>Mixed up</source>
@@ -211,13 +221,17 @@
         <source>1 tab, 1 piece</source>
         <translation>돌기 1개, 1조각</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>1 tab, %lld pieces</source>
-        <translation>돌기 1개, %lld조각</translation>
+        <translation>
+            <numerusform>돌기 1개, %lld조각</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, 1 piece</source>
-        <translation>돌기 %lld개, 1조각</translation>
+        <translation>
+            <numerusform>돌기 %lld개, 1조각</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 piece left on the table</source>

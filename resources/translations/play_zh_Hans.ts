@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Sound on</source>
-        <translation>声音已开启</translation>
+        <translation>声音已打开</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Watch the bot play</source>
-        <translation>观看机器人拼图</translation>
+        <translation>看机器人拼图</translation>
     </message>
     <message>
         <source>%lld / %lld</source>
@@ -75,13 +75,17 @@
         <source>Solved with the bot&apos;s help</source>
         <translation>在机器人的帮助下完成</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld of 3 stars</source>
-        <translation>3 颗星中的 %lld 颗</translation>
+        <translation>
+            <numerusform>%lld 颗星（满分 3 颗）</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%lld points</source>
-        <translation>+%lld 分</translation>
+        <translation>
+            <numerusform>+%lld 积分</numerusform>
+        </translation>
     </message>
     <message>
         <source>New best time!</source>
@@ -89,19 +93,21 @@
     </message>
     <message>
         <source>%lld pieces</source>
-        <translation>%lld 块</translation>
+        <translation>%lld 片</translation>
     </message>
     <message>
         <source>%lld pieces  ·  %@</source>
-        <translation>%lld 块  ·  %@</translation>
+        <translation>%lld 片  ·  %@</translation>
     </message>
     <message>
         <source>1 hint used</source>
         <translation>使用了 1 次提示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld hints used</source>
-        <translation>使用了 %lld 次提示</translation>
+        <translation>
+            <numerusform>使用了 %lld 次提示</numerusform>
+        </translation>
     </message>
     <message>
         <source>The next puzzle starts in a moment…</source>
@@ -187,13 +193,17 @@
         <source>Show all the pieces</source>
         <translation>显示所有拼块</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, %lld pieces</source>
-        <translation>%lld 个凸起，%lld 块</translation>
+        <translation>
+            <numerusform>%lld 个凸起，%lld 片</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pieces left on the table</source>
-        <translation>桌上还剩 %lld 块</translation>
+        <translation>
+            <numerusform>桌上还剩 %lld 片</numerusform>
+        </translation>
     </message>
     <message>
         <source>Mixed up</source>
@@ -209,23 +219,27 @@
     </message>
     <message>
         <source>1 tab, 1 piece</source>
-        <translation>1 个凸起，1 块</translation>
+        <translation>1 个凸起，1 片</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>1 tab, %lld pieces</source>
-        <translation>1 个凸起，%lld 块</translation>
+        <translation>
+            <numerusform>1 个凸起，%lld 片</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, 1 piece</source>
-        <translation>%lld 个凸起，1 块</translation>
+        <translation>
+            <numerusform>%lld 个凸起，1 片</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 piece left on the table</source>
-        <translation>桌上还剩 1 块</translation>
+        <translation>桌上还剩 1 片</translation>
     </message>
     <message>
         <source>+1 point</source>
-        <translation>+1 分</translation>
+        <translation>+1 积分</translation>
     </message>
     <message>
         <source>Slow</source>

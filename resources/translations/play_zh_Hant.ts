@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Watch the bot play</source>
-        <translation>觀看機器人拼圖</translation>
+        <translation>看機器人拼圖</translation>
     </message>
     <message>
         <source>%lld / %lld</source>
@@ -75,13 +75,17 @@
         <source>Solved with the bot&apos;s help</source>
         <translation>在機器人的幫助下完成</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld of 3 stars</source>
-        <translation>3 顆星中的 %lld 顆</translation>
+        <translation>
+            <numerusform>%lld 顆星（滿分 3 顆）</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%lld points</source>
-        <translation>+%lld 分</translation>
+        <translation>
+            <numerusform>+%lld 積分</numerusform>
+        </translation>
     </message>
     <message>
         <source>New best time!</source>
@@ -99,9 +103,11 @@
         <source>1 hint used</source>
         <translation>使用了 1 次提示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld hints used</source>
-        <translation>使用了 %lld 次提示</translation>
+        <translation>
+            <numerusform>使用了 %lld 次提示</numerusform>
+        </translation>
     </message>
     <message>
         <source>The next puzzle starts in a moment…</source>
@@ -117,11 +123,11 @@
     </message>
     <message>
         <source>Home</source>
-        <translation>主頁</translation>
+        <translation>首頁</translation>
     </message>
     <message>
         <source>Filter the pieces by shape</source>
-        <translation>按形狀篩選拼塊</translation>
+        <translation>依形狀篩選拼塊</translation>
     </message>
     <message>
         <source>Arrange the pieces</source>
@@ -187,13 +193,17 @@
         <source>Show all the pieces</source>
         <translation>顯示所有拼塊</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, %lld pieces</source>
-        <translation>%lld 個凸起，%lld 片</translation>
+        <translation>
+            <numerusform>%lld 個凸起，%lld 片</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld pieces left on the table</source>
-        <translation>桌上還剩 %lld 片</translation>
+        <translation>
+            <numerusform>桌上還剩 %lld 片</numerusform>
+        </translation>
     </message>
     <message>
         <source>Mixed up</source>
@@ -205,19 +215,23 @@
     </message>
     <message>
         <source>By colour</source>
-        <translation>按顏色</translation>
+        <translation>依顏色</translation>
     </message>
     <message>
         <source>1 tab, 1 piece</source>
         <translation>1 個凸起，1 片</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>1 tab, %lld pieces</source>
-        <translation>1 個凸起，%lld 片</translation>
+        <translation>
+            <numerusform>1 個凸起，%lld 片</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld tabs, 1 piece</source>
-        <translation>%lld 個凸起，1 片</translation>
+        <translation>
+            <numerusform>%lld 個凸起，1 片</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 piece left on the table</source>
@@ -225,7 +239,7 @@
     </message>
     <message>
         <source>+1 point</source>
-        <translation>+1 分</translation>
+        <translation>+1 積分</translation>
     </message>
     <message>
         <source>Slow</source>

@@ -13,15 +13,18 @@
     </message>
     <message>
         <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>Schließe ein %lld-Teile-Puzzle ohne Hilfe ab, um %@ zu werden.</translation>
+        <translation>Löse ein Puzzle mit %lld Teilen ohne Hilfe, um %@ zu werden.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld points</source>
-        <translation>%lld Punkte</translation>
+        <translation>
+            <numerusform>%lld Punkt</numerusform>
+            <numerusform>%lld Punkte</numerusform>
+        </translation>
     </message>
     <message>
         <source>Needs one %lld-piece finish</source>
-        <translation>Erfordert ein fertiges %lld-Teile-Puzzle</translation>
+        <translation>Erfordert ein gelöstes Puzzle mit %lld Teilen</translation>
     </message>
     <message>
         <source>New rank!</source>
@@ -43,9 +46,12 @@
         <source>Welcome back!</source>
         <translation>Willkommen zurück!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your finished puzzles have earned you %lld points.</source>
-        <translation>Deine fertigen Puzzles haben dir %lld Punkte eingebracht.</translation>
+        <translation>
+            <numerusform>Deine gelösten Puzzles haben dir %lld Punkt eingebracht.</numerusform>
+            <numerusform>Deine gelösten Puzzles haben dir %lld Punkte eingebracht.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ranks</source>
@@ -97,7 +103,7 @@
     </message>
     <message>
         <source>Shuffle all</source>
-        <translation>Alle Titel zufällig</translation>
+        <translation>Alle zufällig</translation>
     </message>
     <message>
         <source>No music</source>
@@ -113,7 +119,7 @@
     </message>
     <message>
         <source>The table</source>
-        <translation>Der Tisch</translation>
+        <translation>Tisch</translation>
     </message>
     <message>
         <source>Music</source>
@@ -121,7 +127,7 @@
     </message>
     <message>
         <source>Relax mode</source>
-        <translation>Entspannungsmodus</translation>
+        <translation>Entspannter Modus</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -165,11 +171,11 @@
     </message>
     <message>
         <source>Save a Copy…</source>
-        <translation>Kopie sichern …</translation>
+        <translation>Kopie sichern&#xa0;…</translation>
     </message>
     <message>
         <source>Send by E-mail…</source>
-        <translation>Per E-Mail senden …</translation>
+        <translation>Per E-Mail senden&#xa0;…</translation>
     </message>
     <message>
         <source>No e-mail program could be opened.</source>
@@ -185,7 +191,7 @@
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation>Nach Updates suchen …</translation>
+        <translation>Nach Updates suchen&#xa0;…</translation>
     </message>
     <message>
         <source>System default</source>
@@ -237,7 +243,7 @@
     </message>
     <message>
         <source>The speaker button still turns all sound off.</source>
-        <translation>Mit dem Lautsprecher-Knopf schaltest du weiterhin alle Töne aus.</translation>
+        <translation>Mit dem Lautsprecherknopf schaltest du weiterhin alle Töne aus.</translation>
     </message>
     <message>
         <source>Hides the timer and the star rating, so a puzzle is just a puzzle. Finished puzzles are still remembered.</source>

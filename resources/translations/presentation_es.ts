@@ -15,9 +15,12 @@
         <source>Finish one %lld-piece puzzle on your own to become %@.</source>
         <translation>Termina un puzle de %lld piezas sin ayuda para convertirte en %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld points</source>
-        <translation>%lld puntos</translation>
+        <translation>
+            <numerusform>%lld punto</numerusform>
+            <numerusform>%lld puntos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Needs one %lld-piece finish</source>
@@ -33,19 +36,22 @@
     </message>
     <message>
         <source>New award</source>
-        <translation>Nuevo premio</translation>
+        <translation>Nuevo logro</translation>
     </message>
     <message>
         <source>You earned the %@ award.</source>
-        <translation>Has conseguido el premio «%@».</translation>
+        <translation>Has conseguido el logro «%@».</translation>
     </message>
     <message>
         <source>Welcome back!</source>
         <translation>¡Hola de nuevo!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your finished puzzles have earned you %lld points.</source>
-        <translation>Tus puzles terminados te han dado %lld puntos.</translation>
+        <translation>
+            <numerusform>Tus puzles terminados te han dado %lld punto.</numerusform>
+            <numerusform>Tus puzles terminados te han dado %lld puntos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ranks</source>
@@ -53,7 +59,7 @@
     </message>
     <message>
         <source>Little awards</source>
-        <translation>Pequeños premios</translation>
+        <translation>Pequeños logros</translation>
     </message>
     <message>
         <source>Lovely</source>
@@ -97,7 +103,7 @@
     </message>
     <message>
         <source>Shuffle all</source>
-        <translation>Todas en orden aleatorio</translation>
+        <translation>Todas al azar</translation>
     </message>
     <message>
         <source>No music</source>
@@ -113,7 +119,7 @@
     </message>
     <message>
         <source>The table</source>
-        <translation>La mesa</translation>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Music</source>
@@ -121,7 +127,7 @@
     </message>
     <message>
         <source>Relax mode</source>
-        <translation>Modo relax</translation>
+        <translation>Modo relajado</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -237,7 +243,7 @@
     </message>
     <message>
         <source>The speaker button still turns all sound off.</source>
-        <translation>El botón del altavoz sigue silenciando todo el sonido.</translation>
+        <translation>Con el botón del altavoz puedes seguir quitando todo el sonido.</translation>
     </message>
     <message>
         <source>Hides the timer and the star rating, so a puzzle is just a puzzle. Finished puzzles are still remembered.</source>

@@ -13,11 +13,14 @@
     </message>
     <message>
         <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>Terminez un puzzle de %lld pièces sans aide pour devenir %@.</translation>
+        <translation>Termine un puzzle de %lld pièces sans aide pour devenir %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld points</source>
-        <translation>%lld points</translation>
+        <translation>
+            <numerusform>%lld point</numerusform>
+            <numerusform>%lld points</numerusform>
+        </translation>
     </message>
     <message>
         <source>Needs one %lld-piece finish</source>
@@ -37,15 +40,18 @@
     </message>
     <message>
         <source>You earned the %@ award.</source>
-        <translation>Vous avez obtenu la récompense «&#xa0;%@&#xa0;».</translation>
+        <translation>Tu as obtenu la récompense «&#xa0;%@&#xa0;».</translation>
     </message>
     <message>
         <source>Welcome back!</source>
         <translation>Bon retour&#xa0;!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your finished puzzles have earned you %lld points.</source>
-        <translation>Vos puzzles terminés vous ont rapporté %lld points.</translation>
+        <translation>
+            <numerusform>Tes puzzles terminés t’ont rapporté %lld point.</numerusform>
+            <numerusform>Tes puzzles terminés t’ont rapporté %lld points.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ranks</source>
@@ -97,7 +103,7 @@
     </message>
     <message>
         <source>Shuffle all</source>
-        <translation>Tout en lecture aléatoire</translation>
+        <translation>Tout au hasard</translation>
     </message>
     <message>
         <source>No music</source>
@@ -113,7 +119,7 @@
     </message>
     <message>
         <source>The table</source>
-        <translation>La table</translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Music</source>
@@ -133,7 +139,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Terminé</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -201,7 +207,7 @@
     </message>
     <message>
         <source>You’re up to date</source>
-        <translation>Vous êtes à jour</translation>
+        <translation>Tu es à jour</translation>
     </message>
     <message>
         <source>Morrowick %@ is the newest version.</source>
@@ -213,7 +219,7 @@
     </message>
     <message>
         <source>Morrowick %@ is ready to download. You have %@.</source>
-        <translation>Morrowick %@ est prêt à être téléchargé. Vous avez la version %@.</translation>
+        <translation>Morrowick %@ est prêt à être téléchargé. Tu as la version %@.</translation>
     </message>
     <message>
         <source>Couldn’t check for updates</source>
@@ -221,7 +227,7 @@
     </message>
     <message>
         <source>Check your connection and try again.</source>
-        <translation>Vérifiez votre connexion et réessayez.</translation>
+        <translation>Vérifie ta connexion et réessaie.</translation>
     </message>
     <message>
         <source>Software Update</source>
@@ -237,7 +243,7 @@
     </message>
     <message>
         <source>The speaker button still turns all sound off.</source>
-        <translation>Le bouton haut-parleur coupe toujours tous les sons.</translation>
+        <translation>Le bouton haut-parleur permet toujours de couper tous les sons.</translation>
     </message>
     <message>
         <source>Hides the timer and the star rating, so a puzzle is just a puzzle. Finished puzzles are still remembered.</source>

@@ -5,47 +5,51 @@
     <name>Morrowick</name>
     <message>
         <source>The highest rank. Thank you for playing!</source>
-        <translation>最高ランクです。遊んでくれてありがとう!</translation>
+        <translation>最高ランクです。遊んでくれてありがとう！</translation>
     </message>
     <message>
         <source>%lld / %lld to %@</source>
-        <translation>%lld / %lld(次は%@)</translation>
+        <translation>%lld / %lld（次は %@）</translation>
     </message>
     <message>
         <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>%lldピースのパズルを自力で1つ完成させると%@になれます。</translation>
+        <translation>%lld ピースのパズルを自力で 1 つ完成させると%@になれます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld points</source>
-        <translation>%lldポイント</translation>
+        <translation>
+            <numerusform>%lld ポイント</numerusform>
+        </translation>
     </message>
     <message>
         <source>Needs one %lld-piece finish</source>
-        <translation>%lldピースのパズルを1つ完成させる必要あり</translation>
+        <translation>%lld ピースのパズルを 1 つ完成させる必要あり</translation>
     </message>
     <message>
         <source>New rank!</source>
-        <translation>ランクアップ!</translation>
+        <translation>ランクアップ！</translation>
     </message>
     <message>
         <source>Tier up!</source>
-        <translation>段階アップ!</translation>
+        <translation>段階アップ！</translation>
     </message>
     <message>
         <source>New award</source>
-        <translation>新しい実績</translation>
+        <translation>新しいアワード</translation>
     </message>
     <message>
         <source>You earned the %@ award.</source>
-        <translation>「%@」を獲得しました。</translation>
+        <translation>「%@」アワードを獲得しました。</translation>
     </message>
     <message>
         <source>Welcome back!</source>
-        <translation>おかえりなさい!</translation>
+        <translation>おかえりなさい！</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your finished puzzles have earned you %lld points.</source>
-        <translation>これまでに完成させたパズルで%lldポイントを獲得しました。</translation>
+        <translation>
+            <numerusform>これまでに完成させたパズルで %lld ポイントを獲得しました。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ranks</source>
@@ -53,11 +57,11 @@
     </message>
     <message>
         <source>Little awards</source>
-        <translation>ちょっとした実績</translation>
+        <translation>ちょっとしたアワード</translation>
     </message>
     <message>
         <source>Lovely</source>
-        <translation>やったね!</translation>
+        <translation>やったね！</translation>
     </message>
     <message>
         <source>Misty Peak at Dawn</source>
@@ -197,7 +201,7 @@
     </message>
     <message>
         <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
-        <translation>Morrowickで「%@」（%lldピース）を完成させました。無料で広告もありません：%@</translation>
+        <translation>Morrowick で「%@」（%lld ピース）を完成させました。無料で広告もありません：%@</translation>
     </message>
     <message>
         <source>You’re up to date</source>
@@ -209,7 +213,7 @@
     </message>
     <message>
         <source>A new version of Morrowick is out</source>
-        <translation>Morrowickの新しいバージョンが出ました</translation>
+        <translation>Morrowick の新しいバージョンが出ました</translation>
     </message>
     <message>
         <source>Morrowick %@ is ready to download. You have %@.</source>

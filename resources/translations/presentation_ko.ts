@@ -15,9 +15,11 @@
         <source>Finish one %lld-piece puzzle on your own to become %@.</source>
         <translation>%lld조각 퍼즐 하나를 혼자 힘으로 완성하면 %@ 등급에 올라요.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld points</source>
-        <translation>%lld점</translation>
+        <translation>
+            <numerusform>%lld점</numerusform>
+        </translation>
     </message>
     <message>
         <source>Needs one %lld-piece finish</source>
@@ -37,15 +39,17 @@
     </message>
     <message>
         <source>You earned the %@ award.</source>
-        <translation>‘%@’ 메달을 받았어요.</translation>
+        <translation>‘%@’ 업적을 달성했어요.</translation>
     </message>
     <message>
         <source>Welcome back!</source>
         <translation>다시 오신 걸 환영해요!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your finished puzzles have earned you %lld points.</source>
-        <translation>지금까지 완성한 퍼즐로 %lld점을 얻었어요.</translation>
+        <translation>
+            <numerusform>지금까지 완성한 퍼즐로 %lld점을 얻었어요.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ranks</source>
@@ -57,7 +61,7 @@
     </message>
     <message>
         <source>Lovely</source>
-        <translation>좋아요</translation>
+        <translation>멋져요!</translation>
     </message>
     <message>
         <source>Misty Peak at Dawn</source>
@@ -121,7 +125,7 @@
     </message>
     <message>
         <source>Relax mode</source>
-        <translation>릴랙스 모드</translation>
+        <translation>느긋한 모드</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -141,7 +145,7 @@
     </message>
     <message>
         <source>No clock, no stars</source>
-        <translation>시계도 별도 없이</translation>
+        <translation>시계와 별 없이</translation>
     </message>
     <message>
         <source>Share this picture</source>
@@ -205,7 +209,7 @@
     </message>
     <message>
         <source>Morrowick %@ is the newest version.</source>
-        <translation>Morrowick %@ 버전이 최신 버전입니다.</translation>
+        <translation>Morrowick %@ 버전이 최신 버전이에요.</translation>
     </message>
     <message>
         <source>A new version of Morrowick is out</source>
@@ -213,7 +217,7 @@
     </message>
     <message>
         <source>Morrowick %@ is ready to download. You have %@.</source>
-        <translation>Morrowick %@ 버전을 내려받을 수 있어요. 지금 쓰는 버전은 %@입니다.</translation>
+        <translation>Morrowick %@ 버전을 내려받을 수 있어요. 지금은 %@ 버전을 쓰고 있어요.</translation>
     </message>
     <message>
         <source>Couldn’t check for updates</source>

@@ -5,35 +5,37 @@
     <name>Morrowick</name>
     <message>
         <source>The highest rank. Thank you for playing!</source>
-        <translation>已是最高等级。感谢你的陪伴!</translation>
+        <translation>已是最高等级。感谢你的陪伴！</translation>
     </message>
     <message>
         <source>%lld / %lld to %@</source>
-        <translation>%lld / %lld,下一级:%@</translation>
+        <translation>%lld / %lld，下一级：%@</translation>
     </message>
     <message>
         <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>独立完成一幅%lld片的拼图,即可成为%@。</translation>
+        <translation>独立完成一幅 %lld 片的拼图，即可成为%@。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld points</source>
-        <translation>%lld 积分</translation>
+        <translation>
+            <numerusform>%lld 积分</numerusform>
+        </translation>
     </message>
     <message>
         <source>Needs one %lld-piece finish</source>
-        <translation>需完成一幅%lld片拼图</translation>
+        <translation>需完成一幅 %lld 片拼图</translation>
     </message>
     <message>
         <source>New rank!</source>
-        <translation>晋升新等级!</translation>
+        <translation>晋升新等级！</translation>
     </message>
     <message>
         <source>Tier up!</source>
-        <translation>升阶啦!</translation>
+        <translation>升阶啦！</translation>
     </message>
     <message>
         <source>New award</source>
-        <translation>新成就</translation>
+        <translation>新奖章</translation>
     </message>
     <message>
         <source>You earned the %@ award.</source>
@@ -41,11 +43,13 @@
     </message>
     <message>
         <source>Welcome back!</source>
-        <translation>欢迎回来!</translation>
+        <translation>欢迎回来！</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your finished puzzles have earned you %lld points.</source>
-        <translation>你完成的拼图已为你赢得 %lld 积分。</translation>
+        <translation>
+            <numerusform>你完成的拼图已为你赢得 %lld 积分。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ranks</source>
@@ -53,7 +57,7 @@
     </message>
     <message>
         <source>Little awards</source>
-        <translation>小成就</translation>
+        <translation>小奖章</translation>
     </message>
     <message>
         <source>Lovely</source>
@@ -113,7 +117,7 @@
     </message>
     <message>
         <source>The table</source>
-        <translation>桌面</translation>
+        <translation>拼图桌</translation>
     </message>
     <message>
         <source>Music</source>
@@ -121,7 +125,7 @@
     </message>
     <message>
         <source>Relax mode</source>
-        <translation>放松模式</translation>
+        <translation>休闲模式</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -157,7 +161,7 @@
     </message>
     <message>
         <source>This picture could not be opened.</source>
-        <translation>无法打开这幅图片。</translation>
+        <translation>无法打开这张图片。</translation>
     </message>
     <message>
         <source>Copy Message</source>

@@ -5,35 +5,37 @@
     <name>Morrowick</name>
     <message>
         <source>The highest rank. Thank you for playing!</source>
-        <translation>已是最高等級。感謝你的陪伴!</translation>
+        <translation>已是最高等級。感謝你的陪伴！</translation>
     </message>
     <message>
         <source>%lld / %lld to %@</source>
-        <translation>%lld / %lld,下一級:%@</translation>
+        <translation>%lld / %lld，下一級：%@</translation>
     </message>
     <message>
         <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>獨立完成一幅%lld片的拼圖,即可成為%@。</translation>
+        <translation>獨立完成一幅 %lld 片的拼圖，即可成為%@。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%lld points</source>
-        <translation>%lld 積分</translation>
+        <translation>
+            <numerusform>%lld 積分</numerusform>
+        </translation>
     </message>
     <message>
         <source>Needs one %lld-piece finish</source>
-        <translation>需完成一幅%lld片拼圖</translation>
+        <translation>需完成一幅 %lld 片拼圖</translation>
     </message>
     <message>
         <source>New rank!</source>
-        <translation>晉升新等級!</translation>
+        <translation>晉升新等級！</translation>
     </message>
     <message>
         <source>Tier up!</source>
-        <translation>升階啦!</translation>
+        <translation>升階啦！</translation>
     </message>
     <message>
         <source>New award</source>
-        <translation>新成就</translation>
+        <translation>新獎章</translation>
     </message>
     <message>
         <source>You earned the %@ award.</source>
@@ -41,11 +43,13 @@
     </message>
     <message>
         <source>Welcome back!</source>
-        <translation>歡迎回來!</translation>
+        <translation>歡迎回來！</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your finished puzzles have earned you %lld points.</source>
-        <translation>你完成的拼圖已為你贏得 %lld 積分。</translation>
+        <translation>
+            <numerusform>你完成的拼圖已為你贏得 %lld 積分。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ranks</source>
@@ -53,7 +57,7 @@
     </message>
     <message>
         <source>Little awards</source>
-        <translation>小成就</translation>
+        <translation>小獎章</translation>
     </message>
     <message>
         <source>Lovely</source>
@@ -113,7 +117,7 @@
     </message>
     <message>
         <source>The table</source>
-        <translation>桌面</translation>
+        <translation>拼圖桌</translation>
     </message>
     <message>
         <source>Music</source>
@@ -121,7 +125,7 @@
     </message>
     <message>
         <source>Relax mode</source>
-        <translation>放鬆模式</translation>
+        <translation>休閒模式</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -157,7 +161,7 @@
     </message>
     <message>
         <source>This picture could not be opened.</source>
-        <translation>無法開啟這幅圖片。</translation>
+        <translation>無法開啟這張圖片。</translation>
     </message>
     <message>
         <source>Copy Message</source>
@@ -169,7 +173,7 @@
     </message>
     <message>
         <source>Send by E-mail…</source>
-        <translation>透過郵件傳送…</translation>
+        <translation>以電子郵件傳送…</translation>
     </message>
     <message>
         <source>No e-mail program could be opened.</source>
@@ -189,7 +193,7 @@
     </message>
     <message>
         <source>System default</source>
-        <translation>跟隨系統</translation>
+        <translation>依照系統設定</translation>
     </message>
     <message>
         <source>Save a Copy</source>
@@ -229,7 +233,7 @@
     </message>
     <message>
         <source>Open the Download Page</source>
-        <translation>打開下載頁面</translation>
+        <translation>開啟下載頁面</translation>
     </message>
     <message>
         <source>Not Now</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Finish your first puzzle.</source>
-        <translation>Vollende dein erstes Puzzle.</translation>
+        <translation>Löse dein erstes Puzzle.</translation>
     </message>
     <message>
         <source>Turn Around</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Finish a puzzle with Turn pieces on.</source>
-        <translation>Vollende ein Puzzle mit „Teile drehen“.</translation>
+        <translation>Löse ein Puzzle mit „Teile drehen“.</translation>
     </message>
     <message>
         <source>Table Top</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Finish a puzzle with the pieces on the table.</source>
-        <translation>Vollende ein Puzzle mit den Teilen auf dem Tisch.</translation>
+        <translation>Löse ein Puzzle mit den Teilen auf dem Tisch.</translation>
     </message>
     <message>
         <source>Marathon Runner</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Finish a 500-piece puzzle.</source>
-        <translation>Vollende ein Puzzle mit 500 Teilen.</translation>
+        <translation>Löse ein Puzzle mit 500 Teilen.</translation>
     </message>
     <message>
         <source>Epic Builder</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Finish a 1,000-piece puzzle.</source>
-        <translation>Vollende ein Puzzle mit 1.000 Teilen.</translation>
+        <translation>Löse ein Puzzle mit 1.000 Teilen.</translation>
     </message>
     <message>
         <source>One Week</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Keep a 7-day daily streak.</source>
-        <translation>Halte eine Tagesserie von 7 Tagen.</translation>
+        <translation>Löse das Tagespuzzle 7 Tage in Folge.</translation>
     </message>
     <message>
         <source>One Month</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Keep a 30-day daily streak.</source>
-        <translation>Halte eine Tagesserie von 30 Tagen.</translation>
+        <translation>Löse das Tagespuzzle 30 Tage in Folge.</translation>
     </message>
     <message>
         <source>My Own Picture</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Finish a puzzle made from your own photo.</source>
-        <translation>Vollende ein Puzzle aus deinem eigenen Foto.</translation>
+        <translation>Löse ein Puzzle aus deinem eigenen Foto.</translation>
     </message>
     <message>
         <source>Ten Puzzles</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Finish 10 puzzles.</source>
-        <translation>Vollende 10 Puzzles.</translation>
+        <translation>Löse 10 Puzzles.</translation>
     </message>
     <message>
         <source>Fifty Puzzles</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Finish 50 puzzles.</source>
-        <translation>Vollende 50 Puzzles.</translation>
+        <translation>Löse 50 Puzzles.</translation>
     </message>
     <message>
         <source>One Hundred Puzzles</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Finish 100 puzzles.</source>
-        <translation>Vollende 100 Puzzles.</translation>
+        <translation>Löse 100 Puzzles.</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Patient Puzzler</source>
-        <translation>Armador paciente</translation>
+        <translation>Jugador paciente</translation>
     </message>
     <message>
         <source>Cozy Blanket</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Keep a 7-day daily streak.</source>
-        <translation>Mantén una racha diaria de 7 días.</translation>
+        <translation>Consigue una racha de 7 días en el puzle del día.</translation>
     </message>
     <message>
         <source>One Month</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Keep a 30-day daily streak.</source>
-        <translation>Mantén una racha diaria de 30 días.</translation>
+        <translation>Consigue una racha de 30 días en el puzle del día.</translation>
     </message>
     <message>
         <source>My Own Picture</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Finish your first puzzle.</source>
-        <translation>Terminez votre premier puzzle.</translation>
+        <translation>Termine ton premier puzzle.</translation>
     </message>
     <message>
         <source>Turn Around</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Finish a puzzle with Turn pieces on.</source>
-        <translation>Terminez un puzzle avec « Tourner les pièces » activé.</translation>
+        <translation>Termine un puzzle avec «&#xa0;Rotation des pièces&#xa0;» activée.</translation>
     </message>
     <message>
         <source>Table Top</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Finish a puzzle with the pieces on the table.</source>
-        <translation>Terminez un puzzle avec les pièces sur la table.</translation>
+        <translation>Termine un puzzle avec les pièces sur la table.</translation>
     </message>
     <message>
         <source>Marathon Runner</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Finish a 500-piece puzzle.</source>
-        <translation>Terminez un puzzle de 500 pièces.</translation>
+        <translation>Termine un puzzle de 500 pièces.</translation>
     </message>
     <message>
         <source>Epic Builder</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Finish a 1,000-piece puzzle.</source>
-        <translation>Terminez un puzzle de 1&#xa0;000 pièces.</translation>
+        <translation>Termine un puzzle de 1&#xa0;000 pièces.</translation>
     </message>
     <message>
         <source>One Week</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Keep a 7-day daily streak.</source>
-        <translation>Tenez une série quotidienne de 7 jours.</translation>
+        <translation>Atteins une série de 7 jours au puzzle du jour.</translation>
     </message>
     <message>
         <source>One Month</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Keep a 30-day daily streak.</source>
-        <translation>Tenez une série quotidienne de 30 jours.</translation>
+        <translation>Atteins une série de 30 jours au puzzle du jour.</translation>
     </message>
     <message>
         <source>My Own Picture</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Finish a puzzle made from your own photo.</source>
-        <translation>Terminez un puzzle créé à partir de votre propre photo.</translation>
+        <translation>Termine un puzzle créé à partir de ta propre photo.</translation>
     </message>
     <message>
         <source>Ten Puzzles</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Finish 10 puzzles.</source>
-        <translation>Terminez 10 puzzles.</translation>
+        <translation>Termine 10 puzzles.</translation>
     </message>
     <message>
         <source>Fifty Puzzles</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Finish 50 puzzles.</source>
-        <translation>Terminez 50 puzzles.</translation>
+        <translation>Termine 50 puzzles.</translation>
     </message>
     <message>
         <source>One Hundred Puzzles</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Finish 100 puzzles.</source>
-        <translation>Terminez 100 puzzles.</translation>
+        <translation>Termine 100 puzzles.</translation>
     </message>
 </context>
 </TS>

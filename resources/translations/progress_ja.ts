@@ -5,7 +5,7 @@
     <name>Morrowick</name>
     <message>
         <source>Tarrow Guest</source>
-        <translation>Tarrowの客人</translation>
+        <translation>Tarrow の客人</translation>
     </message>
     <message>
         <source>Open Door</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Tarrow Light</source>
-        <translation>Tarrowの灯</translation>
+        <translation>Tarrow の灯</translation>
     </message>
     <message>
         <source>First Puzzle</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Finish a 500-piece puzzle.</source>
-        <translation>500ピースのパズルを完成させよう。</translation>
+        <translation>500 ピースのパズルを完成させよう。</translation>
     </message>
     <message>
         <source>Epic Builder</source>
@@ -121,23 +121,23 @@
     </message>
     <message>
         <source>Finish a 1,000-piece puzzle.</source>
-        <translation>1,000ピースのパズルを完成させよう。</translation>
+        <translation>1,000 ピースのパズルを完成させよう。</translation>
     </message>
     <message>
         <source>One Week</source>
-        <translation>1週間</translation>
+        <translation>1 週間</translation>
     </message>
     <message>
         <source>Keep a 7-day daily streak.</source>
-        <translation>デイリーパズルを7日連続で続けよう。</translation>
+        <translation>今日のパズルを 7 日続けて完成させよう。</translation>
     </message>
     <message>
         <source>One Month</source>
-        <translation>1か月</translation>
+        <translation>1 か月</translation>
     </message>
     <message>
         <source>Keep a 30-day daily streak.</source>
-        <translation>デイリーパズルを30日連続で続けよう。</translation>
+        <translation>今日のパズルを 30 日続けて完成させよう。</translation>
     </message>
     <message>
         <source>My Own Picture</source>
@@ -149,27 +149,27 @@
     </message>
     <message>
         <source>Ten Puzzles</source>
-        <translation>パズル10個</translation>
+        <translation>パズル 10 個</translation>
     </message>
     <message>
         <source>Finish 10 puzzles.</source>
-        <translation>パズルを10個完成させよう。</translation>
+        <translation>パズルを 10 個完成させよう。</translation>
     </message>
     <message>
         <source>Fifty Puzzles</source>
-        <translation>パズル50個</translation>
+        <translation>パズル 50 個</translation>
     </message>
     <message>
         <source>Finish 50 puzzles.</source>
-        <translation>パズルを50個完成させよう。</translation>
+        <translation>パズルを 50 個完成させよう。</translation>
     </message>
     <message>
         <source>One Hundred Puzzles</source>
-        <translation>パズル100個</translation>
+        <translation>パズル 100 個</translation>
     </message>
     <message>
         <source>Finish 100 puzzles.</source>
-        <translation>パズルを100個完成させよう。</translation>
+        <translation>パズルを 100 個完成させよう。</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Master</source>
-        <translation>명인</translation>
+        <translation>마스터</translation>
     </message>
     <message>
         <source>Gold Medal</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Super Master</source>
-        <translation>대명인</translation>
+        <translation>그랜드 마스터</translation>
     </message>
     <message>
         <source>Tarrow Light</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Finish a puzzle with Turn pieces on.</source>
-        <translation>&apos;조각 회전&apos;을 켜고 퍼즐을 완성하세요.</translation>
+        <translation>‘조각 돌리기’를 켜고 퍼즐을 완성하세요.</translation>
     </message>
     <message>
         <source>Table Top</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Keep a 7-day daily streak.</source>
-        <translation>매일 퍼즐 7일 연속 기록을 이어가세요.</translation>
+        <translation>오늘의 퍼즐을 7일 연속으로 완성하세요.</translation>
     </message>
     <message>
         <source>One Month</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Keep a 30-day daily streak.</source>
-        <translation>매일 퍼즐 30일 연속 기록을 이어가세요.</translation>
+        <translation>오늘의 퍼즐을 30일 연속으로 완성하세요.</translation>
     </message>
     <message>
         <source>My Own Picture</source>

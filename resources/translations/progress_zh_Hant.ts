@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Picture Maker</source>
-        <translation>成畫師</translation>
+        <translation>拼畫人</translation>
     </message>
     <message>
         <source>Paint Palette</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>Table Top</source>
-        <translation>桌面拼圖</translation>
+        <translation>桌上拼圖</translation>
     </message>
     <message>
         <source>Finish a puzzle with the pieces on the table.</source>
-        <translation>把拼塊擺在桌面上完成一幅拼圖。</translation>
+        <translation>把拼塊擺在桌上完成一幅拼圖。</translation>
     </message>
     <message>
         <source>Marathon Runner</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Keep a 7-day daily streak.</source>
-        <translation>保持 7 天的每日連續紀錄。</translation>
+        <translation>連續 7 天完成每日拼圖。</translation>
     </message>
     <message>
         <source>One Month</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Keep a 30-day daily streak.</source>
-        <translation>保持 30 天的每日連續紀錄。</translation>
+        <translation>連續 30 天完成每日拼圖。</translation>
     </message>
     <message>
         <source>My Own Picture</source>

@@ -74,7 +74,7 @@ QString DailyCard::dateText() const { return dailyDateText(m_date, AppLanguageSt
 QString DailyCard::titleText() const { return localizedFormat("%@ · %lld pieces", {m_picture.displayTitle(), qint64(pieces)}); }
 
 QString DailyCard::streakText() const {
-    return m_streak >= 1 ? localizedFormat("%lld-day streak", {qint64(m_streak)}) : QString();
+    return m_streak >= 1 ? localizedCount("%lld-day streak", nullptr, m_streak, {qint64(m_streak)}) : QString();
 }
 
 QString DailyCard::statusText() const { return m_done ? localized("Done ✓") : localized("Play"); }

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <limits>
+
 namespace morrowick {
 
 QString localized(const char *text, const char *disambiguation) {
@@ -17,6 +20,14 @@ QString localized(const QString &text, const char *disambiguation) {
 
 QString localizedFormat(const char *text, const QVariantList &args, const char *disambiguation) {
     return fillPlaceholders(localized(text, disambiguation), args);
+}
+
+QString localizedCount(const char *text, const char *disambiguation, qint64 count, const QVariantList &args) {
+    LanguageManager::ensureStarted();
+    // Qt picks the form by an int; counts past its range take the form of the largest int, which is
+    // plural in every language we have.
+    const int n = static_cast<int>(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+    return fillPlaceholders(QCoreApplication::translate(kTextContext, text, disambiguation, n), args);
 }
 
 QString fillPlaceholders(const QString &format, const QVariantList &args) {

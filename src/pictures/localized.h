@@ -7,9 +7,9 @@ namespace morrowick {
 
 // The English interface text, translated into the language chosen inside the game. The English
 // texts are the keys of the text tables; a text with no translation comes back as it is.
-// lupdate finds literal texts given to localized() and localizedFormat(); a text held in data (a
-// name in a table, a facet value) is listed once with QT_TRANSLATE_NOOP("Morrowick", ...). A text
-// with two roles carries a literal disambiguation: localized("Easy", "level"). See
+// lupdate finds literal texts given to localized(), localizedFormat() and localizedCount(); a text
+// held in data (a name in a table, a facet value) is listed once with QT_TRANSLATE_NOOP("Morrowick",
+// ...). A text with two roles carries a literal disambiguation: localized("Easy", "level"). See
 // docs/engineering.md, "Interface texts".
 [[nodiscard]] QString localized(const char *text, const char *disambiguation = nullptr);
 [[nodiscard]] QString localized(const QString &text, const char *disambiguation = nullptr);
@@ -18,6 +18,13 @@ namespace morrowick {
 // after translation. lupdate does not see the disambiguation here; a table entry without one serves.
 [[nodiscard]] QString localizedFormat(const char *text, const QVariantList &args,
                                       const char *disambiguation = nullptr);
+
+// The same for a text that counts something: count picks the singular or plural form the chosen
+// language has for it (Qt's numerus forms; "0 point" in French, one form in Japanese), and the
+// placeholders are filled from args as above. The English text stays as it is, so a call keeps its
+// own "1 picture"-style text where English has one. lupdate sees the count as a numerus argument.
+[[nodiscard]] QString localizedCount(const char *text, const char *disambiguation, qint64 count,
+                                     const QVariantList &args);
 
 // Fills "%@", "%lld", "%ld" and "%d" in order; "%%" is a percent sign. Missing values leave the
 // placeholder empty, extra ones are ignored.

@@ -165,11 +165,11 @@ void WinOverlay::build() {
         auto *stars = new QWidget(m_card);
         QHBoxLayout *row = bareRow(stars, 6);
         for (int i = 1; i <= 3; ++i) row->addWidget(star(session.stars() >= i, stars));
-        stars->setAccessibleName(localizedFormat("%lld of 3 stars", {session.stars()}));
+        stars->setAccessibleName(localizedCount("%lld of 3 stars", nullptr, session.stars(), {session.stars()}));
         add(stars);
     }
     if (const auto &outcome = session.rankOutcome(); outcome && outcome->earned >= 1)
-        add(textLine(outcome->earned == 1 ? localized("+1 point") : localizedFormat("+%lld points", {outcome->earned}),
+        add(textLine(outcome->earned == 1 ? localized("+1 point") : localizedCount("+%lld points", nullptr, outcome->earned, {outcome->earned}),
                      Fonts::font(15, QFont::Black), Palette::orange(), m_card));
     if (session.isNewBest() && !relax) add(new BestBadge(localized("New best time!"), m_card));
 
@@ -181,7 +181,7 @@ void WinOverlay::build() {
     if (session.hints() == 1) {
         add(textLine(localized("1 hint used"), Fonts::font(13, QFont::Normal), faint, m_card));
     } else if (session.hints() > 1) {
-        add(textLine(localizedFormat("%lld hints used", {session.hints()}), Fonts::font(13, QFont::Normal), faint, m_card));
+        add(textLine(localizedCount("%lld hints used", nullptr, session.hints(), {session.hints()}), Fonts::font(13, QFont::Normal), faint, m_card));
     }
     if (m_view.bot().isOn())
         add(textLine(localized("The next puzzle starts in a moment…"), Fonts::font(13, QFont::Normal), faint, m_card));

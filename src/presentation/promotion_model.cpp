@@ -66,7 +66,8 @@ PromotionModel promotionModel(const RankSystem::Outcome &outcome) {
 RankSummaryModel rankSummaryModel(const RankSystem::State &state) {
     const RankSystem::Standing s = RankSystem::standing(state.points, state.largest);
     return {localized("Welcome back!"), s.rank, QString::fromLatin1(rankRow(s.rank).symbol), rankTitle(s.rank, s.tier),
-            localizedFormat("Your finished puzzles have earned you %lld points.", {shownNumber(state.points)})};
+            localizedCount("Your finished puzzles have earned you %lld points.", nullptr, state.points,
+                           {shownNumber(state.points)})};
 }
 
 } // namespace morrowick

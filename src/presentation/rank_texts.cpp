@@ -36,7 +36,7 @@ QString nextStepText(int rank, std::optional<qint64> gateNeeded, qint64 points) 
 }
 
 QString requirementText(int rank) {
-    QString text = localizedFormat("%lld points", {shownNumber(rankRow(rank).points)});
+    QString text = localizedCount("%lld points", nullptr, rankRow(rank).points, {shownNumber(rankRow(rank).points)});
     const qint64 gate = RankSystem::gateUpTo(rank);
     if (gate >= 1 && gate == rankRow(rank).gate)
         text += QStringLiteral(" \u00B7 ") + localizedFormat("Needs one %lld-piece finish", {shownNumber(gate)});

@@ -35,6 +35,8 @@ private slots:
     void tablesOfTheChosenLanguage_data();
     void tablesOfTheChosenLanguage();
     void traditionalChineseLoadsItsOwnTables();
+    void countsTakeTheLanguagesPluralForms_data();
+    void countsTakeTheLanguagesPluralForms();
 
 private:
     test::TestFolders m_folders; // in case anything reaches for the shared settings
@@ -172,6 +174,34 @@ void TestAppLanguage::tablesOfTheChosenLanguage() {
     const QByteArray role = disambiguation.toUtf8();
     QCOMPARE(localized(text, role.isEmpty() ? nullptr : role.constData()), expected);
     QCOMPARE(QLocale().name(), QLocale(toRaw(language)).name());
+}
+
+void TestAppLanguage::countsTakeTheLanguagesPluralForms_data() {
+    QTest::addColumn<AppLanguage>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qlonglong>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en keeps its one text") << AppLanguage::en << "%lld points" << 1LL << "1 points";
+    QTest::newRow("fr zero is singular") << AppLanguage::fr << "%lld points" << 0LL << "0 point";
+    QTest::newRow("fr one") << AppLanguage::fr << "%lld-day streak" << 1LL << "1 jour d’affilée";
+    QTest::newRow("fr two") << AppLanguage::fr << "%lld-day streak" << 2LL << "2 jours d’affilée";
+    QTest::newRow("de one") << AppLanguage::de << "%lld-day streak" << 1LL << "1 Tag in Folge";
+    QTest::newRow("de zero is plural") << AppLanguage::de << "%lld points" << 0LL << "0 Punkte";
+    QTest::newRow("es one") << AppLanguage::es << "%lld-day streak" << 1LL << "Racha de 1 día";
+    QTest::newRow("ja has one form") << AppLanguage::ja << "%lld-day streak" << 1LL << "1 日連続";
+    QTest::newRow("past an int's range") << AppLanguage::fr << "%lld points" << 5000000000LL << "5000000000 points";
+}
+
+void TestAppLanguage::countsTakeTheLanguagesPluralForms() {
+    QFETCH(AppLanguage, language);
+    QFETCH(QString, text);
+    QFETCH(qlonglong, count);
+    QFETCH(QString, expected);
+    auto defaults = UserDefaults::inMemory();
+    AppLanguageStore store(*defaults);
+    LanguageManager manager(store);
+    store.setSelected(language);
+    QCOMPARE(localizedCount(text.toUtf8().constData(), nullptr, count, {count}), expected);
 }
 
 void TestAppLanguage::traditionalChineseLoadsItsOwnTables() {

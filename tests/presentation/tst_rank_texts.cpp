@@ -343,9 +343,9 @@ private slots:
             title = rankTitle(2, 2);
             requirement = requirementText(6);
         }
-        QCOMPARE(gate, QStringLiteral("Schließe ein 1.000-Teile-Puzzle ohne Hilfe ab, um Großmeister zu werden."));
+        QCOMPARE(gate, QStringLiteral("Löse ein Puzzle mit 1.000 Teilen ohne Hilfe, um Großmeister zu werden."));
         QCOMPARE(title, QStringLiteral("Randfinder II"));
-        QCOMPARE(requirement, QStringLiteral("6.000 Punkte \u00B7 Erfordert ein fertiges 300-Teile-Puzzle"));
+        QCOMPARE(requirement, QStringLiteral("6.000 Punkte \u00B7 Erfordert ein gelöstes Puzzle mit 300 Teilen"));
     }
 
     void summary() {

@@ -323,7 +323,7 @@ void TestShareAndUpdate::commandTextFollowsTheLanguage() {
     QCOMPARE(commands.checkForUpdatesAction()->text(), QStringLiteral("アップデートを確認…"));
     AppLanguageStore::shared().setSelected(AppLanguage::de);
     QCoreApplication::processEvents();
-    QCOMPARE(commands.checkForUpdatesAction()->text(), QStringLiteral("Nach Updates suchen …"));
+    QCOMPARE(commands.checkForUpdatesAction()->text(), QStringLiteral("Nach Updates suchen\u00A0…"));
     AppLanguageStore::shared().setSelected(AppLanguage::en);
 }
 

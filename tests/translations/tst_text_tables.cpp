@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace morrowick::texts;
 
 namespace {
@@ -55,7 +57,8 @@ QList<Message> facetTexts(const QString &path) {
     }
     values.remove(QString());
     for (const QString &value : std::as_const(values)) {
-        texts << Message{QString::fromLatin1(kCodeContext), value, {}, {}, false, {path}};
+        Message text{QString::fromLatin1(kCodeContext), value, {}, {}, false, false, {path}};
+        texts << text;
     }
     return texts;
 }
@@ -91,6 +94,10 @@ private slots:
     void placeholders();
     void tableNames_data();
     void tableNames();
+    void style_data();
+    void style();
+    void tableRules_data();
+    void tableRules();
     void refreshFailsWhenLupdateDoes_data();
     void refreshFailsWhenLupdateDoes();
 };
@@ -234,6 +241,104 @@ void TestTextTables::tableNames() {
     if (parsed) {
         QCOMPARE(parsed->area, area);
         QCOMPARE(parsed->language, language);
+    }
+}
+
+void TestTextTables::style_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("fault"); // the start of a fault expected among those found, or empty for none
+
+    QTest::newRow("ja ASCII exclamation") << "ja" << "ランクアップ!" << "ASCII \"!\"";
+    QTest::newRow("ja full-width exclamation") << "ja" << "ランクアップ！" << "";
+    QTest::newRow("zh ASCII comma and colon") << "zh_Hans" << "%lld / %lld,下一级:%@" << "ASCII \",\"";
+    QTest::newRow("zh ASCII brackets") << "zh_Hant" << "圖片 (%@)" << "ASCII \"(\"";
+    QTest::newRow("menu mnemonic keeps its brackets") << "ja" << "ゲーム(&G)" << "";
+    QTest::newRow("digit group comma") << "zh_Hans" << "每边最多 20,000 像素" << "";
+    QTest::newRow("number against kanji") << "ja" << "%lld日連続" << "no space";
+    QTest::newRow("digit against Han") << "zh_Hant" << "完成 10幅拼圖" << "no space";
+    QTest::newRow("Latin word against kana") << "ja" << "Morrowickで" << "no space";
+    QTest::newRow("spaced number") << "zh_Hans" << "一幅 %lld 片" << "";
+    QTest::newRow("text filled in may touch") << "ja" << "%@になれます" << "";
+    QTest::newRow("kana middle dot is punctuation") << "ja" << "0・1・2 個" << "";
+    QTest::newRow("fr ordinary space before question mark") << "fr" << "Combien de pièces ?" << "no no-break space before \"?\"";
+    QTest::newRow("fr colon glued") << "fr" << "Crédit: %@" << "no no-break space before \":\"";
+    QTest::newRow("fr no-break space before colon") << "fr" << "Crédit\u00A0: %@" << "";
+    QTest::newRow("fr narrow no-break space") << "fr" << "Bon retour\u202F!" << "";
+    QTest::newRow("fr ordinary space inside guillemets") << "fr" << "« Rotation\u00A0»" << "no no-break space after";
+    QTest::newRow("fr guillemets") << "fr" << "«\u00A0Rotation\u00A0»" << "";
+    QTest::newRow("de ordinary space before ellipsis") << "de" << "Einstellungen …" << "an ordinary space";
+    QTest::newRow("de no-break space before ellipsis") << "de" << "Einstellungen\u00A0…" << "";
+    QTest::newRow("ko formal ending") << "ko" << "이 그림을 열 수 없습니다." << "a formal";
+    QTest::newRow("ko formal question") << "ko" << "계속할까요? 정말입니까?" << "a formal";
+    QTest::newRow("ko polite ending") << "ko" << "다시 시도해 주세요." << "";
+    QTest::newRow("es has no such rules") << "es" << "¿Cuántas piezas? (%@)" << "";
+}
+
+void TestTextTables::style() {
+    QFETCH(QString, language);
+    QFETCH(QString, translation);
+    QFETCH(QString, fault);
+    const QStringList problems = styleProblems(language, translation);
+    if (fault.isEmpty()) {
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    } else {
+        const bool found = std::any_of(problems.begin(), problems.end(), [&](const QString &p) { return p.startsWith(fault); });
+        QVERIFY2(found, qPrintable(problems.join(u'\n')));
+    }
+}
+
+void TestTextTables::tableRules_data() {
+    QTest::addColumn<QString>("appTranslation"); // of "Close" in app_de.ts
+    QTest::addColumn<QString>("playTranslation"); // of "Close" in play_de.ts
+    QTest::addColumn<bool>("pointsCounted");      // "%lld points" has plural forms in the table
+    QTest::addColumn<QString>("pointsForms");     // its translation, forms joined by a newline
+    QTest::addColumn<QString>("problem");         // the start of the one German problem, or empty
+
+    QTest::newRow("all well") << "Schließen" << "Schließen" << true << "%lld Punkt\n%lld Punkte" << "";
+    QTest::newRow("one text translated two ways")
+        << "Schließen" << "Zumachen" << true << "%lld Punkt\n%lld Punkte"
+        << "de: \"Close\" in Morrowick is translated two ways, \"Schließen\" in app_de.ts and \"Zumachen\" in play_de.ts";
+    QTest::newRow("a count text translated as a plain one")
+        << "Schließen" << "Schließen" << false << "%lld Punkte" << "de: no translation of \"%lld points\"";
+    QTest::newRow("a plural form loses its placeholder")
+        << "Schließen" << "Schließen" << true << "Ein Punkt\n%lld Punkte" << "app_de.ts: the placeholders of \"Ein Punkt\"";
+    QTest::newRow("a plural form breaks the style")
+        << "Schließen" << "Schließen" << true << "%lld Punkt …\n%lld Punkte" << "app_de.ts: \"%lld Punkt …\" has an ordinary space";
+}
+
+void TestTextTables::tableRules() {
+    QFETCH(QString, appTranslation);
+    QFETCH(QString, playTranslation);
+    QFETCH(bool, pointsCounted);
+    QFETCH(QString, pointsForms);
+    QFETCH(QString, problem);
+    const QString context = QString::fromLatin1(kCodeContext);
+    const auto message = [&](const QString &source, const QString &translation, bool numerus) {
+        Message m;
+        m.context = context;
+        m.source = source;
+        m.translation = translation;
+        m.finished = true;
+        m.numerus = numerus;
+        return m;
+    };
+    const QList<Message> used{message(QStringLiteral("Close"), {}, false), message(QStringLiteral("%lld points"), {}, true)};
+    const QList<Table> tables{
+        {QStringLiteral("app_de.ts"), QStringLiteral("app"), QStringLiteral("de"),
+         {message(QStringLiteral("Close"), appTranslation, false), message(QStringLiteral("%lld points"), pointsForms, pointsCounted)}},
+        {QStringLiteral("play_de.ts"), QStringLiteral("play"), QStringLiteral("de"),
+         {message(QStringLiteral("Close"), playTranslation, false)}}};
+    // Only German has tables here; the other languages' missing texts are not the point.
+    QStringList problems;
+    for (const QString &p : tableProblems(used, tables)) {
+        if (p.startsWith(QStringLiteral("de:")) || p.contains(QStringLiteral("_de.ts"))) problems << p;
+    }
+    if (problem.isEmpty()) {
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    } else {
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.front().startsWith(problem), qPrintable(problems.front()));
     }
 }
 

@@ -22,6 +22,7 @@ Message readMessage(QXmlStreamReader &xml, const QString &context, bool *vanishe
     message.context = context;
     *vanished = false;
     const bool numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
+    message.numerus = numerus;
     while (xml.readNextStartElement()) {
         const auto name = xml.name();
         if (name == u"source") {
@@ -194,7 +195,7 @@ Extraction extractTexts(const QString &lupdate, const QStringList &sources) {
     const QString plain = work.filePath(QStringLiteral("plain.ts"));
     const QStringList common{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("absolute")};
     extraction.error = runLupdate(lupdate, common + QStringList{QStringLiteral("-tr-function-alias"),
-                                                                QStringLiteral("tr+=localized,tr+=localizedFormat")} +
+                                                                QStringLiteral("tr+=localized,tr+=localizedFormat,tr+=localizedCount")} +
                                                sources + QStringList{QStringLiteral("-ts"), withCalls});
     if (extraction.error.isEmpty()) {
         extraction.error = runLupdate(lupdate, common + sources + QStringList{QStringLiteral("-ts"), plain});
@@ -240,14 +241,15 @@ Extraction extractTexts(const QString &lupdate, const QStringList &sources) {
 }
 
 QString markerSource(const QList<Message> &messages) {
-    QString out = QStringLiteral("// Texts given to localized() and localizedFormat(), as lupdate sees them.\n");
+    QString out = QStringLiteral("// Texts built in code, as lupdate sees them.\n");
     const QString context = cppLiteral(QString::fromLatin1(kCodeContext));
     for (const Message &message : messages) {
+        const QString counted = message.numerus ? QStringLiteral("_N") : QString();
         if (message.comment.isEmpty()) {
-            out += QStringLiteral("QT_TRANSLATE_NOOP(%1, %2)\n").arg(context, cppLiteral(message.source));
+            out += QStringLiteral("QT_TRANSLATE%1_NOOP(%2, %3)\n").arg(counted, context, cppLiteral(message.source));
         } else {
-            out += QStringLiteral("QT_TRANSLATE_NOOP3(%1, %2, %3)\n")
-                       .arg(context, cppLiteral(message.source), cppLiteral(message.comment));
+            out += QStringLiteral("QT_TRANSLATE%1_NOOP3(%2, %3, %4)\n")
+                       .arg(counted, context, cppLiteral(message.source), cppLiteral(message.comment));
         }
     }
     return out;
@@ -270,13 +272,104 @@ bool samePlaceholders(const QString &source, const QString &translation) {
     return sourceOrdered == translationOrdered && sourceNumbered == translationNumbered;
 }
 
+namespace {
+
+bool isCjk(QChar c) {
+    const char16_t u = c.unicode();
+    // Kana and Han; the kana middle dot (U+30FB) is punctuation.
+    return (u >= 0x3040 && u <= 0x30FF && u != 0x30FB) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+           (u >= 0xF900 && u <= 0xFAFF);
+}
+
+bool isLatinOrDigit(QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); }
+
+bool isNoBreakSpace(QChar c) { return c == u'\u00A0' || c == u'\u202F'; }
+
+QString quoted(const QString &text) { return u'"' + text + u'"'; }
+
+// The forms of a translation: one, or one per plural form for a count text.
+QStringList formsOf(const Message &message) {
+    return message.numerus ? message.translation.split(u'\n') : QStringList{message.translation};
+}
+
+} // namespace
+
+QStringList styleProblems(const QString &language, const QString &translation) {
+    QStringList problems;
+    const qsizetype n = translation.size();
+    const auto at = [&](qsizetype i) { return i >= 0 && i < n ? translation[i] : QChar(); };
+    if (language == u"ja" || language.startsWith(QStringLiteral("zh"))) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = translation[i];
+            if (QStringLiteral("!:,()?;").contains(c)) {
+                // A menu's mnemonic, "(&G)", keeps its ASCII brackets, as menus write it.
+                const bool mnemonic = (c == u'(' && at(i + 1) == u'&' && at(i + 3) == u')') ||
+                                      (c == u')' && at(i - 3) == u'(' && at(i - 2) == u'&');
+                const bool digitGroup = c == u',' && at(i - 1).isDigit() && at(i + 1).isDigit();
+                if (!mnemonic && !digitGroup) {
+                    problems << QStringLiteral("ASCII \"%1\" where a full-width form belongs").arg(c);
+                }
+            }
+            // A number filled in ("%lld") counts as the digits it becomes; a text filled in ("%@")
+            // may be in the language itself.
+            const bool number = c == u'%' && (QStringView(translation).mid(i).startsWith(u"%lld") ||
+                                              QStringView(translation).mid(i).startsWith(u"%ld") ||
+                                              QStringView(translation).mid(i).startsWith(u"%d"));
+            if (i > 0 && ((isLatinOrDigit(at(i - 1)) && isCjk(c)) || (isCjk(at(i - 1)) && (isLatinOrDigit(c) || number)))) {
+                problems << QStringLiteral("no space between \"%1\" and \"%2\"").arg(at(i - 1)).arg(c);
+            }
+        }
+    } else if (language == u"fr") {
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = translation[i];
+            if (i > 0 && QStringLiteral(":;!?\u00BB").contains(c) && !isNoBreakSpace(at(i - 1))) {
+                problems << QStringLiteral("no no-break space before \"%1\"").arg(c);
+            }
+            if (c == u'\u00AB' && !isNoBreakSpace(at(i + 1))) problems << QStringLiteral("no no-break space after \"\u00AB\"");
+        }
+    } else if (language == u"de") {
+        for (qsizetype i = 1; i < n; ++i) {
+            if (translation[i] == u'\u2026' && translation[i - 1] == u' ') {
+                problems << QStringLiteral("an ordinary space before \"\u2026\" (a no-break one belongs there)");
+            }
+        }
+    } else if (language == u"ko") {
+        static const QRegularExpression formal(QStringLiteral("(니다|니까)(?=$|[\\s.!?…])"));
+        if (translation.contains(formal)) problems << QStringLiteral("a formal -니다 ending (the game speaks in -요)");
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
 QStringList tableProblems(const QList<Message> &used, const QList<Table> &tables) {
     QStringList problems;
     for (const QString &language : tableLanguages()) {
+        // A count text is translated only with its plural forms, a plain one only without.
         QHash<QString, bool> finished;
+        struct Seen {
+            QString translation;
+            QString table;
+        };
+        QHash<QString, Seen> translations;
+        QHash<QString, bool> counted;
+        for (const Message &message : used) counted.insert(message.key(), message.numerus);
         for (const Table &table : tables) {
             if (table.language != language) continue;
-            for (const Message &message : table.messages) finished[message.key()] |= message.finished;
+            const QString tableName = QFileInfo(table.path).fileName();
+            for (const Message &message : table.messages) {
+                const bool sameKind = counted.value(message.key(), message.numerus) == message.numerus;
+                finished[message.key()] |= message.finished && sameKind;
+                if (!message.finished) continue;
+                const auto seen = translations.constFind(message.key());
+                if (seen == translations.cend()) {
+                    translations.insert(message.key(), {message.translation, tableName});
+                } else if (seen->translation != message.translation) {
+                    problems << language + QStringLiteral(": ") + message.describe() +
+                                    QStringLiteral(" is translated two ways, ") + quoted(seen->translation) +
+                                    QStringLiteral(" in ") + seen->table + QStringLiteral(" and ") +
+                                    quoted(message.translation) + QStringLiteral(" in ") + tableName;
+                }
+            }
         }
         for (const Message &message : used) {
             if (!finished.value(message.key())) {
@@ -285,10 +378,17 @@ QStringList tableProblems(const QList<Message> &used, const QList<Table> &tables
         }
     }
     for (const Table &table : tables) {
+        const QString tableName = QFileInfo(table.path).fileName();
         for (const Message &message : table.messages) {
-            if (message.finished && !samePlaceholders(message.source, message.translation)) {
-                problems << QFileInfo(table.path).fileName() + QStringLiteral(": the placeholders of \"") +
-                                message.translation + QStringLiteral("\" differ from ") + message.describe();
+            if (!message.finished) continue;
+            for (const QString &form : formsOf(message)) {
+                if (!samePlaceholders(message.source, form)) {
+                    problems << tableName + QStringLiteral(": the placeholders of ") + quoted(form) +
+                                    QStringLiteral(" differ from ") + message.describe();
+                }
+                for (const QString &fault : styleProblems(table.language, form)) {
+                    problems << tableName + QStringLiteral(": ") + quoted(form) + QStringLiteral(" has ") + fault;
+                }
             }
         }
     }

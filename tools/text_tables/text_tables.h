@@ -24,6 +24,7 @@ struct Message {
     QString comment; // the disambiguation
     QString translation;
     bool finished = false; // translated and not marked unfinished
+    bool numerus = false;  // a count text: one translation per plural form, joined by newlines
     QStringList locations; // "file:line" as lupdate wrote them
 
     [[nodiscard]] QString key() const { return context + u'\x1f' + source + u'\x1f' + comment; }
@@ -58,8 +59,8 @@ struct Extraction {
     QList<Message> builtInCode; // those given to localized() and localizedFormat()
     QString error;
 };
-// Runs lupdate over the sources (files or folders) twice, with and without localized() and
-// localizedFormat() as spellings of tr(). Texts found only with them are built in code and go to
+// Runs lupdate over the sources (files or folders) twice, with and without localized(),
+// localizedFormat() and localizedCount() as spellings of tr(). Texts found only with them are built in code and go to
 // kCodeContext; the rest keep the context lupdate gives them (a widget's class for its tr()).
 [[nodiscard]] Extraction extractTexts(const QString &lupdate, const QStringList &sources);
 
@@ -70,9 +71,19 @@ struct Extraction {
 // order), and Qt's "%1", "%L1", "%n" in any order.
 [[nodiscard]] bool samePlaceholders(const QString &source, const QString &translation);
 
+// What the house style of a language asks of a translation and this one breaks: ASCII punctuation
+// where Japanese and Chinese write full-width forms (a menu's "(&G)" and the comma in "20,000"
+// aside), a missing space between a number or Latin word and Han or kana in those three, an
+// ordinary space where French needs a no-break one (before : ; ! ? and inside guillemets) and where
+// German needs one before an ellipsis, and a formal -니다 ending in Korean, where the game speaks in
+// polite -요 forms throughout. One line per fault; empty when there is none.
+[[nodiscard]] QStringList styleProblems(const QString &language, const QString &translation);
+
 // What is wrong with the tables for the texts in use: a text with no finished translation in some
-// language (any table of that language serves), a language with no table, a translation whose
-// placeholders differ from its source's. Empty when all is well.
+// language (any table of that language serves; a count text needs its plural forms), a language
+// with no table, a translation whose placeholders differ from its source's or that breaks the
+// language's typography, and one text translated two ways in two tables of a language (the table
+// loaded last would win). Empty when all is well.
 [[nodiscard]] QStringList tableProblems(const QList<Message> &used, const QList<Table> &tables);
 
 } // namespace morrowick::texts
