@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>landscape</source>
-        <translation>横向</translation>
+        <translation>横幅</translation>
     </message>
     <message>
         <source>portrait</source>
-        <translation>纵向</translation>
+        <translation>竖幅</translation>
     </message>
     <message>
         <source>square</source>

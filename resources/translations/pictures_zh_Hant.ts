@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>landscape</source>
-        <translation>橫向</translation>
+        <translation>橫幅</translation>
     </message>
     <message>
         <source>portrait</source>
-        <translation>縱向</translation>
+        <translation>直幅</translation>
     </message>
     <message>
         <source>square</source>

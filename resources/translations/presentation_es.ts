@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>Termina un puzle de %lld piezas sin ayuda para convertirte en %@.</translation>
+        <translation>Termina un puzle de %lld piezas sin ayuda para ser %@.</translation>
     </message>
     <message numerus="yes">
         <source>%lld points</source>

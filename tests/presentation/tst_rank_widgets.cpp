@@ -1,6 +1,7 @@
 // The rank views as painted: medals and ribbons from their cache, the rank card, the awards shelf and
 // the promotion and summary cards. With MORROWICK_SCREENSHOTS set to a folder, each view is also saved
 // there as a PNG to look at.
+#include "pictures/app_language.h"
 #include "presentation/awards_shelf.h"
 #include "presentation/medal_view.h"
 #include "presentation/palette.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace morrowick;
 using namespace morrowick::test;
@@ -265,6 +267,32 @@ private slots:
         shelf->move(20, 20);
         page.show();
         saveShot(page, QStringLiteral("awards_shelf"));
+    }
+
+    // The rank card and a promotion card in every language, to look at: the longest texts of each
+    // (the gate sentence, a rank's name with its tier) must fit their card.
+    void cardsInEveryLanguage() {
+        if (!screenshotsAsked()) QSKIP("pictures to look at: set MORROWICK_SCREENSHOTS to a folder");
+        for (AppLanguage language : allAppLanguages()) {
+            if (language == AppLanguage::system) continue;
+            AppLanguageStore::shared().setSelected(language);
+            const QString suffix = toRaw(language);
+            for (const auto &[name, points, largest] : {std::tuple{"points", 250, 24}, std::tuple{"gate", 1600, 48}}) {
+                Progress progress(rankState(points, largest, {}));
+                RankCard card(*progress.store, {});
+                // As the home column lays it out: its height follows the wrapped text.
+                card.resize(340, card.heightForWidth(340));
+                card.show();
+                saveShot(card, QStringLiteral("rank_card_%1_%2").arg(QLatin1String(name), suffix));
+            }
+            PromotionCard card(RankSystem::Outcome{120, at(0, 3), at(1, 1),
+                                                   records({QStringLiteral("rank.1"), QStringLiteral("little.week")})},
+                               {});
+            card.resize(980, 760);
+            card.show();
+            saveShot(card, QStringLiteral("promotion_") + suffix);
+        }
+        AppLanguageStore::shared().setSelected(AppLanguage::en);
     }
 
     void promotionCard_data() {

@@ -29,6 +29,8 @@
 #include <QLinearGradient>
 #include <QTest>
 
+#include <vector>
+
 #include <memory>
 
 using namespace morrowick;
@@ -348,7 +350,15 @@ void TestSettingsView::sectionsFadeAtTheScrollEdges() {
 }
 
 void TestSettingsView::screenshots() {
-    for (AppLanguage language : {AppLanguage::en, AppLanguage::ja}) {
+    // Every language when there are pictures to look at, so that each one's labels are seen to fit.
+    std::vector<AppLanguage> languages{AppLanguage::en, AppLanguage::ja};
+    if (screenshotsAsked()) {
+        languages.clear();
+        for (AppLanguage language : allAppLanguages()) {
+            if (language != AppLanguage::system) languages.push_back(language);
+        }
+    }
+    for (AppLanguage language : languages) {
         AppLanguageStore::shared().setSelected(language);
         const QString suffix = toRaw(language);
 
@@ -372,11 +382,11 @@ void TestSettingsView::screenshots() {
         settle();
         saveShot(*settings, QStringLiteral("settings-window-end-") + suffix);
         QCOMPARE(settings->windowTitle(), localized("Settings"));
-        QMenu *languages = view->languagePicker()->makeMenu();
-        languages->popup(QPoint(0, 0));
+        QMenu *menu = view->languagePicker()->makeMenu();
+        menu->popup(QPoint(0, 0));
         settle();
-        saveShot(*languages, QStringLiteral("language-menu-") + suffix);
-        languages->close();
+        saveShot(*menu, QStringLiteral("language-menu-") + suffix);
+        menu->close();
     }
     AppLanguageStore::shared().setSelected(AppLanguage::en);
 }
