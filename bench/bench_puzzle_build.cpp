@@ -1,5 +1,6 @@
 #include "bench_support.h"
 
+#include "engine/outline_polygon.h"
 #include "engine/puzzle_build.h"
 
 #include <QDir>
@@ -122,6 +123,75 @@ BENCHMARK(build1000Pieces)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+// The board alone, from a decoded picture on one thread: the resampling a build does once.
+void boardFromPicture(benchmark::State &state) {
+    const Picture &picture = kPictures[static_cast<std::size_t>(state.range(0))];
+    // In the form the build hands over, so that no conversion is timed.
+    const QImage source = QImageReader(pictureOf(static_cast<std::size_t>(state.range(0))))
+                              .read()
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const double aspect = static_cast<double>(picture.width) / picture.height;
+    const GridSize grid = JigsawGrid::gridSize(kPieces, aspect);
+    const auto sizes = BuildSizes::fitted(grid, aspect);
+    if (!sizes) {
+        state.SkipWithError("no sizes");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(boardImage(source, sizes->board, nullptr));
+    state.SetLabel(QStringLiteral("%1x%2 to %3x%4").arg(picture.width).arg(picture.height)
+                       .arg(sizes->board.width()).arg(sizes->board.height()).toStdString());
+}
+BENCHMARK(boardFromPicture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The pieces alone on one thread, from a board of the picture's size: their outlines' fields, then
+// the whole piece images.
+struct PiecesSetup {
+    JigsawGrid grid;
+    BuildSizes sizes;
+    QImage board;
+};
+
+PiecesSetup piecesSetup(std::size_t picture) {
+    const double aspect = static_cast<double>(kPictures[picture].width) / kPictures[picture].height;
+    const GridSize size = JigsawGrid::gridSize(kPieces, aspect);
+    SplitMix64 generator(kSeed);
+    PiecesSetup setup{JigsawGrid(size.rows, size.cols, generator), *BuildSizes::fitted(size, aspect), {}};
+    setup.board = QImage(setup.sizes.board, QImage::Format_ARGB32_Premultiplied);
+    setup.board.fill(qRgba(120, 90, 60, 255));
+    return setup;
+}
+
+void pieceFields(benchmark::State &state) {
+    const PiecesSetup setup = piecesSetup(static_cast<std::size_t>(state.range(0)));
+    const BuildSizes &sizes = setup.sizes;
+    OutlineField field;
+    const double reach = std::max(1.5 * sizes.line, 0.5 * sizes.line) + 0.5;
+    for (auto _ : state) {
+        for (int piece = 0; piece < setup.grid.pieceCount(); ++piece) {
+            const int row = piece / setup.grid.cols;
+            const int col = piece % setup.grid.cols;
+            field.measure(outlinePolygon(setup.grid.pieceOutline(row, col, sizes.cell, sizes.pad)), sizes.side, sizes.side,
+                          reach);
+            benchmark::DoNotOptimize(field.limit());
+        }
+    }
+    state.SetLabel(QStringLiteral("side %1").arg(sizes.side).toStdString());
+}
+BENCHMARK(pieceFields)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void piecesAlone(benchmark::State &state) {
+    const PiecesSetup setup = piecesSetup(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<QImage> pieces;
+        pieces.reserve(static_cast<std::size_t>(setup.grid.pieceCount()));
+        for (int piece = 0; piece < setup.grid.pieceCount(); ++piece)
+            pieces.push_back(renderPiece(setup.grid, piece, setup.board, setup.sizes));
+        benchmark::DoNotOptimize(pieces.data());
+    }
+    state.SetLabel(QStringLiteral("side %1").arg(setup.sizes.side).toStdString());
+}
+BENCHMARK(piecesAlone)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

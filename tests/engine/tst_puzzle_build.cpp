@@ -97,6 +97,52 @@ QImage referencePiece(const JigsawGrid &grid, int piece, const QImage &board, co
     return image;
 }
 
+// The board as plain bilinear sampling would make it: each board pixel's centre mapped back into
+// the picture (aspect fill, centred), the sample point kept inside the picture, the four pixels
+// round it weighed exactly.
+QImage referenceBoard(const QImage &picture, QSize size) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const double scale = std::max(double(size.width()) / source.width(), double(size.height()) / source.height());
+    const double ox = (size.width() - source.width() * scale) * 0.5;
+    const double oy = (size.height() - source.height() * scale) * 0.5;
+    QImage board(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        const double v = std::clamp((y + 0.5 - oy) / scale - 0.5, 0.0, double(source.height() - 1));
+        const int y0 = int(std::floor(v));
+        const int y1 = std::min(y0 + 1, source.height() - 1);
+        for (int x = 0; x < size.width(); ++x) {
+            const double u = std::clamp((x + 0.5 - ox) / scale - 0.5, 0.0, double(source.width() - 1));
+            const int x0 = int(std::floor(u));
+            const int x1 = std::min(x0 + 1, source.width() - 1);
+            const double fx = u - x0;
+            const double fy = v - y0;
+            int channel[4];
+            for (int c = 0; c < 4; ++c) {
+                const auto at = [&](int px, int py) { return double((source.pixel(px, py) >> (8 * c)) & 0xff); };
+                const double top = at(x0, y0) * (1 - fx) + at(x1, y0) * fx;
+                const double bottom = at(x0, y1) * (1 - fx) + at(x1, y1) * fx;
+                channel[c] = int(std::lround(top * (1 - fy) + bottom * fy));
+            }
+            board.setPixel(x, y, QRgb(channel[3]) << 24 | QRgb(channel[2]) << 16 | QRgb(channel[1]) << 8 | QRgb(channel[0]));
+        }
+    }
+    return board;
+}
+
+// A picture whose every pixel differs from its neighbours, so a sample from the wrong place shows.
+QImage noisyPicture(int width, int height, bool translucent) {
+    QImage picture(width, height, translucent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    SplitMix64 generator(std::uint64_t(width) * 7919 + std::uint64_t(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto r = generator.next();
+            picture.setPixel(x, y, qRgba(int(r & 255), int((r >> 8) & 255), int((r >> 16) & 255),
+                                         translucent ? int(64 + ((r >> 24) & 127)) : 255));
+        }
+    }
+    return picture;
+}
+
 } // namespace
 
 class PuzzleBuildTest : public QObject {
@@ -113,6 +159,9 @@ private slots:
     void unreadablePicturesBuildNothing();
     void tallPictureGetsSmallerCells();
     void memoryBudget();
+    void boardIsTheSampledPicture_data();
+    void boardIsTheSampledPicture();
+    void boardKeepsEveryPixelOfALargePicture();
 
 private:
     QTemporaryDir m_dir;
@@ -291,6 +340,59 @@ void PuzzleBuildTest::memoryBudget() {
     // When even the smallest cell does not fit, there is no puzzle.
     QVERIFY(!BuildSizes::fitted(tall, 1 / 40.0, 1 << 20));
     QVERIFY(!BuildSizes::fitted({0, 0}, 1.5));
+}
+
+void PuzzleBuildTest::boardIsTheSampledPicture_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("board");
+    QTest::addColumn<bool>("translucent");
+    QTest::addColumn<bool>("onThePool");
+    QTest::newRow("reduced, as a large photo is") << QSize(60, 40) << QSize(36, 25) << false << false;
+    QTest::newRow("enlarged, as a tall photo is") << QSize(10, 100) << QSize(11, 104) << false << true;
+    QTest::newRow("wider than the board: both sides cut") << QSize(90, 30) << QSize(40, 40) << false << false;
+    QTest::newRow("taller than the board: top and bottom cut") << QSize(30, 90) << QSize(40, 40) << false << true;
+    QTest::newRow("same size") << QSize(33, 21) << QSize(33, 21) << false << false;
+    QTest::newRow("translucent, blended premultiplied") << QSize(50, 50) << QSize(31, 31) << true << false;
+    QTest::newRow("one pixel wide") << QSize(1, 40) << QSize(3, 30) << false << false;
+    QTest::newRow("bands of rows on the pool") << QSize(200, 600) << QSize(130, 390) << false << true;
+}
+
+void PuzzleBuildTest::boardIsTheSampledPicture() {
+    QFETCH(QSize, picture);
+    QFETCH(QSize, board);
+    QFETCH(bool, translucent);
+    QFETCH(bool, onThePool);
+    const QImage source = noisyPicture(picture.width(), picture.height(), translucent);
+    const QImage drawn = boardImage(source, board, onThePool ? &puzzleBuildPool() : nullptr);
+    QCOMPARE(drawn.size(), board);
+    QCOMPARE(drawn.format(), QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = referenceBoard(source, board);
+    // The weights are kept in 256ths and each row's blend in 16 bits: a level either way at most.
+    for (int y = 0; y < board.height(); ++y) {
+        for (int x = 0; x < board.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            for (int c = 0; c < 32; c += 8) {
+                if (std::abs(int((a >> c) & 0xff) - int((b >> c) & 0xff)) > 1)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2: %3 against %4").arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16)));
+            }
+            // Premultiplied: no channel above its alpha.
+            QVERIFY(qRed(a) <= qAlpha(a) && qGreen(a) <= qAlpha(a) && qBlue(a) <= qAlpha(a));
+        }
+    }
+}
+
+void PuzzleBuildTest::boardKeepsEveryPixelOfALargePicture() {
+    // More than twice the board: every pixel still counts, so a fine checker comes out as its mean
+    // grey, not as whichever of its pixels the samples happen to hit.
+    QImage checker(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < checker.height(); ++y) {
+        for (int x = 0; x < checker.width(); ++x) checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+    const QImage board = boardImage(checker, QSize(37, 37), nullptr);
+    for (int y = 2; y < board.height() - 2; ++y) {
+        for (int x = 2; x < board.width() - 2; ++x) QVERIFY2(std::abs(qGreen(board.pixel(x, y)) - 128) <= 12, qPrintable(QString::number(qGreen(board.pixel(x, y)))));
+    }
 }
 
 QTEST_GUILESS_MAIN(PuzzleBuildTest)
