@@ -246,6 +246,21 @@ QRgb blendEdge(QRgb source, float shape, float lightCover, float darkCover) {
 #endif
 }
 
+// The first column from x on, before end, whose squared distance lies below limit (end when none
+// does): where a run out of the outline's reach stops. Four at a time, as most of a piece is such
+// runs.
+int endOfReachRun(const float *squared, int x, int end, float limit) {
+#if defined(__SSE2__)
+    const __m128 threshold = _mm_set1_ps(limit);
+    for (; x + 4 <= end; x += 4) {
+        const int below = _mm_movemask_ps(_mm_cmplt_ps(_mm_loadu_ps(squared + x), threshold));
+        if (below != 0) return x + __builtin_ctz(static_cast<unsigned>(below));
+    }
+#endif
+    while (x < end && squared[x] >= limit) ++x;
+    return x;
+}
+
 } // namespace
 
 BuildSizes BuildSizes::forCell(GridSize grid, int cell) {
@@ -333,7 +348,7 @@ QImage renderPiece(const JigsawGrid &grid, int piece, const QImage &board, const
                 const int crossingColumn = crossing != lastCrossing
                                                ? std::clamp(static_cast<int>(std::ceil(*crossing - 0.5)), x + 1, side)
                                                : side;
-                while (end < crossingColumn && squared[end] >= limit) ++end;
+                end = endOfReachRun(squared, end, crossingColumn, limit);
                 const int copyFrom = inside ? std::clamp(from, x, end) : end;
                 const int copyTo = inside ? std::clamp(to, copyFrom, end) : end;
                 std::fill(out + x, out + copyFrom, QRgb(0));
