@@ -132,7 +132,38 @@ private slots:
             QVERIFY2(peak < 0.9, qPrintable(u"%1 peaks at %2"_s.arg(name).arg(peak)));
             const double lufs = sound::loudness(wav.samples, wav.rate);
             QVERIFY2(qAbs(lufs - -17.0) < 0.75, qPrintable(u"%1 at %2 LUFS"_s.arg(name).arg(lufs)));
+            // Centred on zero, and no sound starts at full level on its first sample: both click.
+            const double offset = sound::dcOffset(wav.samples);
+            QVERIFY2(qAbs(offset) < 1e-3, qPrintable(u"%1 is offset by %2"_s.arg(name).arg(offset)));
+            double opening = 0;
+            for (const auto &channel : wav.samples)
+                for (std::size_t i = 0; i < std::min<std::size_t>(channel.size(), 22); ++i) opening = std::max(opening, qAbs(channel[i]));
+            QVERIFY2(opening < 0.3 * peak, qPrintable(u"%1 opens at %2 of its peak %3"_s.arg(name).arg(opening).arg(peak)));
         }
+    }
+
+    // The masters of the tracks (before encoding) as a long evening wants them: one loudness, room
+    // below full scale, centred, a clear top end, and a loop that joins without a step.
+    void musicIsMasteredForLongListening_data() {
+        QTest::addColumn<QString>("id");
+        for (const SoundPlayer::Track &track : SoundPlayer::tracks()) QTest::newRow(qPrintable(track.id)) << track.id;
+    }
+    void musicIsMasteredForLongListening() {
+        QFETCH(QString, id);
+        const Wav wav = readWav(QStringLiteral(MORROWICK_MUSIC_MASTERS) + u'/' + id + u".wav"_s);
+        QVERIFY2(wav.samples.size() == 2, "a stereo 16-bit master");
+        const double lufs = sound::loudness(wav.samples, wav.rate);
+        QVERIFY2(qAbs(lufs - -19.0) < 0.5, qPrintable(u"%1 LUFS"_s.arg(lufs)));
+        QVERIFY2(sound::peak(wav.samples) < 0.89, "peaks above -1 dBFS");
+        QVERIFY2(qAbs(sound::dcOffset(wav.samples)) < 1e-4, "offset from zero");
+        const double low = sound::energyShare(wav.samples, wav.rate, 450, false);
+        const double high = sound::energyShare(wav.samples, wav.rate, 2000, true);
+        QVERIFY2(low < 0.5, qPrintable(u"%1 of the energy below 450 Hz"_s.arg(low)));
+        QVERIFY2(high > 0.04, qPrintable(u"%1 of the energy above 2 kHz"_s.arg(high)));
+        const double seam = sound::seamStep(wav.samples);
+        QVERIFY2(seam < 1.0, qPrintable(u"the loop steps by %1 of a loud step"_s.arg(seam)));
+        const double levelChange = sound::seamLevelChange(wav.samples, wav.rate);
+        QVERIFY2(qAbs(levelChange) < 3.0, qPrintable(u"the level changes by %1 dB across the loop"_s.arg(levelChange)));
     }
 
     void musicTracksAreInstalledAtTheirLengths() {
@@ -142,7 +173,7 @@ private slots:
             const QByteArray head = contents(file).left(12);
             QCOMPARE(head.mid(4, 4), QByteArray("ftyp"));
             const double seconds = mp4Duration(file);
-            QVERIFY2(seconds >= 60 && seconds <= 120, qPrintable(u"%1: %2 s"_s.arg(track.id).arg(seconds)));
+            QVERIFY2(seconds >= 180 && seconds <= 240, qPrintable(u"%1: %2 s"_s.arg(track.id).arg(seconds)));
         }
     }
 

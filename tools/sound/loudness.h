@@ -1,6 +1,6 @@
 #pragma once
 
-// Loudness of a sound as a listener hears it: K-weighted mean square over 400 ms blocks with the
+// Measures of a sound. Loudness as a listener hears it: K-weighted mean square over 400 ms blocks with the
 // absolute and relative gates of the broadcast loudness measure, in LUFS. Short sounds are measured
 // over one block of their own length. Shared by the sound generator and the tests of its output.
 
@@ -64,6 +64,70 @@ inline double loudness(const std::vector<std::vector<double>> &channels, double 
     };
     const double relative = lufs(gatedMean(-70.0)) - 10.0;
     return lufs(gatedMean(std::max(-70.0, relative)));
+}
+
+// The mean of every sample: a sound centred on zero has none.
+inline double dcOffset(const std::vector<std::vector<double>> &channels) {
+    double sum = 0;
+    std::size_t count = 0;
+    for (const auto &channel : channels) {
+        for (double s : channel) sum += s;
+        count += channel.size();
+    }
+    return count ? sum / static_cast<double>(count) : 0.0;
+}
+
+// The share of a sound's energy below (or above) a frequency: through a second-order Butterworth low
+// (or high) pass, against the whole.
+inline double energyShare(const std::vector<std::vector<double>> &channels, double rate, double hz, bool above) {
+    const double pi = 3.14159265358979323846;
+    const double w = 2 * pi * hz / rate;
+    const double alpha = std::sin(w) / (2 * 0.7071067811865476);
+    const double c = std::cos(w);
+    const double a0 = 1 + alpha;
+    const double b0 = (above ? (1 + c) : (1 - c)) / 2 / a0;
+    const double b1 = (above ? -(1 + c) : (1 - c)) / a0;
+    double filtered = 0, whole = 0;
+    for (const auto &channel : channels) {
+        Biquad pass{b0, b1, b0, -2 * c / a0, (1 - alpha) / a0};
+        for (double s : channel) {
+            const double y = pass.run(s);
+            filtered += y * y;
+            whole += s * s;
+        }
+    }
+    return whole > 0 ? filtered / whole : 0.0;
+}
+
+// How a loop joins: the step from its last sample to its first, against the steps a listener hears
+// inside it (the 99.9th percentile of sample-to-sample steps), the larger over the channels; below 1
+// the seam is no step at all.
+inline double seamStep(const std::vector<std::vector<double>> &channels) {
+    double worst = 0;
+    for (const auto &channel : channels) {
+        if (channel.size() < 2) continue;
+        std::vector<double> steps(channel.size() - 1);
+        for (std::size_t i = 0; i + 1 < channel.size(); ++i) steps[i] = std::fabs(channel[i + 1] - channel[i]);
+        const auto rank = static_cast<std::ptrdiff_t>(static_cast<double>(steps.size()) * 0.999);
+        std::nth_element(steps.begin(), steps.begin() + rank, steps.end());
+        const double typical = std::max(steps[static_cast<std::size_t>(rank)], 1e-9);
+        worst = std::max(worst, std::fabs(channel.front() - channel.back()) / typical);
+    }
+    return worst;
+}
+
+// The change in level across a loop's seam: the RMS of its last window against its first, in dB.
+inline double seamLevelChange(const std::vector<std::vector<double>> &channels, double rate, double seconds = 0.25) {
+    const auto window = static_cast<std::size_t>(seconds * rate);
+    double head = 0, tail = 0;
+    for (const auto &channel : channels) {
+        const std::size_t n = std::min(window, channel.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            head += channel[i] * channel[i];
+            tail += channel[channel.size() - 1 - i] * channel[channel.size() - 1 - i];
+        }
+    }
+    return 10.0 * std::log10(std::max(tail, 1e-12) / std::max(head, 1e-12));
 }
 
 inline double peak(const std::vector<std::vector<double>> &channels) {

@@ -1,12 +1,14 @@
 // Synthesises the game's sound effects and music:
 //   morrowick_synth effect <click|match|error|hint|win|restart> <file.wav>
 //   morrowick_synth music <track id> <file.wav>
+//   morrowick_synth measure <file.wav>...   (loudness, peak, offset, spectrum and loop seam)
 // Effects are mono, normalised to one loudness; music is stereo and loops seamlessly: each track is
 // played twice through its reverb and the second pass kept, so the tails of the end sound over the
 // start. Every run gives the same bytes.
 
 #include "loudness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -78,10 +80,17 @@ Buffer pluck(double hz, double seconds, double brightness, Rng &rng) {
     // Soften the initial noise so the attack is a pluck, not a crack.
     for (int pass = 0; pass < 2; ++pass)
         for (std::size_t i = 1; i < period; ++i) line[i] = 0.5 * (line[i] + line[i - 1]);
+    // Centred, or the string would ring about an offset it never loses.
+    double mean = 0;
+    for (double v : line) mean += v;
+    mean /= static_cast<double>(period);
+    for (double &v : line) v -= mean;
     Buffer out(at(seconds));
     std::size_t index = 0;
     double last = 0, allpassIn = 0, allpassOut = 0;
     const double damping = 0.4985 + 0.0014 * brightness;
+    // The body's softening of the string: less for a bright one.
+    const double smoothing = std::clamp(0.7 - 0.45 * brightness, 0.2, 0.7);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double v = line[index];
         const std::size_t nextIndex = (index + 1) % period;
@@ -91,7 +100,7 @@ Buffer pluck(double hz, double seconds, double brightness, Rng &rng) {
         allpassOut = tuned;
         line[index] = tuned;
         index = nextIndex;
-        last = 0.7 * last + 0.3 * v;
+        last = smoothing * last + (1 - smoothing) * v;
         const double t = static_cast<double>(i) / rate;
         out[i] = last * std::min(1.0, t / 0.002) * (1.0 - std::max(0.0, (t - (seconds - 0.3)) / 0.3));
     }
@@ -135,7 +144,8 @@ Buffer pad(const std::vector<double> &notes, double seconds) {
             for (std::size_t i = 0; i < out.size(); ++i) {
                 const double t = static_cast<double>(i) / rate;
                 const double swell = std::min(1.0, t / 1.6) * std::min(1.0, (seconds - t) / 1.8);
-                out[i] += swell * (std::sin(2 * pi * hz * t) + 0.15 * std::sin(4 * pi * hz * t)) / (3.0 * static_cast<double>(notes.size()));
+                out[i] += swell * (std::sin(2 * pi * hz * t) + 0.15 * std::sin(4 * pi * hz * t) + 0.06 * std::sin(6 * pi * hz * t)) /
+                          (3.0 * static_cast<double>(notes.size()));
             }
         }
     }
@@ -194,6 +204,18 @@ void reverb(const Buffer &dry, Buffer &left, Buffer &right, double wet, double s
             }
         }
         for (std::size_t i = 0; i < dry.size(); ++i) out[i] += sum[i] * wet * 0.12;
+    }
+}
+
+// A first-order high pass: keeps a sound centred on zero and takes out what is below hearing.
+void highPass(Buffer &samples, double hz) {
+    double previousIn = 0, previousOut = 0;
+    const double k = 1.0 - 2 * pi * hz / rate;
+    for (double &v : samples) {
+        const double out = v - previousIn + k * previousOut;
+        previousIn = v;
+        previousOut = out;
+        v = out;
     }
 }
 
@@ -304,85 +326,246 @@ Buffer effect(const std::string &name) {
     } else {
         return {};
     }
-    // Fade the last 10 ms so nothing clicks at the end.
+    // Centred on zero, then faded in over 2 ms and out over the last 10 ms, so that nothing clicks
+    // at either end.
+    highPass(out, 30.0);
+    double mean = 0;
+    for (double v : out) mean += v;
+    mean /= static_cast<double>(std::max<std::size_t>(out.size(), 1));
+    for (double &v : out) v -= mean;
+    const std::size_t fadeIn = std::min(out.size(), at(0.002));
+    for (std::size_t i = 0; i < fadeIn; ++i) out[i] *= static_cast<double>(i) / static_cast<double>(fadeIn);
     const std::size_t fade = std::min(out.size(), at(0.01));
     for (std::size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
     return out;
 }
 
 // Music -------------------------------------------------------------------------------------------
+//
+// Each track has its own key, mode, tempo, metre and instruments, and a form of sections: an opening,
+// a verse (A), a contrast (B) in another part of the mode with another lead, the verse returning (A')
+// with a second voice, and a close that leads back into the opening, so that the loop is one more
+// turn of the form. A section's melody grows from a motif of its own: stated, answered, varied.
+
+enum class Lead { pluck, flute, bells, mallet };
+
+struct Section {
+    int bars;
+    std::vector<int> progression; // chord roots as degrees of the mode, one per bar, repeated
+    Lead lead;                    // Lead::bells with no melody density plays none
+    double density;               // melody notes per beat, on average
+    int register_;                // melody octave above the key's root
+    bool arpeggio;                // a plucked broken chord under the melody
+    bool shaker;                  // soft brushed off-beats
+    bool counter;                 // a second voice a third or sixth above the melody
+    double level;                 // the section's loudness against the others
+};
 
 struct Track {
     const char *id;
     double bpm;
-    int bars;
-    int root;                  // MIDI note of the key
-    std::vector<int> scale;    // pentatonic steps above the root
-    std::vector<std::vector<int>> chords; // scale-relative chord tones, one chord per bar in turn
-    bool flute, bells, blocks;
-    double density;            // melody notes per beat
+    int beatsPerBar;
+    int root;               // MIDI note of the key
+    std::vector<int> mode;  // seven steps above the root
+    std::vector<Section> form;
     double wet;
+    double brightness;      // how bright the plucked voices ring
+    bool blocks;            // wooden knocks on the beat
 };
 
+// Dorian, major, Lydian and natural minor: four colours.
+const std::vector<int> dorian{0, 2, 3, 5, 7, 9, 10};
+const std::vector<int> major{0, 2, 4, 5, 7, 9, 11};
+const std::vector<int> lydian{0, 2, 4, 6, 7, 9, 11};
+const std::vector<int> aeolian{0, 2, 3, 5, 7, 8, 10};
+
 const Track tracks[] = {
-    {"bgm_east_04_misty_peak_at_dawn", 66, 24, 62, {0, 2, 4, 7, 9}, {{0, 4, 7}, {9, 12, 16}, {5, 9, 12}, {7, 11, 14}}, true, false, false, 0.7, 1.0},
-    {"bgm_east_06_lantern_hours", 74, 28, 57, {0, 2, 4, 7, 9}, {{0, 4, 7}, {-3, 0, 4}, {5, 9, 12}, {2, 7, 9}}, false, true, false, 1.3, 0.8},
-    {"bgm_east_07_floating_lanterns", 70, 26, 65, {0, 2, 4, 7, 9}, {{0, 7, 16}, {5, 9, 12}, {-3, 4, 12}, {7, 14, 16}}, true, true, false, 0.9, 1.1},
-    {"bgm_east_08_moss_stone", 68, 24, 52, {0, 3, 5, 7, 10}, {{0, 7, 10}, {-4, 3, 8}, {5, 10, 12}, {-2, 5, 10}}, false, false, true, 1.1, 0.9},
+    // A slow dawn in D Dorian: a flute over plucked strings, mist-like pads.
+    {"bgm_east_04_misty_peak_at_dawn", 64, 4, 62, dorian,
+     {{4, {0, 3}, Lead::bells, 0.0, 1, false, false, false, 0.7},
+      {16, {0, 6, 3, 4}, Lead::pluck, 0.9, 0, true, true, false, 0.9},
+      {12, {3, 4, 1, 6}, Lead::flute, 0.5, 1, true, true, false, 1.0},
+      {16, {0, 6, 3, 4}, Lead::pluck, 1.1, 1, true, true, true, 1.0},
+      {4, {3, 0}, Lead::flute, 0.35, 1, false, false, false, 0.75}},
+     1.1, 0.8, false},
+    // Warm evening in A major: mallets and bells, a walking bass, a minor bridge.
+    {"bgm_east_06_lantern_hours", 82, 4, 69, major,
+     {{4, {0, 4}, Lead::bells, 0.0, 1, true, false, false, 0.7},
+      {16, {0, 5, 3, 4}, Lead::mallet, 1.2, 0, true, true, false, 0.95},
+      {16, {5, 3, 1, 4}, Lead::pluck, 1.0, 0, true, true, true, 1.0},
+      {16, {0, 5, 3, 4}, Lead::mallet, 1.4, 0, true, true, true, 1.0},
+      {8, {3, 4, 0, 0}, Lead::flute, 0.5, 0, true, true, false, 0.8},
+      {4, {3, 4}, Lead::bells, 0.0, 1, true, false, false, 0.7}},
+     0.9, 0.9, false},
+    // A waltz in F Lydian: music-box bells and a flute drifting over it.
+    {"bgm_east_07_floating_lanterns", 96, 3, 65, lydian,
+     {{4, {0, 1}, Lead::bells, 0.0, 1, true, false, false, 0.7},
+      {32, {0, 1, 4, 0, 5, 1, 3, 4}, Lead::bells, 0.9, 1, true, false, false, 0.9},
+      {24, {5, 3, 1, 4, 5, 2}, Lead::flute, 0.45, 1, true, true, false, 1.0},
+      {32, {0, 1, 4, 0, 5, 1, 3, 4}, Lead::bells, 1.0, 1, true, true, true, 1.0},
+      {8, {1, 1, 0, 0}, Lead::flute, 0.3, 1, true, false, false, 0.75}},
+     1.2, 0.85, false},
+    // Moss and stone in E minor: knocks of wood, a bright pluck and a shaker keep it light.
+    {"bgm_east_08_moss_stone", 76, 4, 64, aeolian,
+     {{4, {0, 5}, Lead::bells, 0.0, 1, true, true, false, 0.75},
+      {16, {0, 5, 2, 6}, Lead::pluck, 1.3, 0, true, true, false, 0.95},
+      {16, {3, 0, 5, 4}, Lead::mallet, 1.0, 1, false, true, true, 1.0},
+      {16, {0, 5, 2, 6}, Lead::pluck, 1.5, 0, true, true, true, 1.0},
+      {4, {3, 4}, Lead::bells, 0.6, 1, true, true, false, 0.85},
+      {4, {5, 6}, Lead::flute, 0.4, 1, true, false, false, 0.8}},
+     0.85, 1.0, true},
 };
+
+// A marimba-like mallet: a sine with its fourth partial, struck and fading.
+Buffer mallet(double hz, double seconds) {
+    Buffer out(at(seconds));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        out[i] = (std::sin(2 * pi * hz * t) * std::exp(-t / 0.55) + 0.35 * std::sin(2 * pi * hz * 3.93 * t) * std::exp(-t / 0.12) +
+                  0.12 * std::sin(2 * pi * hz * 9.2 * t) * std::exp(-t / 0.03)) *
+                 std::min(1.0, t / 0.002);
+    }
+    return out;
+}
+
+// A brushed shaker: high-passed noise in a short swell.
+Buffer shaker(Rng &rng) {
+    Buffer out(at(0.12));
+    double previous = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double noise = rng.range(-1, 1);
+        const double high = noise - previous;
+        previous = noise;
+        out[i] = high * std::min(1.0, t / 0.015) * std::exp(-t / 0.035);
+    }
+    return out;
+}
 
 std::vector<Buffer> music(const Track &track) {
     Rng rng(std::hash<std::string>{}(track.id));
     const double beat = 60.0 / track.bpm;
-    const double bar = 4 * beat;
-    const double length = bar * track.bars;
+    const double bar = track.beatsPerBar * beat;
+    int totalBars = 0;
+    for (const Section &section : track.form) totalBars += section.bars;
+    const double length = bar * totalBars;
     Buffer dryL(at(length), 0.0), dryR(at(length), 0.0);
+    // Notes may ring past the end: they wrap round to the start, which the loop plays next.
     auto place = [&](const Buffer &voice, double when, double gain, double panning) {
-        const std::size_t start = at(when);
+        const std::size_t start = at(when) % dryL.size();
         mixInto(dryL, start, voice, gain * std::sqrt(1 - panning), true);
         mixInto(dryR, start, voice, gain * std::sqrt(panning), true);
     };
-    auto noteOf = [&](int degree) {
-        const int n = static_cast<int>(track.scale.size());
-        const int octave = degree >= 0 ? degree / n : -((-degree + n - 1) / n);
-        return track.root + 12 * octave + track.scale[static_cast<std::size_t>(degree - octave * n)];
+    const auto noteOf = [&](int degree) {
+        const int octave = degree >= 0 ? degree / 7 : -((-degree + 6) / 7);
+        return track.root + 12 * octave + track.mode[static_cast<std::size_t>(degree - octave * 7)];
     };
-    // Harmony: a pad chord and a bass note every bar; the form is a few phrases of four bars.
-    for (int b = 0; b < track.bars; ++b) {
-        const auto &chord = track.chords[static_cast<std::size_t>(b % track.chords.size())];
-        std::vector<double> notes;
-        for (int tone : chord) notes.push_back(track.root + tone);
-        place(pad(notes, bar + 1.5), b * bar, 0.5, 0.5);
-        place(softBass(midiHz(track.root + chord[0] - 24), bar * 0.95), b * bar, 0.45, 0.5);
-        if (track.blocks)
-            for (int k = 0; k < 4; ++k)
-                if (k == 0 || rng.chance(0.35)) place(woodBlock(k == 0 ? 520 : 780, rng), b * bar + k * beat, 0.18, rng.range(0.3, 0.7));
-    }
-    // Melody: a gentle random walk on the scale, phrased in four-bar arcs with rests between.
-    int degree = 5;
-    for (int phrase = 0; phrase < track.bars / 4; ++phrase) {
-        const double phraseStart = phrase * 4 * bar;
-        double t = phraseStart + (rng.chance(0.5) ? 0 : beat);
-        const double phraseEnd = phraseStart + 3.5 * bar;
-        const bool fluteLead = track.flute && phrase % 2 == 1;
-        while (t < phraseEnd) {
-            degree += rng.below(5) - 2;
-            degree = std::max(2, std::min(11, degree));
-            const int note = noteOf(degree);
-            if (fluteLead) {
-                const double len = beat * (rng.chance(0.5) ? 2 : 3);
-                place(flute(midiHz(note + 12), len + 0.4, rng), t, 0.22, rng.range(0.4, 0.6));
-                t += len;
-            } else {
-                place(pluck(midiHz(note), 3.5, 0.7, rng), t, 0.55, rng.range(0.3, 0.7));
-                // Now and then an octave echo or a grace note, as a player would.
-                if (rng.chance(0.2)) place(pluck(midiHz(note + 12), 2.5, 0.6, rng), t + beat * 0.5, 0.25, rng.range(0.2, 0.8));
-                const double step = beat / track.density;
-                t += step * (rng.chance(0.3) ? 2 : 1);
+    const auto chordTones = [&](int rootDegree) { return std::vector<int>{rootDegree, rootDegree + 2, rootDegree + 4}; };
+    const auto nearestChordTone = [&](int degree, int rootDegree) {
+        int best = degree;
+        for (int d = 0; d <= 3; ++d) {
+            for (int candidate : {degree - d, degree + d}) {
+                const int relative = ((candidate - rootDegree) % 7 + 7) % 7;
+                if (relative == 0 || relative == 2 || relative == 4) return candidate;
             }
         }
-        if (track.bells)
-            for (int k = 0; k < 3; ++k) place(bell(midiHz(noteOf(rng.below(5) + 10)), 3.0, 0.7), phraseStart + rng.range(0, 4) * bar, 0.06, rng.range(0.1, 0.9));
+        return best;
+    };
+    const auto playLead = [&](Lead lead, int note, double when, double seconds, double gain) {
+        const double pan = rng.range(0.35, 0.65);
+        switch (lead) {
+        case Lead::pluck: place(pluck(midiHz(note), std::max(2.0, seconds + 1.5), track.brightness, rng), when, 0.55 * gain, pan); break;
+        case Lead::flute: place(flute(midiHz(note), seconds + 0.4, rng), when, 0.24 * gain, pan); break;
+        case Lead::bells: place(bell(midiHz(note), 2.4, 0.9), when, 0.16 * gain, pan); break;
+        case Lead::mallet: place(mallet(midiHz(note), 1.6), when, 0.42 * gain, pan); break;
+        }
+    };
+
+    double sectionStart = 0;
+    for (const Section &section : track.form) {
+        const auto chordAt = [&](int b) { return section.progression[static_cast<std::size_t>(b) % section.progression.size()]; };
+        // Harmony: a pad that holds each chord, a bass that moves on the strong beats.
+        for (int b = 0; b < section.bars; ++b) {
+            const double when = sectionStart + b * bar;
+            const int chord = chordAt(b);
+            std::vector<double> notes;
+            for (int degree : chordTones(chord)) notes.push_back(noteOf(degree));
+            place(pad(notes, bar + 1.5), when, 0.36 * section.level, 0.5);
+            const int bassNote = noteOf(chord) - 24;
+            place(softBass(midiHz(bassNote), bar * 0.55), when, 0.3 * section.level, 0.5);
+            if (track.beatsPerBar == 4) place(softBass(midiHz(noteOf(chord + 4) - 24), bar * 0.4), when + 2 * beat, 0.2 * section.level, 0.5);
+            if (section.arpeggio) {
+                // A broken chord in eighths (quarters in a waltz), rising then falling.
+                const std::vector<int> tones = chordTones(chord);
+                const int steps = track.beatsPerBar == 3 ? 3 : 8;
+                const double step = bar / steps;
+                for (int k = 0; k < steps; ++k) {
+                    const int index = k < 4 ? k : 6 - k;
+                    const int degree = tones[static_cast<std::size_t>(std::clamp(index, 0, 2))] + (index >= 3 ? 7 : 0);
+                    place(pluck(midiHz(noteOf(degree + 7)), 1.4, track.brightness, rng), when + k * step, 0.18 * section.level,
+                          k % 2 ? 0.3 : 0.7);
+                }
+            }
+            if (section.shaker) {
+                for (int k = 0; k < track.beatsPerBar * 2; ++k)
+                    if (k % 2 == 1 || rng.chance(0.25)) place(shaker(rng), when + k * beat * 0.5, (k % 2 ? 0.16 : 0.09) * section.level, rng.range(0.25, 0.75));
+            }
+            if (track.blocks)
+                for (int k = 0; k < track.beatsPerBar; ++k)
+                    if (k == 0 || rng.chance(0.3)) place(woodBlock(k == 0 ? 560 : 840, rng), when + k * beat, 0.16 * section.level, rng.range(0.3, 0.7));
+        }
+        // Sparkles: a few high bell notes on chord tones, where the melody leaves room.
+        for (int k = 0; k < section.bars; ++k) {
+            const int b = rng.below(section.bars);
+            place(bell(midiHz(noteOf(chordTones(chordAt(b))[static_cast<std::size_t>(rng.below(3))] + 14)), 2.5, 0.7),
+                  sectionStart + b * bar + rng.below(track.beatsPerBar) * beat, 0.1 * section.level, rng.range(0.1, 0.9));
+        }
+        if (section.density > 0) {
+            // The motif: two bars of rhythm and steps, drawn once for the section.
+            struct Step {
+                double onset, duration;
+                int move;
+            };
+            std::vector<Step> motif;
+            const double span = 2 * bar;
+            double t = rng.chance(0.5) ? 0 : beat * 0.5;
+            while (t < span - beat * 0.5) {
+                const double lengths[] = {0.5, 1, 1, 1.5, 2};
+                double duration = beat * lengths[rng.below(section.density > 1 ? 3 : 5)] / std::max(0.5, section.density);
+                duration = std::min(duration, span - t);
+                motif.push_back({t, duration, rng.below(5) - 2});
+                t += duration;
+            }
+            int degree = 7 * section.register_ + 2;
+            for (int phrase = 0; phrase * 4 < section.bars; ++phrase) {
+                // Statement, answer: the answer turns the motif's steps round and ends on the chord.
+                for (int half = 0; half < 2 && phrase * 4 + half * 2 < section.bars; ++half) {
+                    const double start = sectionStart + (phrase * 4 + half * 2) * bar;
+                    const bool answer = half == 1;
+                    const bool varied = phrase % 2 == 1;
+                    for (std::size_t k = 0; k < motif.size(); ++k) {
+                        const Step &step = motif[k];
+                        int move = answer ? -step.move : step.move;
+                        if (varied && rng.chance(0.3)) move += rng.below(3) - 1;
+                        degree = std::clamp(degree + move, 7 * section.register_ - 1, 7 * section.register_ + 9);
+                        const int barIndex = phrase * 4 + half * 2 + static_cast<int>(step.onset / bar);
+                        const bool strong = std::fmod(step.onset, beat) < 1e-6;
+                        if (strong || k + 1 == motif.size()) degree = nearestChordTone(degree, chordAt(barIndex));
+                        const bool last = k + 1 == motif.size();
+                        // A phrase breathes: its answer's last note is held, the next rests a little.
+                        const double duration = last && answer ? step.duration + beat : step.duration;
+                        const double accent = strong ? 1.0 : 0.8;
+                        playLead(section.lead, noteOf(degree), start + step.onset, duration, section.level * accent);
+                        if (section.counter && (strong || rng.chance(0.4))) {
+                            const int above = nearestChordTone(degree + 2, chordAt(barIndex));
+                            place(flute(midiHz(noteOf(above) + (section.lead == Lead::flute ? 0 : 12)), duration + 0.3, rng),
+                                  start + step.onset, 0.1 * section.level, rng.range(0.2, 0.8));
+                        }
+                    }
+                }
+            }
+        }
+        sectionStart += section.bars * bar;
     }
     // Two passes through the room; the second, which hears the end of the first, is the loop.
     Buffer twiceL(dryL.size() * 2), twiceR(dryR.size() * 2);
@@ -397,28 +580,74 @@ std::vector<Buffer> music(const Track &track) {
         return m;
     }();
     reverb(mono, wetL, wetR, track.wet, 1.4);
-    // A gentle high pass at 20 Hz keeps the mix centred on zero.
-    for (Buffer *channel : {&wetL, &wetR}) {
-        double previousIn = 0, previousOut = 0;
-        const double k = 1.0 - 2 * pi * 20.0 / rate;
-        for (double &v : *channel) {
-            const double out = v - previousIn + k * previousOut;
-            previousIn = v;
-            previousOut = out;
-            v = out;
-        }
-    }
+    highPass(wetL, 20.0);
+    highPass(wetR, 20.0);
     std::vector<Buffer> out(2);
     out[0].assign(wetL.begin() + static_cast<long>(dryL.size()), wetL.end());
     out[1].assign(wetR.begin() + static_cast<long>(dryR.size()), wetR.end());
     return out;
 }
 
+// A 16-bit PCM WAV file as one vector of samples per channel; empty when it is not one.
+std::vector<Buffer> readWav(const char *path) {
+    std::vector<Buffer> channels;
+    FILE *file = std::fopen(path, "rb");
+    if (!file) return channels;
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[65536];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(file);
+    const auto u16 = [&](std::size_t i) { return static_cast<unsigned>(bytes[i] | bytes[i + 1] << 8); };
+    const auto u32 = [&](std::size_t i) { return static_cast<std::size_t>(u16(i)) | static_cast<std::size_t>(u16(i + 2)) << 16; };
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) return channels;
+    unsigned count = 0, bits = 0, format = 0;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::size_t size = u32(at + 4);
+        const std::size_t body = at + 8;
+        if (body + size > bytes.size()) break;
+        if (std::memcmp(bytes.data() + at, "fmt ", 4) == 0 && size >= 16) {
+            format = u16(body);
+            count = u16(body + 2);
+            bits = u16(body + 14);
+        } else if (std::memcmp(bytes.data() + at, "data", 4) == 0 && format == 1 && bits == 16 && count > 0) {
+            const std::size_t frames = size / (2 * count);
+            channels.assign(count, Buffer(frames));
+            for (std::size_t i = 0; i < frames; ++i)
+                for (unsigned c = 0; c < count; ++c)
+                    channels[c][i] = static_cast<std::int16_t>(u16(body + 2 * (i * count + c))) / 32768.0;
+        }
+        at = body + size + (size % 2);
+    }
+    return channels;
+}
+
+// One line of figures per file: what the closing checks of a sound look at.
+int measure(int count, char *paths[]) {
+    std::printf("%-34s %7s %7s %8s %9s %7s %7s %6s %7s\n", "file", "seconds", "LUFS", "peak dB", "DC", "<450Hz", ">2kHz",
+                "seam", "seam dB");
+    for (int i = 0; i < count; ++i) {
+        const std::vector<Buffer> channels = readWav(paths[i]);
+        if (channels.empty()) {
+            std::fprintf(stderr, "%s is not 16-bit PCM\n", paths[i]);
+            return 1;
+        }
+        std::string name = paths[i];
+        name = name.substr(name.find_last_of('/') + 1);
+        std::printf("%-34s %7.1f %7.1f %8.1f %9.6f %6.1f%% %6.1f%% %6.2f %7.1f\n", name.c_str(),
+                    static_cast<double>(channels[0].size()) / rate, sound::loudness(channels, rate),
+                    20 * std::log10(std::max(sound::peak(channels), 1e-9)), sound::dcOffset(channels),
+                    100 * sound::energyShare(channels, rate, 450, false), 100 * sound::energyShare(channels, rate, 2000, true),
+                    sound::seamStep(channels), sound::seamLevelChange(channels, rate));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
+    if (argc >= 3 && std::string(argv[1]) == "measure") return measure(argc - 2, argv + 2);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s effect|music <name> <file.wav>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s effect|music <name> <file.wav>\n       %s measure <file.wav>...\n", argv[0], argv[0]);
         return 2;
     }
     const std::string kind = argv[1], name = argv[2];
