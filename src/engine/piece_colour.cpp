@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace morrowick {
 
 PieceColour PieceColour::fromRgb(double r, double g, double b) {
@@ -28,6 +32,39 @@ PieceColour PieceColour::fromRgb(double r, double g, double b) {
     }
     return {hue, max != 0 ? delta / max : 0, max};
 }
+
+namespace {
+
+// Adds the red, green and blue of count pixels to the sums; integers, so the order is free.
+void addChannels(const QRgb *pixels, int count, std::uint64_t &red, std::uint64_t &green, std::uint64_t &blue) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: each channel masked into its own bytes and summed by _mm_sad_epu8.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_set1_epi32(0xff);
+    __m128i r = zero, g = zero, b = zero;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + x));
+        b = _mm_add_epi64(b, _mm_sad_epu8(_mm_and_si128(v, low), zero));
+        g = _mm_add_epi64(g, _mm_sad_epu8(_mm_and_si128(_mm_srli_epi32(v, 8), low), zero));
+        r = _mm_add_epi64(r, _mm_sad_epu8(_mm_and_si128(_mm_srli_epi32(v, 16), low), zero));
+    }
+    const auto total = [](__m128i sums) {
+        return static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
+               static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+    };
+    red += total(r);
+    green += total(g);
+    blue += total(b);
+#endif
+    for (; x < count; ++x) {
+        red += static_cast<unsigned>(qRed(pixels[x]));
+        green += static_cast<unsigned>(qGreen(pixels[x]));
+        blue += static_cast<unsigned>(qBlue(pixels[x]));
+    }
+}
+
+} // namespace
 
 std::vector<PieceColour> cellColours(const QImage &board, int rows, int cols, int cell) {
     std::vector<PieceColour> colours;
@@ -52,11 +89,7 @@ std::vector<PieceColour> cellColours(const QImage &board, int rows, int cols, in
             std::uint64_t blue = 0;
             for (int y = square.top(); y <= square.bottom(); ++y) {
                 const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-                for (int x = square.left(); x <= square.right(); ++x) {
-                    red += static_cast<unsigned>(qRed(line[x]));
-                    green += static_cast<unsigned>(qGreen(line[x]));
-                    blue += static_cast<unsigned>(qBlue(line[x]));
-                }
+                addChannels(line + square.left(), square.width(), red, green, blue);
             }
             const double full = static_cast<double>(square.width()) * square.height() * 255.0;
             colours.push_back(PieceColour::fromRgb(static_cast<double>(red) / full, static_cast<double>(green) / full,

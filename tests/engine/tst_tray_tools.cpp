@@ -149,6 +149,29 @@ private slots:
             QCOMPARE(colours[std::size_t(p)], PieceColour::fromRgb(double(c.redF()), double(c.greenF()), double(c.blueF())));
         }
 
+        // Every pixel counts once, whatever the cell's width: 13-pixel cells of a noisy board (four
+        // at a time and the rest one by one) against the plain mean.
+        QImage noisy(39, 26, QImage::Format_ARGB32_Premultiplied);
+        SplitMix64 noise(5);
+        for (int y = 0; y < noisy.height(); ++y)
+            for (int x = 0; x < noisy.width(); ++x) {
+                const auto r = noise.next();
+                noisy.setPixel(x, y, qRgb(int(r & 255), int((r >> 8) & 255), int((r >> 16) & 255)));
+            }
+        const auto means = morrowick::cellColours(noisy, 2, 3, 13);
+        for (int p = 0; p < 6; ++p) {
+            double sums[3] = {0, 0, 0};
+            for (int y = 13 * (p / 3); y < 13 * (p / 3) + 13; ++y)
+                for (int x = 13 * (p % 3); x < 13 * (p % 3) + 13; ++x) {
+                    const QRgb c = noisy.pixel(x, y);
+                    sums[0] += qRed(c);
+                    sums[1] += qGreen(c);
+                    sums[2] += qBlue(c);
+                }
+            const double full = 169.0 * 255.0;
+            QCOMPARE(means[std::size_t(p)], PieceColour::fromRgb(sums[0] / full, sums[1] / full, sums[2] / full));
+        }
+
         // A half-and-half cell averages the two halves.
         QImage split(16, 16, QImage::Format_ARGB32_Premultiplied);
         split.fill(Qt::black);
