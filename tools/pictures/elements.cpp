@@ -164,6 +164,17 @@ std::vector<double> paintRidge(Scene &s, const Ridge &r, const std::vector<doubl
     const double highest = *std::min_element(crest.begin(), crest.end());
     const double t = 60 * s.u;
     const double snowLimit = highest + r.snowLine * r.amplitude * s.h;
+    // The crest's slope, averaged over a stretch of columns: light that follows the slope of each
+    // single column would run down the face in streaks wherever the crest is jagged.
+    std::vector<double> slopes(static_cast<std::size_t>(w), 0.0);
+    {
+        const int reach = std::max(3, static_cast<int>(24 * s.u));
+        for (int x = 0; x < w; ++x) {
+            const int xl = std::max(0, x - reach), xr = std::min(w - 1, x + reach);
+            slopes[static_cast<std::size_t>(x)] =
+                xr > xl ? (crest[static_cast<std::size_t>(xr)] - crest[static_cast<std::size_t>(xl)]) / (xr - xl) : 0.0;
+        }
+    }
     eachPixel(s.image, static_cast<int>(highest), s.image.height(), [&](int x, int y, QRgb &px) {
         const double c = crest[static_cast<std::size_t>(x)];
         const double cover = clamp01(y + 1 - c);
@@ -172,8 +183,7 @@ std::vector<double> paintRidge(Scene &s, const Ridge &r, const std::vector<doubl
         if (hiddenBelow && y > (*hiddenBelow)[static_cast<std::size_t>(x)] + 2) return;
         const double depth = (y - c) / (s.h * 0.3);
         QColor base = mix(r.top, r.bottom, smooth(0, 1, depth));
-        const int xl = std::max(0, x - 3), xr = std::min(w - 1, x + 3);
-        const double slope = (crest[static_cast<std::size_t>(xr)] - crest[static_cast<std::size_t>(xl)]) / ((xr - xl) * 1.0);
+        const double slope = slopes[static_cast<std::size_t>(x)];
         // The body of the ridge is shaded as terrain: spurs and gullies lit from the sun's side.
         const double L = 260 * s.u * r.terrainScale, e = 5 * s.u;
         const double h0 = s.noise.ridged(x / L + r.seedOffset, y / (L * 0.8), 4);

@@ -227,7 +227,16 @@ void paintMountain(Scene &s, int n) {
                 p.drawEllipse(QPointF(x, y), rr * 1.4, rr * 0.8);
             }
         }
-        if (fall && i == 4) waterfall(s, p, QPointF(s.w * 0.3, crest[static_cast<std::size_t>(s.w * 0.3)] + 30 * s.u), 50 * s.u, s.h * 0.22, c(210, 220, 240));
+        if (fall && i == 4 && covered) {
+            // The fall drops from this ridge's crest where most of its face shows above the next
+            // ridge, and runs on behind that one, so it is seen from its lip to where it is hidden.
+            std::size_t best = static_cast<std::size_t>(s.w * 0.3);
+            for (auto x = static_cast<std::size_t>(s.w * 0.15); x < static_cast<std::size_t>(s.w * 0.85); x += 4) {
+                if (next[x] - crest[x] > next[best] - crest[best]) best = x;
+            }
+            const double lip = *std::max_element(crest.begin() + static_cast<long>(best) - 8, crest.begin() + static_cast<long>(best) + 8);
+            waterfall(s, p, QPointF(static_cast<double>(best), lip), 44 * s.u, next[best] - lip + 60 * s.u, c(210, 220, 240));
+        }
         p.end();
         if (i + 1 < count) {
             const double y = r.ridges[i + 1].base + 0.02;

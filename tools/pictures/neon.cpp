@@ -97,6 +97,13 @@ void windowGrid(QPainter &p, Rng &rng, QRectF face, double cell, const QColor &d
     }
 }
 
+// The signs hung so far in this picture: a sign that would cover one of them is left out, so no two
+// are ever drawn over each other.
+std::vector<QRectF> &hungSigns() {
+    static std::vector<QRectF> signs;
+    return signs;
+}
+
 void tower(QPainter &p, QPainter &glowPainter, Rng &rng, QRectF body, const QColor &tone, double window, double litShare, double unit,
            bool signs) {
     QLinearGradient g(body.left(), 0, body.right(), 0);
@@ -137,7 +144,12 @@ void tower(QPainter &p, QPainter &glowPainter, Rng &rng, QRectF body, const QCol
         const double sh = vertical ? sw * rng.range(2.5, 4) : body.width() * 0.3;
         const QRectF box(vertical ? (rng.chance(0.5) ? body.left() - sw * 0.4 : body.right() - sw * 0.6) : body.center().x() - sw / 2,
                          body.top() + body.height() * rng.range(0.1, 0.5), sw, sh);
-        neonSign(glowPainter, p, rng, box, vertical, unit);
+        const QRectF clearance = box.adjusted(-12 * unit, -12 * unit, 12 * unit, 12 * unit);
+        const auto covers = [&](const QRectF &other) { return clearance.intersects(other); };
+        if (std::none_of(hungSigns().begin(), hungSigns().end(), covers)) {
+            hungSigns().push_back(box);
+            neonSign(glowPainter, p, rng, box, vertical, unit);
+        }
     }
 }
 
@@ -193,6 +205,7 @@ void nightSky(Scene &s, const QColor &top, const QColor &mid, const QColor &low,
 } // namespace
 
 void paintNeon(Scene &s, int n) {
+    hungSigns().clear();
     switch (n) {
     case 1: { // Down a rainy street of signs.
         nightSky(s, c(10, 8, 35), c(60, 20, 80), c(200, 60, 130), 0.55);

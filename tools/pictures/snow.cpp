@@ -87,11 +87,25 @@ void bridge(QPainter &p, QPointF centre, double span, const QColor &wood, const 
     p.drawPath(rail);
     p.setPen(QPen(snow, span * 0.01, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(rail.translated(0, -span * 0.01));
-    // Posts into the ice.
-    p.setPen(QPen(shade(wood, 0.6), span * 0.02));
-    for (double f : {0.2, 0.4, 0.6, 0.8}) {
+    // Posts down into the ice, each standing in a ring of snow with its shadow on the ice, and the
+    // arch mirrored faintly in the ice below.
+    const double foot = centre.y() + span * 0.04;
+    QPainterPath mirrored;
+    mirrored.moveTo(centre.x() - span / 2, foot);
+    mirrored.quadTo(centre.x(), foot + rise * 1.2, centre.x() + span / 2, foot);
+    p.setPen(QPen(withAlpha(shade(wood, 0.8), 0.22), span * 0.03, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(mirrored);
+    for (double f : {0.0, 0.2, 0.4, 0.6, 0.8, 1.0}) {
         const QPointF a = deck.pointAtPercent(f);
-        p.drawLine(a, QPointF(a.x(), centre.y() + span * 0.04));
+        p.setPen(QPen(withAlpha(shade(wood, 0.6), 0.18), span * 0.02));
+        p.drawLine(QPointF(a.x(), foot), QPointF(a.x(), foot + (foot - a.y()) * 0.5));
+        p.setPen(QPen(shade(wood, 0.6), span * 0.02));
+        p.drawLine(a, QPointF(a.x(), foot));
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(QColor(60, 70, 110), 0.25));
+        p.drawEllipse(QPointF(a.x() + span * 0.012, foot + span * 0.006), span * 0.03, span * 0.008);
+        p.setBrush(snow);
+        p.drawEllipse(QPointF(a.x(), foot - span * 0.002), span * 0.02, span * 0.007);
     }
 }
 
