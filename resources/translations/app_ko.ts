@@ -233,7 +233,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The sliders button on the puzzle bar has four switches. Turn pieces: tap a piece to turn it a quarter, and it clicks in only the right way up. Pieces on the table: the pieces lie all round the board instead of in a tray. Relax mode: no clock and no stars. Faint guide: a pale copy of the picture on the board.</source>
-        <translation>퍼즐 막대의 슬라이더 버튼에는 스위치가 네 개 있어요. 조각 돌리기: 조각을 탭하면 90도씩 돌고, 바른 방향일 때만 맞춰져요. 테이블에 조각 펼치기: 조각이 트레이 대신 보드 둘레에 놓여요. 느긋한 모드: 시계와 별이 없어요. 흐린 안내 그림: 보드에 그림이 흐리게 깔려요.</translation>
+        <translation>퍼즐 바의 슬라이더 버튼에는 스위치가 네 개 있어요. 조각 돌리기: 조각을 탭하면 90도씩 돌고, 바른 방향일 때만 맞춰져요. 테이블에 조각 펼치기: 조각이 트레이 대신 보드 둘레에 놓여요. 느긋한 모드: 시계와 별이 없어요. 흐린 안내 그림: 보드에 그림이 흐리게 깔려요.</translation>
     </message>
     <message>
         <source>Pieces on the table</source>
@@ -249,7 +249,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
-        <translation>필터 버튼(트레이 옆이나 테이블 막대)으로 테두리 조각만, 또는 돌기가 0, 1, 2, 3, 4개인 조각만 볼 수 있어요. 돌기는 밖으로 튀어나온 부분이라, 돌기가 4개인 조각은 홈 네 곳에 맞아요. 각 항목 아래 숫자는 남은 개수예요. 테이블에서는 나머지 조각이 흐려져요. 화살표 버튼은 트레이를 다시 정렬해요. 섞어서, 테두리 먼저, 색깔별로요.</translation>
+        <translation>필터 버튼(트레이 옆이나 테이블 바)으로 테두리 조각만, 또는 돌기가 0, 1, 2, 3, 4개인 조각만 볼 수 있어요. 돌기는 밖으로 튀어나온 부분이라, 돌기가 4개인 조각은 홈 네 곳에 맞아요. 각 항목 아래 숫자는 남은 개수예요. 테이블에서는 나머지 조각이 흐려져요. 화살표 버튼은 트레이를 다시 정렬해요. 섞어서, 테두리 먼저, 색깔별로요.</translation>
     </message>
     <message>
         <source>Watch the bot play</source>
@@ -257,7 +257,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
-        <translation>퍼즐 막대의 재생 버튼을 누르면 봇이 사람처럼 퍼즐을 맞춰요. 모서리, 테두리, 그다음 가운데 순서예요. 느리게, 보통, 빠르게 중에서 고르고, 아무 조각이나 건드리면 직접 이어서 할 수 있어요. 봇이 도운 퍼즐은 별과 최고 기록에 들어가지 않아요.</translation>
+        <translation>퍼즐 바의 재생 버튼을 누르면 봇이 사람처럼 퍼즐을 맞춰요. 모서리, 테두리, 그다음 가운데 순서예요. 느리게, 보통, 빠르게 중에서 고르고, 아무 조각이나 건드리면 직접 이어서 할 수 있어요. 봇이 도운 퍼즐은 별과 최고 기록에 들어가지 않아요.</translation>
     </message>
     <message>
         <source>Daily puzzle and Continue</source>

@@ -201,7 +201,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Find a piece in the tray at the bottom and drag it onto the board. When it is close to its place it clicks in. Pieces that do not fit simply go back.</source>
-        <translation>在底部的托盘里找一块拼块，拖到拼图板上。靠近正确位置时它会咔嗒一声拼上。放不对的拼块会自己回去。</translation>
+        <translation>在底部的托盘里找到一块，拖到拼图板上。靠近正确位置时它会咔嗒一声拼上。放不对的拼块会自己回去。</translation>
     </message>
     <message>
         <source>A way to start</source>
@@ -225,7 +225,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The light bulb shows where one piece goes (a few hints keep three stars within reach). The eye shows the finished picture.</source>
-        <translation>灯泡会告诉你一块拼块该放在哪里（提示用得少，仍有机会拿三颗星）。眼睛会显示完整的图片。</translation>
+        <translation>灯泡会告诉你其中一块该放在哪里（提示用得少，仍有机会拿三颗星）。眼睛会显示完整的图片。</translation>
     </message>
     <message>
         <source>Make it your own</source>

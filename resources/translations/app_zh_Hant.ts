@@ -201,7 +201,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Find a piece in the tray at the bottom and drag it onto the board. When it is close to its place it clicks in. Pieces that do not fit simply go back.</source>
-        <translation>在底部的托盤裡找一塊拼塊，拖到拼圖板上。靠近正確位置時它會喀一聲拼上。放不對的拼塊會自己回去。</translation>
+        <translation>在底部的托盤裡找到一塊，拖到拼圖板上。靠近正確位置時它會喀一聲拼上。放不對的拼塊會自己回去。</translation>
     </message>
     <message>
         <source>A way to start</source>
@@ -225,7 +225,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The light bulb shows where one piece goes (a few hints keep three stars within reach). The eye shows the finished picture.</source>
-        <translation>燈泡會告訴你一塊拼塊該放在哪裡（提示用得少，仍有機會拿三顆星）。眼睛會顯示完整的圖片。</translation>
+        <translation>燈泡會告訴你其中一塊該放在哪裡（提示用得少，仍有機會拿三顆星）。眼睛會顯示完整的圖片。</translation>
     </message>
     <message>
         <source>Make it your own</source>
