@@ -1,5 +1,6 @@
 #include "engine/puzzle_session.h"
 
+#include "platform/deliver_result.h"
 #include "platform/split_mix64.h"
 #include "platform/user_defaults.h"
 
@@ -180,9 +181,10 @@ void PuzzleSession::buildFrom(const QString &file) {
     QThreadPool *pool = m_services.buildPool;
     const int target = m_pieceTarget;
     const std::uint64_t puzzleSeed = seed();
-    // The context ends the chain when the session is gone before the build: nothing is touched then.
-    QtConcurrent::run(&puzzleLoadPool(), [file, target, puzzleSeed, pool] { return buildPuzzle(file, target, puzzleSeed, pool); })
-        .then(this, [this](std::optional<PuzzleBuild> build) { takeBuild(std::move(build)); });
+    // A session gone before its build is told nothing: nothing of it is touched then.
+    deliverResult(this,
+                  QtConcurrent::run(&puzzleLoadPool(), [file, target, puzzleSeed, pool] { return buildPuzzle(file, target, puzzleSeed, pool); }),
+                  [this](std::optional<PuzzleBuild> build) { takeBuild(std::move(build)); });
 }
 
 void PuzzleSession::takeBuild(std::optional<PuzzleBuild> build) {

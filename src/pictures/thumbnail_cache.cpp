@@ -1,4 +1,5 @@
 #include "pictures/thumbnail_cache.h"
+#include "platform/deliver_result.h"
 #include "platform/shared_instance.h"
 
 #include "pictures/downsampled_image.h"
@@ -60,8 +61,8 @@ void ThumbnailCache::load(const PuzzlePicture &picture) {
 }
 
 void ThumbnailCache::decode(const QString &pictureId, const QString &file) {
-    QtConcurrent::run(&m_decoders, [file] { return downsampledImage(file, maxPixelSize); })
-        .then(this, [this, pictureId](std::optional<QImage> image) { finish(pictureId, std::move(image)); });
+    deliverResult(this, QtConcurrent::run(&m_decoders, [file] { return downsampledImage(file, maxPixelSize); }),
+                  [this, pictureId](std::optional<QImage> image) { finish(pictureId, std::move(image)); });
 }
 
 void ThumbnailCache::finish(const QString &pictureId, std::optional<QImage> image) {

@@ -1,6 +1,7 @@
 #include "presentation/picture_thumb.h"
 
 #include "pictures/thumbnail_cache.h"
+#include "platform/deliver_result.h"
 #include "presentation/palette.h"
 #include "ui/rounded_rect.h"
 #include "ui/shown_area.h"
@@ -197,9 +198,10 @@ void PictureThumb::prepareScaled() {
     const quint64 token = ++m_scaleToken;
     // Smooth scaling a thumbnail costs about a millisecond: off the main thread, so that a scrolling
     // gallery meeting new tiles keeps its frames.
-    QtConcurrent::run([image = *m_image, pixels, radius = m_cornerRadius * dpr, topOnly = m_topCornersOnly] {
+    const QFuture<QImage> scaling = QtConcurrent::run([image = *m_image, pixels, radius = m_cornerRadius * dpr, topOnly = m_topCornersOnly] {
         return roundedScaledImage(image, pixels, radius, topOnly);
-    }).then(this, [this, token, dpr](QImage scaled) {
+    });
+    deliverResult(this, scaling, [this, token, dpr](QImage scaled) {
         if (token != m_scaleToken) return;
         m_scalingTo = {};
         m_scaled = QPixmap::fromImage(std::move(scaled));
