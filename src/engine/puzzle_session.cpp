@@ -170,6 +170,12 @@ QThreadPool &puzzleLoadPool() {
         auto *created = new QThreadPool;
         // Two windows opening puzzles at once each get one.
         created->setMaxThreadCount(2);
+        // A build still running when the application goes would run on while Qt itself is taken
+        // down under it: the application waits for it first (a build takes well under a second).
+        qAddPostRoutine([] {
+            puzzleLoadPool().waitForDone();
+            puzzleBuildPool().waitForDone();
+        });
         return created;
     }();
     return *pool;
