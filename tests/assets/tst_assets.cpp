@@ -18,39 +18,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Wav {
-    int channels = 0, rate = 0, bits = 0, format = 0;
-    std::vector<std::vector<double>> samples;
-};
+using sound::Wav;
 
-// Reads a RIFF WAVE file's format and samples; empty channels when it is not 16-bit PCM.
+// A WAV file as sound::parseWav reads it; no samples when it cannot be read.
 Wav readWav(const QString &path) {
-    Wav wav;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return wav;
+    if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.readAll();
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return wav;
-    qsizetype at = 12;
-    while (at + 8 <= bytes.size()) {
-        const QByteArray id = bytes.mid(at, 4);
-        const auto size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
-        const char *body = bytes.constData() + at + 8;
-        if (id == "fmt ") {
-            wav.format = qFromLittleEndian<quint16>(body);
-            wav.channels = qFromLittleEndian<quint16>(body + 2);
-            wav.rate = static_cast<int>(qFromLittleEndian<quint32>(body + 4));
-            wav.bits = qFromLittleEndian<quint16>(body + 14);
-        } else if (id == "data" && wav.format == 1 && wav.bits == 16 && wav.channels > 0) {
-            const qsizetype frames = static_cast<qsizetype>(size) / (2 * wav.channels);
-            wav.samples.assign(static_cast<std::size_t>(wav.channels), std::vector<double>(static_cast<std::size_t>(frames)));
-            for (qsizetype i = 0; i < frames; ++i)
-                for (int c = 0; c < wav.channels; ++c)
-                    wav.samples[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)] =
-                        qFromLittleEndian<qint16>(body + 2 * (i * wav.channels + c)) / 32768.0;
-        }
-        at += 8 + size + (size % 2);
-    }
-    return wav;
+    return sound::parseWav(reinterpret_cast<const unsigned char *>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
 }
 
 // The length in seconds that an MP4 file's movie header gives.

@@ -1,14 +1,52 @@
 #pragma once
 
-// Measures of a sound. Loudness as a listener hears it: K-weighted mean square over 400 ms blocks with the
-// absolute and relative gates of the broadcast loudness measure, in LUFS. Short sounds are measured
-// over one block of their own length. Shared by the sound generator and the tests of its output.
+// Measures of a sound, and the reading of the WAV files they are taken of. Loudness as a listener
+// hears it: K-weighted mean square over 400 ms blocks with the absolute and relative gates of the
+// broadcast loudness measure, in LUFS. Short sounds are measured over one block of their own length.
+// Shared by the sound generator and the tests of its output.
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace sound {
+
+// A RIFF WAVE file's sample rate and samples, one vector per channel; no samples when it is not
+// 16-bit PCM.
+struct Wav {
+    int rate = 0;
+    std::vector<std::vector<double>> samples;
+};
+
+inline Wav parseWav(const unsigned char *bytes, std::size_t size) {
+    Wav wav;
+    const auto u16 = [&](std::size_t i) { return static_cast<unsigned>(bytes[i] | bytes[i + 1] << 8); };
+    const auto u32 = [&](std::size_t i) { return static_cast<std::size_t>(u16(i)) | static_cast<std::size_t>(u16(i + 2)) << 16; };
+    if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0) return wav;
+    unsigned channels = 0, bits = 0, format = 0;
+    for (std::size_t at = 12; at + 8 <= size;) {
+        const std::size_t length = u32(at + 4);
+        const std::size_t body = at + 8;
+        if (body + length > size) break;
+        if (std::memcmp(bytes + at, "fmt ", 4) == 0 && length >= 16) {
+            format = u16(body);
+            channels = u16(body + 2);
+            wav.rate = static_cast<int>(u32(body + 4));
+            bits = u16(body + 14);
+        } else if (std::memcmp(bytes + at, "data", 4) == 0 && format == 1 && bits == 16 && channels > 0) {
+            const std::size_t frames = length / (2 * channels);
+            wav.samples.assign(channels, std::vector<double>(frames));
+            for (std::size_t i = 0; i < frames; ++i)
+                for (unsigned c = 0; c < channels; ++c)
+                    wav.samples[c][i] = static_cast<std::int16_t>(u16(body + 2 * (i * channels + c))) / 32768.0;
+        }
+        at = body + length + (length % 2);
+    }
+    return wav;
+}
 
 struct Biquad {
     double b0, b1, b2, a1, a2;

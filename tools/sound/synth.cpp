@@ -352,8 +352,8 @@ enum class Lead { pluck, flute, bells, mallet };
 struct Section {
     int bars;
     std::vector<int> progression; // chord roots as degrees of the mode, one per bar, repeated
-    Lead lead;                    // Lead::bells with no melody density plays none
-    double density;               // melody notes per beat, on average
+    Lead lead;                    // the melody's voice
+    double density;               // melody notes per beat, on average; 0 for no melody
     int register_;                // melody octave above the key's root
     bool arpeggio;                // a plucked broken chord under the melody
     bool shaker;                  // soft brushed off-beats
@@ -462,14 +462,13 @@ std::vector<Buffer> music(const Track &track) {
     };
     const auto chordTones = [&](int rootDegree) { return std::vector<int>{rootDegree, rootDegree + 2, rootDegree + 4}; };
     const auto nearestChordTone = [&](int degree, int rootDegree) {
-        int best = degree;
         for (int d = 0; d <= 3; ++d) {
             for (int candidate : {degree - d, degree + d}) {
                 const int relative = ((candidate - rootDegree) % 7 + 7) % 7;
                 if (relative == 0 || relative == 2 || relative == 4) return candidate;
             }
         }
-        return best;
+        return degree;
     };
     const auto playLead = [&](Lead lead, int note, double when, double seconds, double gain) {
         const double pan = rng.range(0.35, 0.65);
@@ -588,37 +587,15 @@ std::vector<Buffer> music(const Track &track) {
     return out;
 }
 
-// A 16-bit PCM WAV file as one vector of samples per channel; empty when it is not one.
-std::vector<Buffer> readWav(const char *path) {
-    std::vector<Buffer> channels;
+// A WAV file as sound::parseWav reads it; no samples when it cannot be read.
+sound::Wav readWav(const char *path) {
     FILE *file = std::fopen(path, "rb");
-    if (!file) return channels;
+    if (!file) return {};
     std::vector<unsigned char> bytes;
     unsigned char chunk[65536];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
     std::fclose(file);
-    const auto u16 = [&](std::size_t i) { return static_cast<unsigned>(bytes[i] | bytes[i + 1] << 8); };
-    const auto u32 = [&](std::size_t i) { return static_cast<std::size_t>(u16(i)) | static_cast<std::size_t>(u16(i + 2)) << 16; };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) return channels;
-    unsigned count = 0, bits = 0, format = 0;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        const std::size_t size = u32(at + 4);
-        const std::size_t body = at + 8;
-        if (body + size > bytes.size()) break;
-        if (std::memcmp(bytes.data() + at, "fmt ", 4) == 0 && size >= 16) {
-            format = u16(body);
-            count = u16(body + 2);
-            bits = u16(body + 14);
-        } else if (std::memcmp(bytes.data() + at, "data", 4) == 0 && format == 1 && bits == 16 && count > 0) {
-            const std::size_t frames = size / (2 * count);
-            channels.assign(count, Buffer(frames));
-            for (std::size_t i = 0; i < frames; ++i)
-                for (unsigned c = 0; c < count; ++c)
-                    channels[c][i] = static_cast<std::int16_t>(u16(body + 2 * (i * count + c))) / 32768.0;
-        }
-        at = body + size + (size % 2);
-    }
-    return channels;
+    return sound::parseWav(bytes.data(), bytes.size());
 }
 
 // One line of figures per file: what the closing checks of a sound look at.
@@ -626,18 +603,20 @@ int measure(int count, char *paths[]) {
     std::printf("%-34s %7s %7s %8s %9s %7s %7s %6s %7s\n", "file", "seconds", "LUFS", "peak dB", "DC", "<450Hz", ">2kHz",
                 "seam", "seam dB");
     for (int i = 0; i < count; ++i) {
-        const std::vector<Buffer> channels = readWav(paths[i]);
-        if (channels.empty()) {
+        const sound::Wav wav = readWav(paths[i]);
+        const std::vector<Buffer> &channels = wav.samples;
+        const double fileRate = wav.rate;
+        if (channels.empty() || wav.rate <= 0) {
             std::fprintf(stderr, "%s is not 16-bit PCM\n", paths[i]);
             return 1;
         }
         std::string name = paths[i];
         name = name.substr(name.find_last_of('/') + 1);
         std::printf("%-34s %7.1f %7.1f %8.1f %9.6f %6.1f%% %6.1f%% %6.2f %7.1f\n", name.c_str(),
-                    static_cast<double>(channels[0].size()) / rate, sound::loudness(channels, rate),
+                    static_cast<double>(channels[0].size()) / fileRate, sound::loudness(channels, fileRate),
                     20 * std::log10(std::max(sound::peak(channels), 1e-9)), sound::dcOffset(channels),
-                    100 * sound::energyShare(channels, rate, 450, false), 100 * sound::energyShare(channels, rate, 2000, true),
-                    sound::seamStep(channels), sound::seamLevelChange(channels, rate));
+                    100 * sound::energyShare(channels, fileRate, 450, false), 100 * sound::energyShare(channels, fileRate, 2000, true),
+                    sound::seamStep(channels), sound::seamLevelChange(channels, fileRate));
     }
     return 0;
 }
