@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -56,10 +55,7 @@ Taps tapsFor(int count, int sourceCount, double offset, double scale) {
         const double floor = std::floor(at);
         int a = static_cast<int>(floor);
         auto w = static_cast<std::uint32_t>(std::lround((at - floor) * 256.0));
-        if (sourceCount < 2) {
-            a = 0;
-            w = 0;
-        } else if (a < 0) {
+        if (sourceCount < 2 || a < 0) {
             a = 0;
             w = 0;
         } else if (a >= sourceCount - 1) {

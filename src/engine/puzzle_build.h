@@ -75,14 +75,14 @@ struct BuildTimings {
 [[nodiscard]] std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uint64_t seed,
                                                      QThreadPool *pool, BuildTimings *timings = nullptr);
 
-// One piece's image: the board seen through the piece's outline, a light inner edge and a dark
-// outline. A null image when the bitmap cannot be made.
 // The board: the picture scaled to cover size, keeping its proportions, centred so that any excess is
 // cut off equally on both sides, each pixel a bilinear blend of the four source pixels round the
 // point its centre maps back to (premultiplied, weights in 256ths); a picture more than twice the
 // size is first reduced by area averaging. Drawn in fixed bands on the pool, when one is given.
 [[nodiscard]] QImage boardImage(QImage source, QSize size, QThreadPool *pool);
 
+// One piece's image: the board seen through the piece's outline, a light inner edge and a dark
+// outline. A null image when the bitmap cannot be made.
 [[nodiscard]] QImage renderPiece(const JigsawGrid &grid, int piece, const QImage &board, const BuildSizes &sizes);
 
 // The pool puzzles are built on: every core, at high priority, so a build is not held up by

@@ -312,9 +312,12 @@ QStringList styleProblems(const QString &language, const QString &translation) {
             }
             // A number filled in ("%lld") counts as the digits it becomes; a text filled in ("%@")
             // may be in the language itself.
-            const bool number = c == u'%' && (QStringView(translation).mid(i).startsWith(u"%lld") ||
-                                              QStringView(translation).mid(i).startsWith(u"%ld") ||
-                                              QStringView(translation).mid(i).startsWith(u"%d"));
+            bool number = false;
+            if (c == u'%') {
+                const QRegularExpressionMatch token = placeholderPattern().match(
+                    translation, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+                number = token.hasMatch() && token.captured() != u"%@" && token.captured() != u"%%";
+            }
             if (i > 0 && ((isLatinOrDigit(at(i - 1)) && isCjk(c)) || (isCjk(at(i - 1)) && (isLatinOrDigit(c) || number)))) {
                 problems << QStringLiteral("no space between \"%1\" and \"%2\"").arg(at(i - 1)).arg(c);
             }
@@ -343,16 +346,16 @@ QStringList styleProblems(const QString &language, const QString &translation) {
 
 QStringList tableProblems(const QList<Message> &used, const QList<Table> &tables) {
     QStringList problems;
+    // A count text is translated only with its plural forms, a plain one only without.
+    QHash<QString, bool> counted;
+    for (const Message &message : used) counted.insert(message.key(), message.numerus);
     for (const QString &language : tableLanguages()) {
-        // A count text is translated only with its plural forms, a plain one only without.
         QHash<QString, bool> finished;
         struct Seen {
             QString translation;
             QString table;
         };
         QHash<QString, Seen> translations;
-        QHash<QString, bool> counted;
-        for (const Message &message : used) counted.insert(message.key(), message.numerus);
         for (const Table &table : tables) {
             if (table.language != language) continue;
             const QString tableName = QFileInfo(table.path).fileName();

@@ -56,12 +56,13 @@ struct TableName {
 
 struct Extraction {
     QList<Message> messages; // every text the sources use, in the context the game looks it up in
-    QList<Message> builtInCode; // those given to localized() and localizedFormat()
+    QList<Message> builtInCode; // those given to localized(), localizedFormat() and localizedCount()
     QString error;
 };
 // Runs lupdate over the sources (files or folders) twice, with and without localized(),
-// localizedFormat() and localizedCount() as spellings of tr(). Texts found only with them are built in code and go to
-// kCodeContext; the rest keep the context lupdate gives them (a widget's class for its tr()).
+// localizedFormat() and localizedCount() as spellings of tr(). Texts found only with them are built
+// in code and go to kCodeContext; the rest keep the context lupdate gives them (a widget's class for
+// its tr()).
 [[nodiscard]] Extraction extractTexts(const QString &lupdate, const QStringList &sources);
 
 // A C++ file that lupdate reads as those texts in kCodeContext.
