@@ -15,7 +15,6 @@ void paintSky(Scene &s, const Sky &sky) {
     const QPointF sun(sky.sun.x() * s.w, sky.sun.y() * s.h);
     const double sr = sky.sunRadius * s.u;
     const double cu = 700.0 * s.u * sky.cloudScale;
-    const double shiftX = (sun.x() - s.w / 2) / s.w * 30 * s.u, shiftY = -20 * s.u;
     std::vector<QColor> rows(static_cast<std::size_t>(s.image.height()));
     for (int y = 0; y < s.image.height(); ++y) {
         const double t = std::min(1.0, y / horizon);
@@ -30,7 +29,10 @@ void paintSky(Scene &s, const Sky &sky) {
         }
         rows[static_cast<std::size_t>(y)] = c;
     }
-    const double th = 0.62 - sky.clouds * 0.55;
+    const double th = 0.72 - sky.clouds * 0.4;
+    // The way towards the light for the clouds' shading: mostly up, leaning towards the sun.
+    const double lean = std::clamp((sun.x() - s.w / 2) / s.w * 2.0, -1.0, 1.0);
+    const double lightX = 0.6 * lean / std::sqrt(1 + 0.36 * lean * lean), lightY = -1.0 / std::sqrt(1 + 0.36 * lean * lean);
     eachPixel(s.image, 0, s.image.height(), [&](int x, int y, QRgb &p) {
         const QColor &row = rows[static_cast<std::size_t>(y)];
         double r = row.redF() * 255, g = row.greenF() * 255, b = row.blueF() * 255;
@@ -47,28 +49,87 @@ void paintSky(Scene &s, const Sky &sky) {
             g = lerp(g, sky.sunColor.green(), disc);
             b = lerp(b, sky.sunColor.blue(), disc);
         }
-        // Clouds: stretched noise, shaded by whether the cloud thickens towards the sun.
+        // Clouds: a stretched shape with billows inside it. Each point is lit by how much cloud lies
+        // between it and the sun (a few steps towards the light), so a cloud has a bright rim, a body
+        // and a shadowed belly.
         const double fy = y / s.h;
         if (sky.clouds > 0 && fy > sky.cloudTop - 0.05 && fy < sky.cloudBottom + 0.05) {
-            const double band = smooth(sky.cloudTop - 0.05, sky.cloudTop + 0.08, fy) * smooth(sky.cloudBottom + 0.05, sky.cloudBottom - 0.1, fy);
-            const double nx = x / (cu * sky.cloudStretch), ny = y / cu;
-            const double n = 0.5 + 0.5 * s.noise.fbm(nx, ny, 6);
-            const double density = smooth(th, th + 0.3, n) * band;
+            const auto shape = [&](double px, double py) {
+                const double billow = s.noise.fbm(px / (cu * 0.13 * std::sqrt(sky.cloudStretch)) + 17.0, py / (cu * 0.13) + 5.0, 3);
+                return 0.5 + 0.5 * s.noise.fbm(px / (cu * sky.cloudStretch), py / cu, 5, 2.0, 0.56) + 0.12 * billow;
+            };
+            const auto bandAt = [&](double f) {
+                return smooth(sky.cloudTop - 0.05, sky.cloudTop + 0.08, f) * smooth(sky.cloudBottom + 0.05, sky.cloudBottom - 0.1, f);
+            };
+            const double n = shape(x, y);
+            const double density = smooth(th, th + 0.1, n) * bandAt(fy);
             if (density > 0.002) {
-                const double n2 = 0.5 + 0.5 * s.noise.fbm((x + shiftX) / (cu * sky.cloudStretch), (y + shiftY) / cu, 6);
-                double lit = clamp01(0.55 + (n - n2) * 5.0);
-                lit = clamp01(lit + 0.25 * std::exp(-d * 4) - 0.15 * smooth(sky.cloudTop, sky.cloudBottom, fy));
+                double shadow = 0;
+                for (int step = 1; step <= 4; ++step) {
+                    const double reach = step * step * 9.0 * s.u * sky.cloudScale;
+                    const double px = x + lightX * reach, py = y + lightY * reach;
+                    shadow += 0.19 * smooth(th, th + 0.16, shape(px, py)) * bandAt(py / s.h);
+                }
+                double lit = clamp01(1.0 - shadow + 0.25 * std::exp(-d * 4));
+                lit = clamp01(lit - 0.12 * smooth(sky.cloudTop, sky.cloudBottom, fy));
                 const QColor cloud = mix(sky.cloudShadow, sky.cloudLight, lit);
-                const double a = std::min(1.0, density * 1.15);
+                const double a = std::min(1.0, density * 1.1);
                 r = lerp(r, cloud.red(), a);
                 g = lerp(g, cloud.green(), a);
                 b = lerp(b, cloud.blue(), a);
             }
         }
+        // Fields of small rounded cloudlets in rows, in patches that thin out towards the horizon, each
+        // lit on the side that faces the light.
+        if (sky.cloudlets > 0 && fy < sky.horizon * 0.95) {
+            const double patch = smooth(-0.2, 0.3, s.noise.fbm(x / (cu * 1.6) + 71.0, y / (cu * 0.7) + 3.0, 3)) *
+                                 std::min(1.0, sky.cloudlets) * smooth(sky.horizon * 0.95, sky.horizon * 0.45, fy);
+            if (patch > 0.002) {
+                const double sc = 70.0 * s.u * sky.cloudScale * (0.55 + 0.7 * fy / sky.horizon);
+                // Warp the grid a little so the rows wave.
+                const double wx = x / (sc * 1.7) + 0.6 * s.noise.at(x / (sc * 6) + 3.0, y / (sc * 4));
+                const double wy = y / sc + 0.5 * s.noise.at(x / (sc * 5) + 9.0, y / (sc * 5) + 1.0);
+                const int cx = static_cast<int>(std::floor(wx)), cy = static_cast<int>(std::floor(wy));
+                double cover = 0, ox = 0, oy = 0;
+                for (int j = -1; j <= 1; ++j) {
+                    for (int i = -1; i <= 1; ++i) {
+                        std::uint64_t h = s.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(cx + i) * 0xC2B2AE3D27D4EB4Full +
+                                          static_cast<std::uint64_t>(cy + j) * 0x165667B19E3779F9ull;
+                        h ^= h >> 29;
+                        h *= 0xBF58476D1CE4E5B9ull;
+                        h ^= h >> 32;
+                        const double jx = (h & 0xFFFF) / 65535.0, jy = ((h >> 16) & 0xFFFF) / 65535.0;
+                        const double pick = ((h >> 32) & 0xFFFF) / 65535.0;
+                        // Some places have no cloudlet, and sizes vary, so the field is no tiling.
+                        if (pick < 0.25) continue;
+                        const double size = 0.3 + 0.35 * (pick - 0.25) / 0.75 * (((h >> 48) & 0xFF) / 255.0 + 0.4);
+                        const double dx = (wx - (cx + i + 0.2 + 0.6 * jx)) / size, dy = (wy - (cy + j + 0.2 + 0.6 * jy)) / size;
+                        // Blobs add up, so neighbours merge into lumpy rows.
+                        const double c = std::exp(-(dx * dx + dy * dy) * 1.6);
+                        cover += c;
+                        ox += dx * c;
+                        oy += dy * c;
+                    }
+                }
+                const double ragged = 0.35 * s.noise.fbm(x / (sc * 0.3), y / (sc * 0.25) + 41.0, 3);
+                const double puff = smooth(0.3, 0.75, cover + ragged);
+                if (puff > 0.002) {
+                    ox /= std::max(cover, 1e-6);
+                    oy /= std::max(cover, 1e-6);
+                    const double lit = clamp01(0.55 - 0.45 * (ox * lightX + oy * lightY) + 0.3 * std::exp(-d * 4));
+                    const QColor cloud = mix(sky.cloudShadow, sky.cloudLight, lit);
+                    const double a = puff * patch * 0.8;
+                    r = lerp(r, cloud.red(), a);
+                    g = lerp(g, cloud.green(), a);
+                    b = lerp(b, cloud.blue(), a);
+                }
+            }
+        }
         // High thin wisps all over the sky, so no stretch of it is one smooth gradient.
         if (sky.wisps > 0 && fy < sky.horizon) {
             const double n = s.noise.fbm(x / (cu * 6.0) + 31.0, y / (cu * 0.35), 5);
-            const double wisp = smooth(0.05, 0.45, n) * sky.wisps * smooth(sky.horizon, sky.horizon * 0.6, fy);
+            const double fine = 0.6 + 0.4 * s.noise.fbm(x / (cu * 0.9) + 7.0, y / (cu * 0.06), 3);
+            const double wisp = smooth(0.05, 0.45, n) * fine * sky.wisps * smooth(sky.horizon, sky.horizon * 0.6, fy);
             const QColor tone = mix(sky.cloudShadow, sky.cloudLight, clamp01(0.6 + 0.4 * std::exp(-d * 3)));
             r = lerp(r, tone.red(), wisp * 0.6);
             g = lerp(g, tone.green(), wisp * 0.6);
@@ -190,7 +251,14 @@ std::vector<double> paintRidge(Scene &s, const Ridge &r, const std::vector<doubl
         const double hx = s.noise.ridged((x + e) / L + r.seedOffset, y / (L * 0.8), 4) - h0;
         const double hy = s.noise.ridged(x / L + r.seedOffset, (y + e) / (L * 0.8), 4) - h0;
         const double near = std::exp(-(y - c) / (30 * s.u));
-        double light = r.light * (std::clamp(slope * 2.5 * r.sunSide, -1.0, 1.0) * near + (hx * r.sunSide * 9 - hy * 4) * (0.4 + 0.6 * smooth(0, 0.3, depth)));
+        // Crags, ledges and scree on a smaller scale, so every stretch of the face has its own shape.
+        // Gullies run down the slope, so the noise is drawn out downwards and leans with the crest.
+        const double Lc = L * 0.2, ec = 3 * s.u;
+        const double gx = x + (y - c) * slope * 0.5;
+        const double c0 = s.noise.ridged(gx / Lc + r.seedOffset + 13.0, y / (Lc * 2.6), 3);
+        const double crag = s.noise.ridged((gx + ec) / Lc + r.seedOffset + 13.0, y / (Lc * 2.6), 3) - c0;
+        double light = r.light * (std::clamp(slope * 2.5 * r.sunSide, -1.0, 1.0) * near + (hx * r.sunSide * 9 - hy * 4) * (0.4 + 0.6 * smooth(0, 0.3, depth)) +
+                                  r.crags * crag * r.sunSide * 6);
         const double tex = r.texture * (s.noise.fbm(x / t, y / t, 5) * 0.8 + 0.4 * (h0 - 0.5));
         double f = 1 + light + tex;
         if (r.patches > 0) {
@@ -203,7 +271,9 @@ std::vector<double> paintRidge(Scene &s, const Ridge &r, const std::vector<doubl
             const double edge = std::min(std::fabs(std::fmod(wx / (260 * s.u), 1.0)), std::fabs(std::fmod(wy / (70 * s.u), 1.0)));
             if (edge < 0.03) f *= 1 - r.patches * 0.25;
         }
-        double red = base.red() * f, green = base.green() * f, blue = base.blue() * f;
+        // Lit faces catch some of the sky's light even on a dark ridge.
+        const double glint = 40.0 * r.crags * std::max(0.0, light);
+        double red = base.red() * f + glint, green = base.green() * f + glint, blue = base.blue() * f + glint;
         if (r.snow.alpha() > 0) {
             const double ragged = s.noise.fbm(x / (40 * s.u), y / (40 * s.u), 4) * 60 * s.u;
             double snow = smooth(snowLimit + 25 * s.u, snowLimit - 25 * s.u, y + ragged) * (0.75 + 0.25 * clamp01(light * 3 + 0.5));
@@ -476,10 +546,16 @@ void paintWater(Scene &s, const Water &wa) {
         double r = lerp(qRed(src) * 0.86, wa.tint.red(), tint);
         double g = lerp(qGreen(src) * 0.86, wa.tint.green(), tint);
         double b = lerp(qBlue(src) * 0.86, wa.tint.blue(), tint);
-        const double streak = 0.05 * s.noise.fbm(x / (500 * s.u), y / (3 * s.u + dy * 0.01), 3);
-        r *= 1 + streak;
-        g *= 1 + streak;
-        b *= 1 + streak;
+        // Wavelets, longer towards the viewer: the faces tilted towards the sky show its light, the
+        // others the dark of the water.
+        const double lw = (30 + dy * 0.22) * s.u;
+        const double wv = s.noise.fbm(x / (lw * 3.2) + 5.0, y / (lw * 0.55), 3);
+        const double wv2 = s.noise.fbm(x / (lw * 3.2) + 5.0, (y + lw * 0.12) / (lw * 0.55), 3);
+        const double tilt = std::clamp((wv2 - wv) * 6.0, -1.0, 1.0);
+        const double streak = 0.05 * s.noise.fbm(x / (500 * s.u), y / (3 * s.u + dy * 0.01), 3) + 0.12 * wa.waves * tilt;
+        r = r * (1 + streak) + 25 * wa.waves * std::max(0.0, tilt);
+        g = g * (1 + streak) + 25 * wa.waves * std::max(0.0, tilt);
+        b = b * (1 + streak) + 25 * wa.waves * std::max(0.0, tilt);
         const double bright = smooth(0.45, 0.9, (qRed(src) + qGreen(src) + qBlue(src)) / 765.0);
         const double glint = smooth(0.5, 0.7, s.noise.at(x / (26 * s.u), y / (1.6 * s.u + dy * 0.004))) * wa.sparkle * bright;
         r = lerp(r, wa.sparkleColor.red(), glint);

@@ -53,6 +53,7 @@ struct Sky {
     double cloudStretch = 3.0;
     double cloudScale = 1.0;
     double wisps = 0.8;       // strength of thin high streaks of cloud
+    double cloudlets = 0.45;  // strength of the patches of small high cloudlets
 };
 void paintSky(Scene &scene, const Sky &sky);
 void paintStars(Scene &scene, int count, double bottom, double brightness = 1.0);
@@ -76,6 +77,7 @@ struct Ridge {
     double seedOffset = 0.0;
     double patches = 0.0;     // strength of a patchwork of fields
     double terrainScale = 1.0; // size of spurs and gullies
+    double crags = 0.6;       // strength of the small-scale crags and ledges
 };
 // The y of a ridge's crest at every column.
 std::vector<double> ridgeCrest(const Scene &scene, const Ridge &ridge);
@@ -112,6 +114,7 @@ struct Water {
     double ripple = 1.0;
     double sparkle = 0.5;
     QColor sparkleColor{255, 250, 230};
+    double waves = 0.6;       // strength of the light and dark faces of the wavelets
 };
 void paintWater(Scene &scene, const Water &water);
 

@@ -20,6 +20,7 @@ Variety measureVariety(const QImage &picture, int pieces) {
     if (cells <= 0) return variety;
 
     std::vector<std::array<double, 48>> thumbnails(static_cast<std::size_t>(cells));
+    variety.cells.assign(static_cast<std::size_t>(cells), 0);
     int flat = 0;
     for (int row = 0; row < grid.rows; ++row) {
         for (int col = 0; col < grid.cols; ++col) {
@@ -47,7 +48,10 @@ Variety measureVariety(const QImage &picture, int pieces) {
             }
             const double mean = sum / 256;
             const double deviation = std::sqrt(std::max(0.0, squares / 256 - mean * mean));
-            if (deviation < 0.02) ++flat;
+            if (deviation < 0.02) {
+                ++flat;
+                variety.cells[static_cast<std::size_t>(row * grid.cols + col)] |= 1;
+            }
         }
     }
     std::vector<bool> confusable(static_cast<std::size_t>(cells), false);
@@ -64,7 +68,11 @@ Variety measureVariety(const QImage &picture, int pieces) {
         }
     }
     int alike = 0;
-    for (bool c : confusable) alike += c ? 1 : 0;
+    for (std::size_t c = 0; c < confusable.size(); ++c) {
+        if (!confusable[c]) continue;
+        ++alike;
+        variety.cells[c] |= 2;
+    }
     variety.flat = static_cast<double>(flat) / cells;
     variety.confusable = static_cast<double>(alike) / cells;
     return variety;
