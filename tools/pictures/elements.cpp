@@ -82,7 +82,7 @@ void paintSky(Scene &s, const Sky &sky) {
         // Fields of small rounded cloudlets in rows, in patches that thin out towards the horizon, each
         // lit on the side that faces the light.
         if (sky.cloudlets > 0 && fy < sky.horizon * 0.95) {
-            const double patch = smooth(-0.2, 0.3, s.noise.fbm(x / (cu * 1.6) + 71.0, y / (cu * 0.7) + 3.0, 3)) *
+            const double patch = smooth(-0.4, 0.2, s.noise.fbm(x / (cu * 1.6) + 71.0, y / (cu * 0.7) + 3.0, 3)) *
                                  std::min(1.0, sky.cloudlets) * smooth(sky.horizon * 0.95, sky.horizon * 0.45, fy);
             if (patch > 0.002) {
                 const double sc = 70.0 * s.u * sky.cloudScale * (0.55 + 0.7 * fy / sky.horizon);
@@ -139,7 +139,29 @@ void paintSky(Scene &s, const Sky &sky) {
     });
 }
 
-void paintStars(Scene &s, int count, double bottom, double brightness) {
+void paintStars(Scene &s, int count, double bottom, double brightness, double milkyWay) {
+    Rng band = s.rng.fork();
+    // The band of the galaxy: a wide faint glow across the sky, broken by dark lanes of dust and
+    // crowded with faint stars.
+    const QPointF through(band.range(0.2, 0.8) * s.w, band.range(0.05, 0.25) * s.h);
+    const double angle = band.range(-0.6, 0.6) + (band.chance(0.5) ? 0.0 : 3.14159265);
+    const double ux = std::cos(angle), uy = std::sin(angle);
+    const double width = 0.16 * s.h;
+    if (milkyWay > 0) {
+        eachPixel(s.image, 0, static_cast<int>(bottom * s.h * 1.3), [&](int x, int y, QRgb &px) {
+            const double along = (x - through.x()) * ux + (y - through.y()) * uy;
+            const double across = -(x - through.x()) * uy + (y - through.y()) * ux;
+            const double wobble = width * 0.35 * s.noise.fbm(along / (900 * s.u) + 51.0, 2.5, 3);
+            const double core = std::exp(-std::pow((across - wobble) / width, 2));
+            if (core < 0.01) return;
+            const double clouds = 0.55 + 0.45 * s.noise.fbm(along / (260 * s.u) + 7.0, across / (160 * s.u), 5);
+            const double dust = smooth(0.05, 0.35, s.noise.fbm(along / (420 * s.u) + 3.0, across / (90 * s.u) + 9.0, 5));
+            const double fade = smooth(bottom * s.h * 1.3, bottom * s.h * 0.4, y);
+            const double light = milkyWay * brightness * core * clouds * (1 - 0.85 * dust) * fade * 0.38;
+            px = rgbOf(qRed(px) + (255 - qRed(px)) * light * 0.9, qGreen(px) + (255 - qGreen(px)) * light * 0.92,
+                       qBlue(px) + (255 - qBlue(px)) * light);
+        });
+    }
     QPainter p(&s.image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -160,6 +182,19 @@ void paintStars(Scene &s, int count, double bottom, double brightness) {
         }
         p.setBrush(c);
         p.drawEllipse(QPointF(x, y), radius, radius);
+    }
+    // Faint stars crowd the galaxy's band.
+    if (milkyWay > 0) {
+        for (int i = 0; i < static_cast<int>(count * 1.5 * milkyWay); ++i) {
+            const double along = band.range(-1.5, 1.5) * s.w;
+            const double across = band.gauss() * width * 0.6;
+            const double x = through.x() + along * ux - across * uy, y = through.y() + along * uy + across * ux;
+            if (x < 0 || x >= s.w || y < 0 || y > bottom * s.h) continue;
+            const double fade = (1.0 - y / (bottom * s.h)) * brightness;
+            p.setBrush(hsv(band.chance(0.5) ? 0.6 : 0.1, band.range(0.0, 0.25), 1.0, band.range(0.25, 0.8) * fade));
+            const double radius = band.range(0.6, 1.4) * s.u;
+            p.drawEllipse(QPointF(x, y), radius, radius);
+        }
     }
 }
 
@@ -189,16 +224,19 @@ void paintMoon(Scene &s, QPointF centre, double radius, const QColor &color, dou
     });
 }
 
-void paintAurora(Scene &s, const QColor &a, const QColor &b, double top, double bottom) {
+void paintAurora(Scene &s, const QColor &a, const QColor &b, double top, double bottom, double seedOffset, double power) {
     const double span = (bottom - top) * s.h;
     eachPixel(s.image, static_cast<int>(top * s.h), static_cast<int>(bottom * s.h), [&](int x, int y, QRgb &px) {
-        // A ribbon that winds across the sky, with rays rising from its lower edge.
-        const double ribbon = top * s.h + span * (0.62 + 0.3 * s.noise.fbm(x / (1400 * s.u), 3.7, 3));
+        // A ribbon that winds and folds across the sky, with rays rising from its lower edge.
+        const double ribbon = top * s.h + span * (0.62 + 0.3 * s.noise.fbm(x / (1400 * s.u) + seedOffset, 3.7, 3) +
+                                                  0.06 * s.noise.at(x / (260 * s.u) + seedOffset, 8.1));
         const double d = y - ribbon;
-        const double shape = d < 0 ? std::exp(d / (0.22 * span)) : std::exp(-std::pow(d / (0.025 * span), 2));
-        const double along = smooth(-0.15, 0.35, s.noise.fbm(x / (700 * s.u), 1.3, 3));
-        const double rays = 0.55 + 0.45 * s.noise.at(x / (9 * s.u), 0.5 + y / (2000 * s.u));
-        const double strength = shape * along * rays * 0.85;
+        const double shape = d < 0 ? std::exp(d / (0.3 * span)) : std::exp(-std::pow(d / (0.025 * span), 2));
+        const double along = smooth(-0.25, 0.3, s.noise.fbm(x / (700 * s.u) + seedOffset, 1.3, 3));
+        const double rays = 0.45 + 0.55 * s.noise.at(x / (9 * s.u) + seedOffset * 7, 0.5 + y / (2000 * s.u)) *
+                                       (0.6 + 0.4 * s.noise.at(x / (60 * s.u) + seedOffset, 2.0));
+        const double folds = 0.75 + 0.25 * s.noise.at(x / (120 * s.u) + seedOffset * 3, y / (400 * s.u));
+        const double strength = shape * along * rays * folds * power;
         if (strength <= 0.001) return;
         const QColor c = mix(a, b, clamp01(-d / (0.35 * span)));
         px = rgbOf(qRed(px) + (255 - qRed(px)) * c.redF() * strength, qGreen(px) + (255 - qGreen(px)) * c.greenF() * strength,

@@ -53,12 +53,14 @@ struct Sky {
     double cloudStretch = 3.0;
     double cloudScale = 1.0;
     double wisps = 0.8;       // strength of thin high streaks of cloud
-    double cloudlets = 0.45;  // strength of the patches of small high cloudlets
+    double cloudlets = 0.7;   // strength of the patches of small high cloudlets
 };
 void paintSky(Scene &scene, const Sky &sky);
-void paintStars(Scene &scene, int count, double bottom, double brightness = 1.0);
+// Stars above bottom (a fraction of the height), with the galaxy's band across them at milkyWay's strength.
+void paintStars(Scene &scene, int count, double bottom, double brightness = 1.0, double milkyWay = 1.0);
 void paintMoon(Scene &scene, QPointF centre, double radius, const QColor &color, double glow = 0.35);
-void paintAurora(Scene &scene, const QColor &a, const QColor &b, double top, double bottom);
+void paintAurora(Scene &scene, const QColor &a, const QColor &b, double top, double bottom, double seedOffset = 0,
+                 double power = 0.85);
 
 struct Ridge {
     double base = 0.6;        // fraction of the height of the ridge's mean top

@@ -424,9 +424,12 @@ void paintRealm(Scene &s, int n) {
         sky.clouds = 0.15;
         sky.cloudLight = c(70, 90, 130);
         sky.cloudShadow = c(20, 30, 60);
+        sky.cloudlets = 0.2;
         paintSky(s, sky);
-        paintStars(s, 2600, 0.55, 1.0);
-        paintAurora(s, c(60, 255, 150), c(170, 90, 255), 0.05, 0.45);
+        paintStars(s, 3200, 0.55, 1.0);
+        paintAurora(s, c(60, 255, 150), c(170, 90, 255), 0.05, 0.45, 0, 1.0);
+        paintAurora(s, c(90, 255, 190), c(255, 110, 170), -0.05, 0.3, 17.3, 0.8);
+        paintAurora(s, c(70, 230, 200), c(120, 120, 255), 0.12, 0.5, 41.9, 0.6);
         paintMoon(s, s.at(0.2, 0.15), 55 * s.u, c(245, 240, 225), 0.3);
         Ridge far{0.45, 0.22, 2.4, 7, 0.9, c(60, 80, 115), c(30, 45, 75), c(40, 70, 100), 0.2, 0.15, 0.4, -1, c(220, 235, 255), 0.55, 2};
         paintRidge(s, far);
