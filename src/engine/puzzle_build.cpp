@@ -1,5 +1,7 @@
 #include "engine/puzzle_build.h"
 
+#include "engine/image_block.h"
+
 #include "engine/outline_polygon.h"
 #include "pictures/downsampled_image.h"
 
@@ -72,7 +74,8 @@ Taps tapsFor(int count, int sourceCount, double offset, double scale) {
 } // namespace
 
 QImage boardImage(QImage source, QSize size, QThreadPool *pool) {
-    QImage board(size, QImage::Format_ARGB32_Premultiplied);
+    std::vector<QImage> block = imagesInOneBlock(1, size, QImage::Format_ARGB32_Premultiplied);
+    QImage board = block.empty() ? QImage(size, QImage::Format_ARGB32_Premultiplied) : std::move(block.front());
     if (board.isNull() || source.isNull()) return {};
     // Premultiplied channels blend correctly; an opaque picture already is in that form.
     if (source.format() == QImage::Format_RGB32) source.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
@@ -297,7 +300,13 @@ std::optional<BuildSizes> BuildSizes::fitted(GridSize grid, double aspect, qint6
 
 QImage renderPiece(const JigsawGrid &grid, int piece, const QImage &board, const BuildSizes &sizes) {
     QImage image(sizes.side, sizes.side, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || board.format() != QImage::Format_ARGB32_Premultiplied) return {};
+    return renderPieceInto(image, grid, piece, board, sizes) ? image : QImage();
+}
+
+bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QImage &board, const BuildSizes &sizes) {
+    if (image.isNull() || image.size() != QSize(sizes.side, sizes.side) || image.format() != QImage::Format_ARGB32_Premultiplied ||
+        board.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
     const int row = piece / grid.cols;
     const int col = piece % grid.cols;
     const auto line = static_cast<float>(sizes.line);
@@ -371,7 +380,7 @@ QImage renderPiece(const JigsawGrid &grid, int piece, const QImage &board, const
             out[x++] = blendEdge(source, shape, lightCover, darkCover);
         }
     }
-    return image;
+    return true;
 }
 
 std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uint64_t seed, QThreadPool *pool,
@@ -413,11 +422,24 @@ std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uin
         QImage image;
     };
     std::vector<Job> jobs(static_cast<std::size_t>(build.grid.pieceCount()));
-    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].piece = static_cast<int>(i);
+    // All the pieces' pixels in one block; where it cannot be had, each piece asks for its own.
+    std::vector<QImage> images = imagesInOneBlock(static_cast<int>(jobs.size()), QSize(sizes->side, sizes->side),
+                                                  QImage::Format_ARGB32_Premultiplied);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        jobs[i].piece = static_cast<int>(i);
+        if (i < images.size()) jobs[i].image = std::move(images[i]);
+    }
+    images.clear();
     const QImage &board = build.board;
     const JigsawGrid &grid = build.grid;
     const BuildSizes pieceSizes = *sizes;
-    const auto render = [&](Job &job) { job.image = renderPiece(grid, job.piece, board, pieceSizes); };
+    const auto render = [&](Job &job) {
+        if (job.image.isNull()) {
+            job.image = renderPiece(grid, job.piece, board, pieceSizes);
+        } else if (!renderPieceInto(job.image, grid, job.piece, board, pieceSizes)) {
+            job.image = QImage();
+        }
+    };
     if (pool) {
         QtConcurrent::blockingMap(pool, jobs, render);
     } else {

@@ -84,6 +84,10 @@ struct BuildTimings {
 // One piece's image: the board seen through the piece's outline, a light inner edge and a dark
 // outline. A null image when the bitmap cannot be made.
 [[nodiscard]] QImage renderPiece(const JigsawGrid &grid, int piece, const QImage &board, const BuildSizes &sizes);
+// The same into an image of the piece's side in the board's format, every pixel written; false (and
+// the image untouched) when the image or the board is not of that form.
+[[nodiscard]] bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QImage &board,
+                                   const BuildSizes &sizes);
 
 // The pool puzzles are built on: every core, at high priority, so a build is not held up by
 // thumbnails or other background work.

@@ -1,3 +1,4 @@
+#include "engine/image_block.h"
 #include "engine/outline_polygon.h"
 #include "engine/puzzle_build.h"
 #include "platform/split_mix64.h"
@@ -162,6 +163,10 @@ private slots:
     void boardIsTheSampledPicture_data();
     void boardIsTheSampledPicture();
     void boardKeepsEveryPixelOfALargePicture();
+    void piecesOfABuildAreThoseDrawnAlone();
+    void imagesInOneBlockAreSeparate_data();
+    void imagesInOneBlockAreSeparate();
+    void imagesInOneBlockRefuseWhatMakesNoImage();
 
 private:
     QTemporaryDir m_dir;
@@ -393,6 +398,69 @@ void PuzzleBuildTest::boardKeepsEveryPixelOfALargePicture() {
     for (int y = 2; y < board.height() - 2; ++y) {
         for (int x = 2; x < board.width() - 2; ++x) QVERIFY2(std::abs(qGreen(board.pixel(x, y)) - 128) <= 12, qPrintable(QString::number(qGreen(board.pixel(x, y)))));
     }
+}
+
+void PuzzleBuildTest::piecesOfABuildAreThoseDrawnAlone() {
+    // The build draws its pieces into one shared block of memory: each must still be exactly the
+    // piece drawn on its own from the same board.
+    const QString file = writePicture(m_dir, 360, 240);
+    QThreadPool pool;
+    pool.setMaxThreadCount(3);
+    const auto build = buildPuzzle(file, 24, 0xB10C, &pool);
+    QVERIFY(build);
+    const BuildSizes sizes = BuildSizes::forCell({build->grid.rows, build->grid.cols}, build->cell);
+    QCOMPARE(build->pieces.size(), qsizetype(build->grid.pieceCount()));
+    for (int piece = 0; piece < build->grid.pieceCount(); ++piece)
+        QVERIFY2(build->pieces[piece] == renderPiece(build->grid, piece, build->board, sizes), qPrintable(QString::number(piece)));
+}
+
+void PuzzleBuildTest::imagesInOneBlockAreSeparate_data() {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("premultiplied, rows of whole words") << QImage::Format_ARGB32_Premultiplied << QSize(5, 7);
+    // Three bytes a pixel: rows are padded to four bytes, as QImage's own are.
+    QTest::newRow("three bytes a pixel, padded rows") << QImage::Format_RGB888 << QSize(5, 3);
+    QTest::newRow("one byte a pixel") << QImage::Format_Grayscale8 << QSize(3, 4);
+}
+
+void PuzzleBuildTest::imagesInOneBlockAreSeparate() {
+    QFETCH(QImage::Format, format);
+    QFETCH(QSize, size);
+    std::vector<QImage> images = imagesInOneBlock(4, size, format);
+    QCOMPARE(images.size(), std::size_t(4));
+    const QRgb colours[] = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(64, 64, 64)};
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        QCOMPARE(images[i].size(), size);
+        QCOMPARE(images[i].format(), format);
+        images[i].fill(colours[i]);
+    }
+    // No image's pixels run into the next one's.
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        QCOMPARE(images[i].pixel(0, 0), colours[i]);
+        QCOMPARE(images[i].pixel(size.width() - 1, size.height() - 1), colours[i]);
+    }
+    // A copy keeps the block after the others are gone, and writing to a copy leaves the original.
+    QImage kept = images[2];
+    QImage changed = images[3];
+    changed.setPixel(0, 0, qRgb(255, 255, 255));
+    QCOMPARE(images[3].pixel(0, 0), colours[3]);
+    images.clear();
+    QCOMPARE(kept.pixel(size.width() - 1, size.height() - 1), colours[2]);
+    kept.fill(colours[0]);
+    QCOMPARE(kept.pixel(0, 0), colours[0]);
+}
+
+void PuzzleBuildTest::imagesInOneBlockRefuseWhatMakesNoImage() {
+    QVERIFY(imagesInOneBlock(0, QSize(4, 4), QImage::Format_ARGB32).empty());
+    QVERIFY(imagesInOneBlock(-3, QSize(4, 4), QImage::Format_ARGB32).empty());
+    QVERIFY(imagesInOneBlock(2, QSize(0, 4), QImage::Format_ARGB32).empty());
+    QVERIFY(imagesInOneBlock(2, QSize(4, 4), QImage::Format_Invalid).empty());
+    // One bit a pixel has no whole bytes to lay out.
+    QVERIFY(imagesInOneBlock(2, QSize(4, 4), QImage::Format_Mono).empty());
+    // More than the address space: refused, not wrapped round.
+    QVERIFY(imagesInOneBlock(std::numeric_limits<int>::max(), QSize(1 << 20, 1 << 20), QImage::Format_ARGB32).empty());
+    // Within the sums but more than the system will map.
+    QVERIFY(imagesInOneBlock(1, QSize(1 << 30, 1 << 29), QImage::Format_ARGB32).empty());
 }
 
 QTEST_GUILESS_MAIN(PuzzleBuildTest)
