@@ -246,6 +246,7 @@ void paintAurora(Scene &s, const QColor &a, const QColor &b, double top, double 
 
 std::vector<double> ridgeCrest(const Scene &s, const Ridge &r) {
     const int w = s.image.width();
+    if (r.shape.size() == static_cast<std::size_t>(w)) return r.shape;
     std::vector<double> crest(static_cast<std::size_t>(w));
     for (int x = 0; x < w; ++x) {
         const double fx = x / s.w * r.frequency;
@@ -297,6 +298,7 @@ std::vector<double> paintRidge(Scene &s, const Ridge &r, const std::vector<doubl
         const double crag = s.noise.ridged((gx + ec) / Lc + r.seedOffset + 13.0, y / (Lc * 2.6), 3) - c0;
         double light = r.light * (std::clamp(slope * 2.5 * r.sunSide, -1.0, 1.0) * near + (hx * r.sunSide * 9 - hy * 4) * (0.4 + 0.6 * smooth(0, 0.3, depth)) +
                                   r.crags * crag * r.sunSide * 6);
+        if (r.columnLight.size() == static_cast<std::size_t>(w)) light += r.columnLight[static_cast<std::size_t>(x)];
         const double tex = r.texture * (s.noise.fbm(x / t, y / t, 5) * 0.8 + 0.4 * (h0 - 0.5));
         double f = 1 + light + tex;
         if (r.patches > 0) {

@@ -80,6 +80,8 @@ struct Ridge {
     double patches = 0.0;     // strength of a patchwork of fields
     double terrainScale = 1.0; // size of spurs and gullies
     double crags = 0.6;       // strength of the small-scale crags and ledges
+    std::vector<double> shape{};      // the crest's y at every column, when not from the noise above
+    std::vector<double> columnLight{}; // light added at every column (rounded forms), when given
 };
 // The y of a ridge's crest at every column.
 std::vector<double> ridgeCrest(const Scene &scene, const Ridge &ridge);

@@ -68,6 +68,63 @@ void cliffPine(QPainter &p, Rng &rng, QPointF base, double height, const QColor 
     }
 }
 
+// Rows of limestone towers, far to near: each tower a steep column with a rounded, ragged top, lit
+// from the sun's side like a cylinder; between them the valley floor of their row.
+void karst(Scene &s, std::vector<Ridge> &ridges, int rows, double top, double step, const QColor &far, const QColor &near,
+           const QColor &haze, double sunSide) {
+    Rng rng = s.rng.fork();
+    const auto w = static_cast<std::size_t>(s.image.width());
+    for (int i = 0; i < rows; ++i) {
+        const double t = static_cast<double>(i) / (rows - 1);
+        Ridge ridge;
+        ridge.base = top + step * i;
+        ridge.top = mix(far, near, t);
+        ridge.bottom = shade(mix(far, near, t), 0.75);
+        ridge.haze = haze;
+        ridge.hazeAmount = 0.6 * (1 - t);
+        ridge.texture = 0.1 + 0.1 * t;
+        ridge.light = 0.25 + 0.15 * t;
+        ridge.sunSide = sunSide;
+        ridge.seedOffset = i * 5.1 + 40;
+        ridge.terrainScale = 0.4 + 0.5 * t;
+        ridge.crags = 0.45;
+        const double floor = (ridge.base + 0.12 + 0.05 * t) * s.h;
+        ridge.shape.assign(w, 0);
+        ridge.columnLight.assign(w, 0);
+        for (std::size_t x = 0; x < w; ++x)
+            ridge.shape[x] = floor - 30 * s.u * (1 + s.noise.fbm(static_cast<double>(x) / (500 * s.u), 3.3 + i, 3));
+        // Towers grow nearer and larger row by row; some rows leave gaps through which the next
+        // shows.
+        double x = rng.range(-200, 100) * s.u;
+        while (x < s.w + 200 * s.u) {
+            const double halfWidth = rng.range(70, 190) * s.u * (0.6 + 1.1 * t);
+            const double height = rng.range(0.12, 0.3) * s.h * (0.7 + 0.6 * t) * (rng.chance(0.2) ? 1.4 : 1.0);
+            const double centre = x + halfWidth;
+            const double peak = floor - height;
+            const double lean = rng.range(-0.25, 0.25);
+            // From bullet-nosed to nearly flat-topped.
+            const double roundness = rng.range(0.8, 2.6);
+            for (auto col = static_cast<std::size_t>(std::max(0.0, centre - halfWidth * 1.3));
+                 col < std::min(w, static_cast<std::size_t>(std::max(0.0, centre + halfWidth * 1.3))); ++col) {
+                const double dx = (static_cast<double>(col) - centre) / halfWidth;
+                const double across = std::fabs(dx - lean * (1 - std::fabs(dx)));
+                if (across >= 1.3) continue;
+                // A dome on steep sides, flaring a little at the foot.
+                const double dome = across < 1 ? peak + halfWidth * roundness * (1 - std::sqrt(1 - across * across))
+                                               : floor - (1.3 - across) / 0.3 * height * 0.25;
+                const double ragged = 14 * s.u * (1 + t) * s.noise.fbm(static_cast<double>(col) / (28 * s.u), 7.7 + i * 2.1, 3);
+                const double y = dome + ragged;
+                if (y < ridge.shape[col]) {
+                    ridge.shape[col] = y;
+                    ridge.columnLight[col] = 0.3 * sunSide * std::clamp(dx, -1.0, 1.0) - 0.2 * std::pow(std::min(1.0, across), 6);
+                }
+            }
+            x += halfWidth * rng.range(1.6, 3.6);
+        }
+        ridges.push_back(std::move(ridge));
+    }
+}
+
 struct Range {
     Sky sky;
     std::vector<Ridge> ridges;
@@ -125,12 +182,12 @@ void paintMountain(Scene &s, int n) {
         r.sky.sun = {0.3, 0.2};
         r.sky.sunGlow = 0.4;
         r.sky.clouds = 0.3;
-        layers(6, 0.3, 0.09, c(150, 190, 175), c(30, 80, 60), c(225, 235, 225), 1.0, 5.0, 0.3, -1);
+        karst(s, r.ridges, 6, 0.24, 0.095, c(140, 185, 170), c(40, 95, 70), c(215, 232, 222), -1);
         r.mist = c(240, 245, 238);
         pineColor = c(30, 70, 50);
         barkColor = c(50, 40, 30);
-        pagodaLayer = 1;
-        pagodaAt = 0.3;
+        pagodaLayer = 2;
+        pagodaAt = 0.62;
         river = true;
         break;
     case 3: // Blue ink under the moon, a waterfall on the cliff.
