@@ -29,7 +29,9 @@ void paintSky(Scene &s, const Sky &sky) {
         }
         rows[static_cast<std::size_t>(y)] = c;
     }
-    const double th = 0.72 - sky.clouds * 0.4;
+    const double th = 0.66 - sky.clouds * 0.45;
+    // Clouds reach down to near the horizon, where the sky would otherwise be one smooth glow.
+    const double cloudBottom = std::max(sky.cloudBottom, sky.horizon * 0.88);
     // The way towards the light for the clouds' shading: mostly up, leaning towards the sun.
     const double lean = std::clamp((sun.x() - s.w / 2) / s.w * 2.0, -1.0, 1.0);
     const double lightX = 0.6 * lean / std::sqrt(1 + 0.36 * lean * lean), lightY = -1.0 / std::sqrt(1 + 0.36 * lean * lean);
@@ -53,13 +55,13 @@ void paintSky(Scene &s, const Sky &sky) {
         // between it and the sun (a few steps towards the light), so a cloud has a bright rim, a body
         // and a shadowed belly.
         const double fy = y / s.h;
-        if (sky.clouds > 0 && fy > sky.cloudTop - 0.05 && fy < sky.cloudBottom + 0.05) {
+        if (sky.clouds > 0 && fy > sky.cloudTop - 0.05 && fy < cloudBottom + 0.05) {
             const auto shape = [&](double px, double py) {
                 const double billow = s.noise.fbm(px / (cu * 0.13 * std::sqrt(sky.cloudStretch)) + 17.0, py / (cu * 0.13) + 5.0, 3);
                 return 0.5 + 0.5 * s.noise.fbm(px / (cu * sky.cloudStretch), py / cu, 5, 2.0, 0.56) + 0.12 * billow;
             };
             const auto bandAt = [&](double f) {
-                return smooth(sky.cloudTop - 0.05, sky.cloudTop + 0.08, f) * smooth(sky.cloudBottom + 0.05, sky.cloudBottom - 0.1, f);
+                return smooth(sky.cloudTop - 0.05, sky.cloudTop + 0.08, f) * smooth(cloudBottom + 0.05, cloudBottom - 0.1, f);
             };
             const double n = shape(x, y);
             const double density = smooth(th, th + 0.1, n) * bandAt(fy);
@@ -71,7 +73,7 @@ void paintSky(Scene &s, const Sky &sky) {
                     shadow += 0.19 * smooth(th, th + 0.16, shape(px, py)) * bandAt(py / s.h);
                 }
                 double lit = clamp01(1.0 - shadow + 0.25 * std::exp(-d * 4));
-                lit = clamp01(lit - 0.12 * smooth(sky.cloudTop, sky.cloudBottom, fy));
+                lit = clamp01(lit - 0.12 * smooth(sky.cloudTop, cloudBottom, fy));
                 const QColor cloud = mix(sky.cloudShadow, sky.cloudLight, lit);
                 const double a = std::min(1.0, density * 1.1);
                 r = lerp(r, cloud.red(), a);
@@ -81,11 +83,12 @@ void paintSky(Scene &s, const Sky &sky) {
         }
         // Fields of small rounded cloudlets in rows, in patches that thin out towards the horizon, each
         // lit on the side that faces the light.
-        if (sky.cloudlets > 0 && fy < sky.horizon * 0.95) {
+        if (sky.cloudlets > 0 && fy < sky.horizon) {
             const double patch = smooth(-0.4, 0.2, s.noise.fbm(x / (cu * 1.6) + 71.0, y / (cu * 0.7) + 3.0, 3)) *
-                                 std::min(1.0, sky.cloudlets) * smooth(sky.horizon * 0.95, sky.horizon * 0.45, fy);
+                                 std::min(1.0, sky.cloudlets) * smooth(sky.horizon, sky.horizon * 0.8, fy);
             if (patch > 0.002) {
-                const double sc = 70.0 * s.u * sky.cloudScale * (0.55 + 0.7 * fy / sky.horizon);
+                // Overhead they are large; towards the horizon smaller and flatter, as seen further off.
+                const double sc = 70.0 * s.u * sky.cloudScale * (1.25 - 0.7 * fy / sky.horizon);
                 // Warp the grid a little so the rows wave.
                 const double wx = x / (sc * 1.7) + 0.6 * s.noise.at(x / (sc * 6) + 3.0, y / (sc * 4));
                 const double wy = y / sc + 0.5 * s.noise.at(x / (sc * 5) + 9.0, y / (sc * 5) + 1.0);
@@ -116,9 +119,9 @@ void paintSky(Scene &s, const Sky &sky) {
                 if (puff > 0.002) {
                     ox /= std::max(cover, 1e-6);
                     oy /= std::max(cover, 1e-6);
-                    const double lit = clamp01(0.55 - 0.45 * (ox * lightX + oy * lightY) + 0.3 * std::exp(-d * 4));
+                    const double lit = clamp01(0.5 - 0.6 * (ox * lightX + oy * lightY) + 0.3 * std::exp(-d * 4));
                     const QColor cloud = mix(sky.cloudShadow, sky.cloudLight, lit);
-                    const double a = puff * patch * 0.8;
+                    const double a = std::min(1.0, puff * patch * 1.05);
                     r = lerp(r, cloud.red(), a);
                     g = lerp(g, cloud.green(), a);
                     b = lerp(b, cloud.blue(), a);

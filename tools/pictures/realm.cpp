@@ -365,21 +365,23 @@ void paintRealm(Scene &s, int n) {
         sky.sunRadius = 70;
         sky.sunColor = c(255, 220, 150);
         sky.sunGlow = 0.6;
-        sky.clouds = 0.65;
+        sky.clouds = 0.45;
         sky.cloudLight = c(255, 185, 135);
         sky.cloudShadow = c(115, 55, 110);
         sky.cloudBottom = 0.5;
-        sky.cloudStretch = 5;
+        sky.cloudStretch = 4;
+        sky.cloudlets = 1.0;
         paintSky(s, sky);
         Ridge far{0.5, 0.16, 2.6, 7, 0.8, c(115, 60, 110), c(90, 50, 100), c(200, 110, 120), 0.4, 0.12, 0.3, -1, {}, 0, 1};
         paintRidge(s, far);
-        Ridge hill{0.58, 0.07, 2.0, 6, 0.3, c(60, 40, 70), c(40, 30, 55), c(150, 80, 100), 0.2, 0.12, 0.2, -1, {}, 0, 4};
+        Ridge hill{0.58, 0.07, 2.0, 6, 0.3, c(75, 48, 82), c(50, 34, 62), c(150, 80, 100), 0.2, 0.3, 0.35, -1, {}, 0, 4, 0.9};
+        hill.crags = 1.2;
         const auto shore = paintRidge(s, hill);
         forest(s, shore, 14, 30, 75, c(45, 35, 60), c(30, 20, 30), true);
         castle(*painter(), s.rng, QPointF(s.w * 0.68, shore[xAt(0.68)] + 15 * s.u), 3.2 * s.u, c(125, 85, 105), c(70, 40, 80),
                c(255, 200, 110), -1);
         village(s, shore, 0.08, 0.3, 10, 30, c(110, 80, 95), c(70, 40, 60), c(255, 200, 110));
-        paintWater(s, {0.62, 1.0, c(80, 40, 90), 0.25, 1.2, 0.8, c(255, 220, 160)});
+        paintWater(s, {0.62, 1.0, c(80, 40, 90), 0.15, 1.2, 0.8, c(255, 220, 160), 1.2});
         // Reeds and a boat near the shore.
         {
             auto p = painter();
@@ -454,29 +456,41 @@ void paintRealm(Scene &s, int n) {
         sky.sun = {0.15, 0.1};
         sky.sunRadius = 45;
         sky.sunGlow = 0.5;
-        sky.clouds = 0.7;
+        sky.clouds = 0.35;
         sky.cloudBottom = 0.55;
         sky.cloudScale = 0.6;
-        sky.cloudShadow = c(190, 200, 225);
+        sky.cloudShadow = c(170, 185, 220);
+        sky.cloudlets = 0.9;
         paintSky(s, sky);
-        // A sea of clouds below: rows of puffs, small and far at the top, big and near at the bottom.
+        // A sea of clouds below: rows of billowing heaps, small and far at the top, big and near at the
+        // bottom, lit from the sun's side with blue shadow in the hollows between them.
         {
             auto p = painter();
             Rng rng = s.rng.fork();
             p->setPen(Qt::NoPen);
+            QLinearGradient deep(0, s.h * 0.58, 0, s.h);
+            deep.setColorAt(0, c(175, 190, 228));
+            deep.setColorAt(1, c(120, 140, 195));
+            p->fillRect(QRectF(0, s.h * 0.6, s.w, s.h * 0.4), deep);
             for (int row = 0; row < 26; ++row) {
                 const double t = row / 25.0;
                 const double y = s.h * (0.6 + 0.42 * t * t);
                 const double size = lerp(40, 330, t) * s.u;
-                for (double x = -size; x < s.w + size; x += size * rng.range(0.5, 0.9)) {
-                    const QPointF c0(x, y + rng.range(-0.3, 0.3) * size);
+                for (double x = -size; x < s.w + size; x += size * rng.range(0.6, 1.1)) {
                     const double r = size * rng.range(0.7, 1.2);
-                    QRadialGradient g(c0 - QPointF(r * 0.25, r * 0.45), r * 1.25);
-                    g.setColorAt(0, c(255, 255, 255));
-                    g.setColorAt(0.55, c(238, 242, 252));
-                    g.setColorAt(1, mix(c(170, 190, 225), c(205, 215, 240), t));
-                    p->setBrush(g);
-                    p->drawEllipse(c0, r, r * 0.62);
+                    const QColor shadow = mix(c(125, 140, 195), c(185, 195, 232), rng.range(0.0, 0.7) + 0.3 * t);
+                    const QColor lit = mix(c(255, 250, 238), c(240, 244, 255), rng.next());
+                    const int heaps = 3 + rng.below(3);
+                    for (int k = 0; k < heaps; ++k) {
+                        const double rk = r * rng.range(0.45, 0.8);
+                        const QPointF ck(x + rng.range(-0.7, 0.7) * r, y + rng.range(-0.25, 0.2) * r - rk * 0.3);
+                        QRadialGradient g(ck - QPointF(rk * 0.45, rk * 0.5), rk * 1.35);
+                        g.setColorAt(0, lit);
+                        g.setColorAt(0.45, mix(lit, shadow, 0.3));
+                        g.setColorAt(1, shadow);
+                        p->setBrush(g);
+                        p->drawEllipse(ck, rk, rk * 0.7);
+                    }
                 }
             }
             // A rainbow over the clouds.
