@@ -74,6 +74,10 @@ void paintSky(Scene &s, const Sky &sky) {
                 }
                 double lit = clamp01(1.0 - shadow + 0.25 * std::exp(-d * 4));
                 lit = clamp01(lit - 0.12 * smooth(sky.cloudTop, cloudBottom, fy));
+                // Near the sun a cloud is seen against the light: a bright silver rim round a body
+                // darker than the glow behind it.
+                const double against = sky.sunGlow * std::exp(-d * 3.5);
+                lit = lerp(lit, 1.0 - 0.9 * smooth(0.0, 0.22, n - th), std::min(1.0, against * 1.6));
                 const QColor cloud = mix(sky.cloudShadow, sky.cloudLight, lit);
                 const double a = std::min(1.0, density * 1.1);
                 r = lerp(r, cloud.red(), a);
@@ -119,7 +123,8 @@ void paintSky(Scene &s, const Sky &sky) {
                 if (puff > 0.002) {
                     ox /= std::max(cover, 1e-6);
                     oy /= std::max(cover, 1e-6);
-                    const double lit = clamp01(0.5 - 0.6 * (ox * lightX + oy * lightY) + 0.3 * std::exp(-d * 4));
+                    double lit = clamp01(0.5 - 0.6 * (ox * lightX + oy * lightY) + 0.3 * std::exp(-d * 4));
+                    lit = lerp(lit, 1.0 - 0.8 * smooth(0.4, 1.0, cover + ragged), std::min(1.0, sky.sunGlow * std::exp(-d * 3.5) * 1.6));
                     const QColor cloud = mix(sky.cloudShadow, sky.cloudLight, lit);
                     const double a = std::min(1.0, puff * patch * 1.05);
                     r = lerp(r, cloud.red(), a);

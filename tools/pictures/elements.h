@@ -118,7 +118,7 @@ struct Water {
     double ripple = 1.0;
     double sparkle = 0.5;
     QColor sparkleColor{255, 250, 230};
-    double waves = 0.6;       // strength of the light and dark faces of the wavelets
+    double waves = 1.0;       // strength of the light and dark faces of the wavelets
 };
 void paintWater(Scene &scene, const Water &water);
 

@@ -319,6 +319,99 @@ void crystal(QPainter &p, Rng &rng, QPointF base, double height, const QColor &c
     p.drawPath(right);
 }
 
+// A camel walking to the right, its feet at feet and its hump size high: humped body, long neck
+// bowed forward, legs in step, a blanket and sometimes a rider. Shaded from the light's side and
+// casting a shadow on the sand.
+void camel(QPainter &p, Rng &rng, QPointF feet, double size, const QColor &hide, bool leftFootForward, const QColor &blanket,
+           bool rider, double sunSide) {
+    p.save();
+    p.translate(feet);
+    p.scale(size, size);
+    p.setPen(Qt::NoPen);
+    // The shadow falls away from the light.
+    QRadialGradient shadow(QPointF(-sunSide * 0.25, 0.02), 0.7);
+    shadow.setColorAt(0, QColor(90, 50, 30, 90));
+    shadow.setColorAt(1, QColor(90, 50, 30, 0));
+    p.setBrush(shadow);
+    p.drawEllipse(QPointF(-sunSide * 0.25, 0.02), 0.75, 0.1);
+    const QColor dark = shade(hide, 0.62);
+    // Legs: the far pair darker, knees bending with the stride.
+    const double stride = leftFootForward ? 1 : -1;
+    const struct {
+        double hip, foot, shade;
+    } legs[] = {{-0.34, -0.34 - 0.1 * stride, 0.75}, {0.24, 0.24 + 0.1 * stride, 0.75},
+                {-0.28, -0.28 + 0.1 * stride, 1.0}, {0.3, 0.3 - 0.1 * stride, 1.0}};
+    for (const auto &leg : legs) {
+        QPainterPath path;
+        const double knee = (leg.hip + leg.foot) / 2 + 0.03;
+        path.moveTo(leg.hip - 0.045, -0.52);
+        path.lineTo(leg.hip + 0.045, -0.52);
+        path.lineTo(knee + 0.03, -0.26);
+        path.lineTo(leg.foot + 0.03, -0.02);
+        path.lineTo(leg.foot + 0.07, 0.0);
+        path.lineTo(leg.foot - 0.04, 0.0);
+        path.lineTo(knee - 0.035, -0.26);
+        path.closeSubpath();
+        p.setBrush(shade(hide, 0.8 * leg.shade));
+        p.drawPath(path);
+    }
+    QPainterPath body;
+    body.moveTo(-0.48, -0.6);
+    body.cubicTo(-0.46, -0.78, -0.32, -1.04, -0.06, -1.02);
+    body.cubicTo(0.16, -1.0, 0.24, -0.8, 0.34, -0.7);
+    body.cubicTo(0.46, -0.64, 0.56, -0.7, 0.6, -0.9);
+    body.cubicTo(0.62, -1.0, 0.64, -1.1, 0.72, -1.1);
+    body.cubicTo(0.8, -1.1, 0.86, -1.06, 0.88, -1.02);
+    body.lineTo(0.87, -0.98);
+    body.cubicTo(0.8, -0.97, 0.74, -0.96, 0.7, -0.94);
+    body.cubicTo(0.66, -0.8, 0.62, -0.62, 0.44, -0.52);
+    body.cubicTo(0.3, -0.44, 0.1, -0.44, -0.05, -0.46);
+    body.cubicTo(-0.25, -0.44, -0.42, -0.48, -0.48, -0.6);
+    QLinearGradient fur(QPointF(-sunSide * 0.5, -1.0), QPointF(sunSide * 0.5, -0.45));
+    fur.setColorAt(0, shade(hide, 1.15));
+    fur.setColorAt(1, dark);
+    p.setBrush(fur);
+    p.drawPath(body);
+    // Ear, eye, tail.
+    p.setBrush(dark);
+    p.drawEllipse(QPointF(0.7, -1.12), 0.025, 0.04);
+    p.setBrush(QColor(30, 20, 15));
+    p.drawEllipse(QPointF(0.79, -1.05), 0.014, 0.012);
+    p.setPen(QPen(dark, 0.03, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-0.47, -0.62), QPointF(-0.53, -0.42));
+    p.setPen(Qt::NoPen);
+    // A blanket over the hump, with a fringe.
+    QPainterPath cloth;
+    cloth.moveTo(-0.3, -0.86);
+    cloth.cubicTo(-0.2, -1.02, 0.1, -1.02, 0.2, -0.86);
+    cloth.lineTo(0.22, -0.66);
+    cloth.lineTo(-0.3, -0.66);
+    cloth.closeSubpath();
+    p.setBrush(blanket);
+    p.drawPath(cloth);
+    p.setPen(QPen(shade(blanket, 1.4), 0.018));
+    for (double fx = -0.28; fx < 0.21; fx += 0.05) p.drawLine(QPointF(fx, -0.66), QPointF(fx, -0.62));
+    p.drawLine(QPointF(-0.28, -0.74), QPointF(0.21, -0.74));
+    p.setPen(Qt::NoPen);
+    if (rider) {
+        // A rider in a long robe and a head cloth.
+        const QColor robe = rng.chance(0.5) ? QColor(235, 228, 210) : QColor(70, 60, 90);
+        QPainterPath figure;
+        figure.moveTo(-0.12, -0.96);
+        figure.lineTo(0.06, -0.96);
+        figure.lineTo(0.04, -1.28);
+        figure.lineTo(-0.1, -1.28);
+        figure.closeSubpath();
+        p.setBrush(robe);
+        p.drawPath(figure);
+        p.setBrush(QColor(150, 100, 70));
+        p.drawEllipse(QPointF(-0.03, -1.34), 0.06, 0.065);
+        p.setBrush(rng.chance(0.5) ? QColor(240, 240, 235) : shade(blanket, 1.2));
+        p.drawChord(QRectF(-0.1, -1.43, 0.14, 0.14), 0, 180 * 16);
+    }
+    p.restore();
+}
+
 } // namespace
 
 void paintRealm(Scene &s, int n) {
@@ -743,12 +836,15 @@ void paintRealm(Scene &s, int n) {
         sky.sunRadius = 60;
         sky.sunColor = c(255, 235, 190);
         sky.sunGlow = 0.55;
-        sky.clouds = 0.35;
-        sky.cloudStretch = 6;
-        sky.cloudLight = c(255, 220, 200);
-        sky.cloudShadow = c(180, 120, 140);
+        sky.clouds = 0.45;
+        sky.cloudStretch = 4;
+        sky.cloudLight = c(255, 225, 205);
+        sky.cloudShadow = c(150, 95, 130);
         paintSky(s, sky);
-        Ridge dunesFar{0.5, 0.06, 2.0, 4, 0.0, c(220, 160, 120), c(200, 140, 100), c(240, 190, 160), 0.35, 0.05, 0.5, -1, {}, 0, 2};
+        Ridge dunesFar{0.5, 0.07, 3.2, 5, 0.55, c(225, 160, 115), c(200, 135, 95), c(240, 190, 160), 0.3, 0.05, 0.45, -1, {}, 0, 2};
+        // Sand lies in broad smooth forms, with no rock faces.
+        dunesFar.crags = 0.1;
+        dunesFar.terrainScale = 2.5;
         const auto far = paintRidge(s, dunesFar);
         {
             // The palace on a terrace cut into the dune.
@@ -764,13 +860,22 @@ void paintRealm(Scene &s, int n) {
             for (int k = 0; k < 9; ++k) p->drawRect(QRectF(base.x() - 560 * s.u + k * 140 * s.u, base.y() - 30 * s.u, 60 * s.u, 30 * s.u));
             palace(*p, s.rng, base, 2.2 * s.u, c(240, 225, 200), c(70, 140, 150));
         }
-        Ridge dunes{0.62, 0.09, 1.6, 4, 0.05, c(230, 165, 110), c(190, 120, 80), {}, 0, 0.05, 0.6, -1, {}, 0, 6};
+        Ridge dunes{0.62, 0.09, 1.6, 4, 0.05, c(230, 165, 110), c(190, 120, 80), {}, 0, 0.05, 0.4, -1, {}, 0, 6};
+        dunes.crags = 0.1;
+        dunes.terrainScale = 2.5;
         const auto mid = paintRidge(s, dunes);
         // Wind ripples on the sand.
-        eachPixel(s.image, static_cast<int>(s.h * 0.55), s.image.height(), [&](int x, int y, QRgb &px) {
-            if (y < mid[static_cast<std::size_t>(x)]) return;
-            const double ripple = std::sin((y + 40 * s.u * s.noise.fbm(x / (300 * s.u), y / (300 * s.u), 3)) / (6 * s.u * (1 + (y / s.h - 0.6) * 4)));
-            const double f = 1 + 0.06 * ripple;
+        const QRectF terrace(s.w * 0.6 - 570 * s.u, 0, 1140 * s.u, far[xAt(0.6)] + 310 * s.u);
+        eachPixel(s.image, static_cast<int>(s.h * 0.4), s.image.height(), [&](int x, int y, QRgb &px) {
+            if (y < far[static_cast<std::size_t>(x)] + 2 * s.u) return;
+            if (y < mid[static_cast<std::size_t>(x)] && terrace.contains(x, y)) return;
+            // Far off, the ripples are too fine to see; only the dunes' forms are left.
+            const double seen = smooth(0.5, 0.62, y / s.h);
+            if (seen <= 0) return;
+            // Ripples steep on the lee side: a sharp dark line after each lit face.
+            const double phase = (y + 40 * s.u * s.noise.fbm(x / (300 * s.u), y / (300 * s.u), 3)) / (9 * s.u * (1 + std::max(0.0, y / s.h - 0.5) * 4));
+            const double ripple = std::pow(0.5 + 0.5 * std::sin(phase), 3) * 2 - 0.6;
+            const double f = 1 + 0.14 * seen * ripple * (0.65 + 0.35 * s.noise.fbm(x / (120 * s.u), y / (80 * s.u) + 3.0, 2));
             px = rgbOf(qRed(px) * f, qGreen(px) * f, qBlue(px) * f);
         });
         {
@@ -801,17 +906,16 @@ void paintRealm(Scene &s, int n) {
         const auto near = paintRidge(s, front);
         paintMeadow(s, {0.9, 1.0, c(210, 150, 95), c(180, 120, 70), c(120, 130, 60), c(170, 170, 90), {}, 0, 0.3}, near);
         {
+            // A caravan walking along the dune towards the palace, each camel a little nearer and
+            // larger than the one ahead of it.
             auto p = painter();
             Rng rng = s.rng.fork();
-            p->scale(3, 3);
-            for (int i = 0; i < 6; ++i) {
-                const QPointF q(s.w * 0.1 + rng.range(0, 20) * s.u, s.h * 0.235 + i * 3 * s.u);
-                p->setPen(Qt::NoPen);
-                p->setBrush(c(110, 70, 60));
-                p->drawEllipse(QRectF(q.x() + i * 45 * s.u, q.y() - 16 * s.u, 28 * s.u, 14 * s.u));
-                p->drawRect(QRectF(q.x() + i * 45 * s.u + 4 * s.u, q.y() - 10 * s.u, 3 * s.u, 14 * s.u));
-                p->drawRect(QRectF(q.x() + i * 45 * s.u + 20 * s.u, q.y() - 10 * s.u, 3 * s.u, 14 * s.u));
-                p->drawEllipse(QRectF(q.x() + i * 45 * s.u + 22 * s.u, q.y() - 26 * s.u, 10 * s.u, 9 * s.u));
+            const QColor blankets[] = {c(170, 40, 50), c(40, 90, 150), c(200, 150, 40), c(120, 50, 110)};
+            for (int i = 0; i < 7; ++i) {
+                const double x = s.w * (0.46 - i * 0.032);
+                const double size = (70 + i * 7) * s.u;
+                const QPointF feet(x, std::max(mid[xAt(x / s.w)] + 30 * s.u, s.h * (0.68 + i * 0.006)));
+                camel(*p, rng, feet, size, jitter(c(175, 125, 80), rng, 0.05), i % 2 == 0, blankets[i % 4], i % 3 != 1, -1);
             }
         }
         break;
