@@ -78,6 +78,8 @@ void paintSky(Scene &s, const Sky &sky) {
                 // darker than the glow behind it.
                 const double against = sky.sunGlow * std::exp(-d * 3.5);
                 lit = lerp(lit, 1.0 - 0.9 * smooth(0.0, 0.22, n - th), std::min(1.0, against * 1.6));
+                // Small billows over the whole body, so a sunlit heap is not one white.
+                lit = clamp01(lit + 0.2 * s.noise.fbm(x / (cu * 0.05) + 3.0, y / (cu * 0.045) + 8.0, 3));
                 const QColor cloud = mix(sky.cloudShadow, sky.cloudLight, lit);
                 const double a = std::min(1.0, density * 1.1);
                 r = lerp(r, cloud.red(), a);
@@ -349,6 +351,21 @@ void paintMist(Scene &s, double y, double height, const QColor &color, double de
         const double wisps = 0.55 + 0.45 * s.noise.fbm(x / (600 * s.u), py / (120 * s.u) + seedOffset, 5);
         const double a = clamp01(density * std::exp(-d * d) * wisps * color.alphaF());
         px = rgbOf(lerp(qRed(px), color.red(), a), lerp(qGreen(px), color.green(), a), lerp(qBlue(px), color.blue(), a));
+    });
+}
+
+void paintCloudShadows(Scene &s, double top, double strength, const QColor &shadowTint) {
+    const double y0 = top * s.h;
+    eachPixel(s.image, static_cast<int>(y0), s.image.height(), [&](int x, int y, QRgb &px) {
+        // The ground seen in perspective: patches far off are flattened and smaller.
+        const double depth = (y - y0) / (s.h - y0);
+        const double scale = 0.3 + 1.2 * depth;
+        const double n = s.noise.fbm(x / (800 * s.u * scale) + 91.0, (y - y0) / (300 * s.u * scale) + 17.0, 4);
+        const double shadow = smooth(0.05, 0.3, n) * strength * smooth(0.0, 0.08, depth);
+        if (shadow <= 0.002) return;
+        const double keep = 1 - shadow;
+        px = rgbOf(qRed(px) * keep * lerp(1, shadowTint.redF(), shadow), qGreen(px) * keep * lerp(1, shadowTint.greenF(), shadow),
+                   qBlue(px) * keep * lerp(1, shadowTint.blueF(), shadow));
     });
 }
 

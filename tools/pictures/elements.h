@@ -91,6 +91,10 @@ std::vector<double> paintRidge(Scene &scene, const Ridge &ridge, const std::vect
 // A band of mist whose densest line is at y (fraction), thinning over height (fraction) above and below.
 void paintMist(Scene &scene, double y, double height, const QColor &color, double density, double seedOffset = 0);
 
+// Shadows of clouds passing over the ground below top (fraction of the height), in perspective: the
+// ground darkens by up to strength and takes on a little of the tint (the sky's blue in shade).
+void paintCloudShadows(Scene &scene, double top, double strength, const QColor &shadowTint = QColor(200, 215, 255));
+
 void pine(QPainter &p, Rng &rng, QPointF base, double height, const QColor &color, const QColor &snow = Qt::transparent);
 void roundTree(QPainter &p, Rng &rng, QPointF base, double height, const QColor &leaves, const QColor &trunk,
                const QColor &blossom = Qt::transparent, double light = 1.0);

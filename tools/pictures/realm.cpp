@@ -447,6 +447,7 @@ void paintRealm(Scene &s, int n) {
                         {c(240, 200, 60), c(240, 240, 240), c(200, 80, 160), c(240, 120, 60)}, 1.2, 1.2}, ground);
         sideTrees(s, true, 3, 900, c(60, 110, 50), c(80, 60, 40));
         sideTrees(s, false, 2, 700, c(75, 120, 45), c(80, 60, 40));
+        paintCloudShadows(s, 0.5, 0.4);
         birds(*painter(), s.rng, QRectF(s.w * 0.45, s.h * 0.12, s.w * 0.25, s.h * 0.12), 9, 16 * s.u, c(60, 60, 80));
         break;
     }
@@ -646,6 +647,7 @@ void paintRealm(Scene &s, int n) {
         paintMeadow(s, {0.86, 1.0, c(150, 120, 60), c(110, 85, 40), c(120, 95, 40), c(200, 170, 90), {c(230, 80, 40), c(250, 200, 70)}, 0.6, 1.2},
                     ground);
         sideTrees(s, false, 3, 1000, c(200, 80, 30), c(70, 45, 30));
+        paintCloudShadows(s, 0.45, 0.3);
         break;
     }
     case 6: { // Lavender rows running to a farmhouse and cypress trees at sundown.
@@ -699,6 +701,7 @@ void paintRealm(Scene &s, int n) {
             }
         }
         birds(*painter(), s.rng, QRectF(s.w * 0.55, s.h * 0.15, s.w * 0.3, s.h * 0.12), 8, 15 * s.u, c(70, 50, 80));
+        paintCloudShadows(s, 0.5, 0.3, c(215, 195, 230));
         break;
     }
     case 7: { // A lighthouse on sea cliffs as the moon rises at dusk.
@@ -826,6 +829,7 @@ void paintRealm(Scene &s, int n) {
                 p->drawEllipse(QPointF(rng.next() * s.w, rng.next() * s.h), r, r * 0.6);
             }
         }
+        paintCloudShadows(s, 0.42, 0.35);
         break;
     }
     case 9: { // A desert palace by an oasis under a rose sky.
@@ -918,6 +922,7 @@ void paintRealm(Scene &s, int n) {
                 camel(*p, rng, feet, size, jitter(c(175, 125, 80), rng, 0.05), i % 2 == 0, blankets[i % 4], i % 3 != 1, -1);
             }
         }
+        paintCloudShadows(s, 0.5, 0.3, c(215, 200, 230));
         break;
     }
     default: { // Two moons over a forest of glowing crystals.

@@ -372,6 +372,7 @@ void paintSnow(Scene &s, int n) {
             l.done(s, 0.4);
         }
         fallingSnow(s, 600, 3);
+        paintCloudShadows(s, 0.55, 0.25, c(190, 205, 255));
         break;
     }
     case 3: { // Night: a lantern-lit path up to a gate between snowy pines.
