@@ -18,6 +18,10 @@ struct Look {
     int floorPattern = 0;   // 0 stars, 1 terracotta, 2 marble checker, 3 mosaic rings
     int arches = 5;
     bool vines = true, lanterns = false, potsOnWalls = false, night = false;
+    // Where the painter stands: sideways from the middle (courtyard units) and where the eye's
+    // vanishing point falls across the picture; how far back the fountain stands (0 near, 1 at
+    // the back wall).
+    double eye = 0, eyeX = 0.5, fountainDepth = 0.45;
 };
 
 // The courtyard in world units: the eye 1 above the floor, the side walls at x = +-sideX, the back
@@ -25,7 +29,8 @@ struct Look {
 struct Space {
     double w, h, vpX, vpY, f;
     double sideX = 3.23, backZ = 7.7, wallH = 3.54, nearZ = 0.9;
-    QPointF project(double x, double y, double z) const { return {vpX + x * f / z, vpY + (1.0 - y) * f / z}; }
+    double eye = 0; // the eye's x in the courtyard
+    QPointF project(double x, double y, double z) const { return {vpX + (x - eye) * f / z, vpY + (1.0 - y) * f / z}; }
     double scaleAt(double z) const { return f / z; }
 };
 
@@ -459,6 +464,10 @@ void paintCourtyard(Scene &s, int n) {
         look.window = c(255, 210, 130);
         look.floorPattern = 1;
         look.arches = 4;
+        // Seen from beside the right-hand arcade, the fountain off to the left.
+        look.eye = 1.4;
+        look.eyeX = 0.6;
+        look.fountainDepth = 0.35;
         break;
     case 3: // A cloister at dusk: golden stone, a marble floor, lit windows.
         look.sky.stops = {{0, c(40, 50, 110)}, {0.7, c(200, 120, 120)}, {1, c(250, 190, 130)}};
@@ -473,6 +482,10 @@ void paintCourtyard(Scene &s, int n) {
         look.floorPattern = 2;
         look.arches = 6;
         look.lanterns = true;
+        // From the left-hand walk, the fountain further back.
+        look.eye = -1.2;
+        look.eyeX = 0.42;
+        look.fountainDepth = 0.58;
         break;
     case 4: // A patio whose walls are hung with pots of geraniums.
         look.sky.stops = {{0, c(50, 120, 210)}, {1, c(180, 215, 245)}};
@@ -485,6 +498,7 @@ void paintCourtyard(Scene &s, int n) {
         look.floorPattern = 3;
         look.arches = 4;
         look.potsOnWalls = true;
+        look.fountainDepth = 0.3;
         break;
     default: // Night, lanterns strung across and stars above.
         look.sky.stops = {{0, c(10, 15, 45)}, {1, c(40, 50, 100)}};
@@ -501,6 +515,9 @@ void paintCourtyard(Scene &s, int n) {
         look.floorPattern = 0;
         look.lanterns = true;
         look.night = true;
+        look.eye = 0.8;
+        look.eyeX = 0.55;
+        look.fountainDepth = 0.52;
         break;
     }
     if (look.sky.stops.size() < 3 && !look.night) {
@@ -513,7 +530,8 @@ void paintCourtyard(Scene &s, int n) {
     paintSky(s, look.sky);
     if (look.night) paintStars(s, 900, 0.35, 1.0);
 
-    Space sp{s.w, s.h, s.w * 0.5, s.h * 0.45, s.h};
+    Space sp{s.w, s.h, s.w * look.eyeX, s.h * 0.45, s.h};
+    sp.eye = look.eye;
     if (s.w < s.h * 1.2) sp.vpY = s.h * 0.5; // the square picture looks a little more down
     sp.sideX = (s.w * 0.28) * sp.backZ / sp.f;
     const double backFloorY = sp.project(0, 0, sp.backZ).y();
@@ -528,14 +546,14 @@ void paintCourtyard(Scene &s, int n) {
         for (int k = 0; k < 4; ++k) {
             const double sx = x + 0.25 + 0.5 * (k % 2), sy = y + 0.25 + 0.5 * (k / 2);
             const double z = sp.f / (sy - sp.vpY);
-            const double wx = (sx - sp.vpX) * z / sp.f;
+            const double wx = (sx - sp.vpX) * z / sp.f + sp.eye;
             QColor col = floorColor(look, s.noise, wx, z, tile);
             r += col.red();
             g += col.green();
             b += col.blue();
         }
         const double z = sp.f / (y - sp.vpY);
-        const double wx = (x - sp.vpX) * z / sp.f;
+        const double wx = (x - sp.vpX) * z / sp.f + sp.eye;
         double f = 0.25 * (1 + 0.06 * s.noise.fbm(wx * 2, z * 2, 4));
         // The left wall's shadow falls across the near floor.
         const double edge = -sp.sideX + shadowWidth * (1 + 0.15 * (z - 1)) + 0.1 * s.noise.fbm(z, 2.0, 2);
@@ -602,7 +620,7 @@ void paintCourtyard(Scene &s, int n) {
         for (double x = -sp.sideX + 0.8; x < sp.sideX - 0.5; x += rng.range(0.9, 1.3)) plants.push_back({x, sp.backZ - 0.35, rng.below(3)});
         std::sort(plants.begin(), plants.end(), [](const Plant &a, const Plant &b) { return a.z > b.z; });
         bool fountainDrawn = false;
-        const double fountainZ = sp.nearZ + (sp.backZ - sp.nearZ) * 0.45;
+        const double fountainZ = sp.nearZ + (sp.backZ - sp.nearZ) * look.fountainDepth;
         for (const Plant &plant : plants) {
             if (!fountainDrawn && plant.z < fountainZ) {
                 fountain(p, rng, sp, fountainZ, look);
