@@ -403,7 +403,11 @@ QColor floorColor(const Look &look, const Noise &noise, double wx, double wz, do
         break;
     }
     case 1: { // Terracotta with small blue and white insets at the corners.
-        col = look.floorA;
+        // Fired clay is never one colour: each tile is redder or browner, darker at its worn middle
+        // and mottled.
+        const double clay = cell.next();
+        col = mix(shade(look.floorA, 0.8 + 0.35 * clay), QColor(205, 130, 75), cell.next() * 0.35);
+        col = shade(col, 1 + 0.12 * noise.fbm(wx * 9.0 + iu, wz * 9.0 + iv, 3) - 0.1 * smooth(0.45, 0.0, std::hypot(fu - 0.5, fv - 0.5)));
         const double corner = std::min({std::max(fu, fv), std::max(1 - fu, fv), std::max(fu, 1 - fv), std::max(1 - fu, 1 - fv)});
         if (corner < 0.2) col = (static_cast<long>(iu + iv) % 2) ? look.floorB : look.floorC;
         break;
