@@ -624,14 +624,18 @@ void paintRealm(Scene &s, int n) {
         sky.horizon = 0.45;
         sky.sun = {0.6, 0.3};
         sky.sunGlow = 0.5;
-        sky.clouds = 0.45;
-        sky.cloudLight = c(255, 235, 210);
-        sky.cloudShadow = c(160, 150, 160);
+        sky.clouds = 0.55;
+        sky.cloudLight = c(255, 238, 212);
+        sky.cloudShadow = c(130, 125, 150);
         paintSky(s, sky);
         Ridge far{0.38, 0.12, 2.0, 6, 0.5, c(150, 140, 150), c(130, 120, 135), c(220, 205, 190), 0.4, 0.1, 0.25, 1, {}, 0, 1};
         const auto back = paintRidge(s, far);
+        // Far woods in faded autumn colours on the far slopes, thinning into the mist.
+        const QColor farAutumn[] = {c(190, 130, 100), c(200, 160, 110), c(170, 110, 95), c(160, 145, 110)};
+        for (int k = 0; k < 4; ++k)
+            grove(s, back, 10, 160, 260, 14, 30, farAutumn[k], c(120, 100, 100), false);
         castle(*painter(), s.rng, QPointF(s.w * 0.62, back[xAt(0.62)] + 8 * s.u), 1.4 * s.u, c(190, 170, 170), c(120, 90, 110), c(255, 220, 150));
-        paintMist(s, 0.42, 0.04, c(240, 225, 205), 0.9);
+        paintMist(s, 0.44, 0.035, c(240, 225, 205), 0.6);
         const QColor autumn[] = {c(200, 90, 30), c(220, 150, 40), c(170, 50, 35), c(150, 130, 40), c(210, 120, 30)};
         for (int layer = 0; layer < 3; ++layer) {
             Ridge hill{0.48 + layer * 0.12, 0.08, 2.5 + layer, 6, 0.2, c(150, 110, 60), c(110, 80, 40), c(225, 205, 185), 0.35 - layer * 0.15,
@@ -640,11 +644,16 @@ void paintRealm(Scene &s, int n) {
             const double size = 40 + layer * 45;
             for (int k = 0; k < 5; ++k)
                 grove(s, crest, 0, 80 + layer * 120, 90 + layer * 40, size * 0.8, size * 1.3, autumn[k], c(70, 45, 30), false);
+            // Hedgerows and lone trees scattered down the fields below the woods.
+            for (int k = 0; k < 5; k += 2)
+                grove(s, crest, 120 + layer * 140, 230 + layer * 260, 16 + layer * 8, size * 0.5, size * 0.9, shade(autumn[k], 0.9),
+                      c(70, 45, 30), false);
             paintMist(s, 0.55 + layer * 0.12, 0.025, c(240, 225, 205), 0.5 - layer * 0.12, layer * 3.0);
         }
         Ridge front{0.9, 0.05, 1.5, 5, 0.1, c(140, 110, 60), c(100, 80, 40), {}, 0, 0.1, 0.2, 1, {}, 0, 11};
         const auto ground = paintRidge(s, front);
-        paintMeadow(s, {0.86, 1.0, c(150, 120, 60), c(110, 85, 40), c(120, 95, 40), c(200, 170, 90), {c(230, 80, 40), c(250, 200, 70)}, 0.6, 1.2},
+        paintMeadow(s, {0.86, 1.0, c(150, 120, 60), c(110, 85, 40), c(120, 95, 40), c(200, 170, 90),
+                        {c(230, 80, 40), c(250, 200, 70), c(245, 240, 225), c(150, 60, 120)}, 1.4, 1.2},
                     ground);
         sideTrees(s, false, 3, 1000, c(200, 80, 30), c(70, 45, 30));
         paintCloudShadows(s, 0.45, 0.3);
