@@ -49,7 +49,7 @@ struct Sky {
     double sunGlow = 0.25;    // strength of the light around the sun
     double clouds = 0.5;      // 0 none, 1 overcast
     double cloudTop = 0.05, cloudBottom = 0.55;
-    QColor cloudLight{255, 250, 240}, cloudShadow{150, 150, 175};
+    QColor cloudLight{255, 250, 240}, cloudShadow{135, 138, 168};
     double cloudStretch = 3.0;
     double cloudScale = 1.0;
     double wisps = 0.8;       // strength of thin high streaks of cloud
