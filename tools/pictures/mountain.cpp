@@ -139,7 +139,7 @@ void paintMountain(Scene &s, int n) {
     QColor pineColor, barkColor;
     int pagodaLayer = 2;
     double pagodaAt = 0.6;
-    bool river = false, moon = false, fall = false, maples = false;
+    bool river = false, moon = false, fall = false, maples = false, terraces = false;
     auto layers = [&](int count, double top, double step, const QColor &far, const QColor &near, const QColor &haze, double sharp,
                       double freq, double amp, double sunSide) {
         for (int i = 0; i < count; ++i) {
@@ -217,13 +217,18 @@ void paintMountain(Scene &s, int n) {
         r.sky.cloudLight = c(255, 190, 140);
         r.sky.cloudShadow = c(150, 80, 100);
         r.sky.cloudStretch = 5;
-        layers(6, 0.38, 0.09, c(200, 130, 120), c(70, 30, 30), c(250, 180, 140), 0.7, 2.8, 0.2, -1);
+        layers(5, 0.34, 0.075, c(200, 130, 120), c(90, 45, 40), c(250, 180, 140), 0.7, 2.8, 0.2, -1);
+        r.ridges.back().base = 0.66;
+        r.ridges.back().amplitude = 0.1;
+        r.ridges.back().frequency = 1.6;
+        r.ridges.back().sharpness = 0.2;
         r.mist = c(255, 210, 180);
         pineColor = c(50, 30, 30);
         barkColor = c(50, 30, 30);
         maples = true;
-        pagodaLayer = 2;
-        pagodaAt = 0.45;
+        terraces = true;
+        pagodaLayer = 3;
+        pagodaAt = 0.7;
         break;
     }
     r.sky.horizon = 0.6;
@@ -264,7 +269,51 @@ void paintMountain(Scene &s, int n) {
                 else pine(p, rng, base, height * rng.range(0.5, 0.9), jitter(mix(pineColor, ridge.haze, 0.4 * (1 - t)), rng, 0.05));
             }
         }
-        if (i + 1 == count) {
+        if (i + 1 == count && terraces) {
+            // The nearest hill is cut into flooded terraces: each a strip of water giving back the sky
+            // above it, held by a grassy bank along the contour; here and there one is planted.
+            p.end();
+            const QImage sky = s.image.copy(0, 0, s.image.width(), static_cast<int>(s.h * 0.6));
+            eachPixel(s.image, static_cast<int>(ridge.base * s.h - ridge.amplitude * s.h), s.image.height(), [&](int x, int y, QRgb &px) {
+                const double top = crest[static_cast<std::size_t>(x)];
+                if (y < top + 6 * s.u) return;
+                const double depth = (y - top) / std::max(1.0, s.h - top);
+                const double spacing = (14 + 60 * depth) * s.u;
+                const double contour = (y - top) + 70 * s.u * s.noise.fbm(x / (500 * s.u), 0.3 + depth, 3);
+                const double phase = contour / spacing;
+                const double step = std::floor(phase), f = phase - step;
+                // Each strip is split by small banks into fields of its own.
+                Rng strip(static_cast<std::uint64_t>(step) * 7919u + s.seed);
+                const double shift = strip.next() * 1000;
+                const auto field = static_cast<std::uint64_t>(std::floor((x / s.u + shift) / strip.range(400, 900)));
+                Rng plot(field * 104729u + static_cast<std::uint64_t>(step) * 7919u + s.seed);
+                const bool planted = plot.chance(0.28);
+                double red, green, blue;
+                if (f < 0.1) {
+                    // The bank: lit along its top, darker where it drops to the next strip.
+                    const QColor bank = mix(c(85, 70, 40), c(160, 130, 70), smooth(0.1, 0.0, f));
+                    red = bank.red(), green = bank.green(), blue = bank.blue();
+                } else if (planted) {
+                    // Rows of rice along the contour.
+                    const double rows = 0.85 + 0.15 * std::sin(f * 6.2831853 * 4) + 0.06 * s.noise.at(x / (9 * s.u), y / (5 * s.u));
+                    const QColor rice = mix(c(150, 140, 50), c(205, 170, 70), plot.next());
+                    red = rice.red() * rows, green = rice.green() * rows, blue = rice.blue() * rows;
+                } else {
+                    // Still water: the sky above gives itself back, darker towards the bank behind.
+                    const int sy = std::clamp(static_cast<int>(s.h * (0.32 - 0.25 * depth) + f * 30 * s.u), 0, sky.height() - 1);
+                    const int sx = std::clamp(static_cast<int>(x + 6 * s.u * s.noise.at(x / (40 * s.u), y / (5 * s.u))), 0, sky.width() - 1);
+                    const QRgb mirror = sky.pixel(sx, sy);
+                    const double dim = 0.7 + 0.25 * smooth(0.1, 0.5, f);
+                    red = lerp(qRed(mirror), 110, 0.25) * dim;
+                    green = lerp(qGreen(mirror), 90, 0.25) * dim;
+                    blue = lerp(qBlue(mirror), 70, 0.25) * dim;
+                }
+                const double fade = 1 - 0.2 * (1 - depth);
+                px = rgbOf(red * fade, green * fade, blue * fade);
+            });
+            p.begin(&s.image);
+            p.setRenderHint(QPainter::Antialiasing);
+        } else if (i + 1 == count) {
             // The nearest slope: grass, ferns and stones rather than one dark shape.
             p.end();
             paintMeadow(s, {ridge.base - ridge.amplitude, 1.0, shade(ridge.top, 1.1), shade(ridge.bottom, 0.9), shade(ridge.top, 1.3),
