@@ -522,10 +522,10 @@ void paintRealm(Scene &s, int n) {
         sky.cloudShadow = c(20, 30, 60);
         sky.cloudlets = 0.2;
         paintSky(s, sky);
-        paintStars(s, 3200, 0.55, 1.0);
-        paintAurora(s, c(60, 255, 150), c(170, 90, 255), 0.05, 0.45, 0, 1.0);
-        paintAurora(s, c(90, 255, 190), c(255, 110, 170), -0.05, 0.3, 17.3, 0.8);
-        paintAurora(s, c(70, 230, 200), c(120, 120, 255), 0.12, 0.5, 41.9, 0.6);
+        paintStars(s, 5000, 0.55, 1.0, 1.3);
+        paintAurora(s, c(60, 255, 150), c(170, 90, 255), 0.0, 0.5, 0, 1.2);
+        paintAurora(s, c(90, 255, 190), c(255, 110, 170), -0.05, 0.32, 17.3, 1.0);
+        paintAurora(s, c(70, 230, 200), c(120, 120, 255), 0.1, 0.5, 41.9, 0.8);
         paintMoon(s, s.at(0.2, 0.15), 55 * s.u, c(245, 240, 225), 0.3);
         Ridge far{0.45, 0.22, 2.4, 7, 0.9, c(60, 80, 115), c(30, 45, 75), c(40, 70, 100), 0.2, 0.15, 0.4, -1, c(220, 235, 255), 0.55, 2};
         paintRidge(s, far);
@@ -533,7 +533,7 @@ void paintRealm(Scene &s, int n) {
         const auto shore = paintRidge(s, hill);
         forest(s, shore, 11, 40, 90, c(20, 40, 45), {}, true);
         village(s, shore, 0.35, 0.75, 16, 34, c(70, 60, 70), c(40, 45, 60), c(255, 190, 90));
-        paintWater(s, {0.6, 1.0, c(10, 30, 50), 0.2, 0.8, 0.6, c(200, 255, 220)});
+        paintWater(s, {0.6, 1.0, c(10, 30, 50), 0.1, 0.8, 0.8, c(200, 255, 220), 1.3});
         {
             auto p = painter();
             Rng rng = s.rng.fork();
