@@ -667,11 +667,13 @@ void paintRealm(Scene &s, int n) {
         sky.sunRadius = 55;
         sky.sunGlow = 0.6;
         sky.sunColor = c(255, 225, 170);
-        sky.clouds = 0.62;
+        sky.sunGlow = 0.45;
+        sky.clouds = 0.55;
         sky.cloudBottom = 0.42;
-        sky.cloudLight = c(255, 220, 195);
-        sky.cloudShadow = c(150, 105, 145);
-        sky.cloudStretch = 4;
+        sky.cloudLight = c(255, 222, 195);
+        sky.cloudShadow = c(120, 78, 128);
+        sky.cloudStretch = 3;
+        sky.cloudlets = 1.0;
         paintSky(s, sky);
         Ridge far{0.45, 0.08, 1.6, 6, 0.3, c(130, 110, 160), c(110, 95, 140), c(220, 170, 170), 0.45, 0.08, 0.2, -1, {}, 0, 1};
         paintRidge(s, far);

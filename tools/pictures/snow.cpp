@@ -433,11 +433,12 @@ void paintSnow(Scene &s, int n) {
         sky.sun = {0.3, 0.48};
         sky.sunRadius = 55;
         sky.sunColor = c(255, 220, 170);
-        sky.sunGlow = 0.55;
-        sky.clouds = 0.45;
-        sky.cloudLight = c(255, 200, 190);
-        sky.cloudShadow = c(150, 110, 160);
-        sky.cloudStretch = 5;
+        sky.sunGlow = 0.45;
+        sky.clouds = 0.5;
+        sky.cloudLight = c(255, 205, 190);
+        sky.cloudShadow = c(118, 82, 140);
+        sky.cloudStretch = 3;
+        sky.cloudlets = 1.0;
         paintSky(s, sky);
         Ridge hills{0.47, 0.09, 2.2, 6, 0.4, c(200, 170, 200), c(180, 150, 190), c(230, 180, 190), 0.3, 0.08, 0.3, -1, c(255, 235, 240), 0.7, 2};
         const auto back = paintRidge(s, hills);
