@@ -233,6 +233,8 @@ void paintMountain(Scene &s, int n) {
     }
     r.sky.horizon = 0.6;
     r.sky.cloudBottom = 0.35;
+    r.sky.cloudlets = 1.0;
+    r.sky.cloudShadow = shade(r.sky.cloudShadow, 0.85);
     paintSky(s, r.sky);
     if (moon) {
         paintStars(s, 700, 0.35, 0.7);

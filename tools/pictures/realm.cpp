@@ -627,6 +627,7 @@ void paintRealm(Scene &s, int n) {
         sky.clouds = 0.55;
         sky.cloudLight = c(255, 238, 212);
         sky.cloudShadow = c(130, 125, 150);
+        sky.cloudlets = 1.0;
         paintSky(s, sky);
         Ridge far{0.38, 0.12, 2.0, 6, 0.5, c(150, 140, 150), c(130, 120, 135), c(220, 205, 190), 0.4, 0.1, 0.25, 1, {}, 0, 1};
         const auto back = paintRidge(s, far);
@@ -726,6 +727,7 @@ void paintRealm(Scene &s, int n) {
         sky.cloudLight = c(240, 170, 170);
         sky.cloudShadow = c(70, 60, 110);
         sky.cloudStretch = 4;
+        sky.cloudlets = 1.0;
         paintSky(s, sky);
         paintStars(s, 900, 0.3, 0.7);
         paintMoon(s, s.at(0.75, 0.3), 80 * s.u, c(255, 245, 225), 0.35);
@@ -855,6 +857,7 @@ void paintRealm(Scene &s, int n) {
         sky.cloudStretch = 4;
         sky.cloudLight = c(255, 225, 205);
         sky.cloudShadow = c(150, 95, 130);
+        sky.cloudlets = 1.0;
         paintSky(s, sky);
         Ridge dunesFar{0.5, 0.07, 3.2, 5, 0.55, c(225, 160, 115), c(200, 135, 95), c(240, 190, 160), 0.3, 0.05, 0.45, -1, {}, 0, 2};
         // Sand lies in broad smooth forms, with no rock faces.
@@ -947,6 +950,7 @@ void paintRealm(Scene &s, int n) {
         sky.cloudLight = c(180, 140, 220);
         sky.cloudShadow = c(50, 30, 90);
         sky.cloudStretch = 4;
+        sky.cloudlets = 1.0;
         paintSky(s, sky);
         paintStars(s, 2200, 0.5, 0.9);
         paintMoon(s, s.at(0.7, 0.2), 110 * s.u, c(240, 225, 255), 0.4);
