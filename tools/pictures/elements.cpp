@@ -449,12 +449,24 @@ void roundTree(QPainter &p, Rng &rng, QPointF base, double height, const QColor 
         g.setColorAt(1, shade(mid, 0.7));
         p.setBrush(g);
         p.drawEllipse(c, radius, radius * 0.9);
-        // Leaf texture: small dabs of lighter and darker leaves.
-        for (int k = 0; k < 10; ++k) {
-            const double a = rng.range(0, 6.2832), d = rng.next() * radius * 0.85;
-            p.setBrush(withAlpha(jitter(rng.chance(0.5) ? shade(mid, 1.35) : shade(mid, 0.75), rng, 0.08), 0.8));
-            const double leaf = radius * rng.range(0.1, 0.2);
-            p.drawEllipse(c + QPointF(std::cos(a) * d, std::sin(a) * d * 0.9), leaf, leaf * 0.8);
+        // The clump is made of leaves: pointed blades at every angle, lighter on the lit side of the
+        // clump and darker in its hollows. A big tree near the eye shows many of them.
+        const double leaf = std::max(1.5, std::min(radius * 0.14, 8.0 * height / 300.0));
+        const int leaves = std::clamp(static_cast<int>(radius * radius / (leaf * leaf) * 2.2), 10, 420);
+        for (int k = 0; k < leaves; ++k) {
+            const double a = rng.range(0, 6.2832), d = std::sqrt(rng.next()) * radius * 1.04;
+            const QPointF at = c + QPointF(std::cos(a) * d, std::sin(a) * d * 0.9);
+            const double towardsLight = clamp01(0.5 - (at.y() - c.y()) / radius * 0.4 - (at.x() - c.x()) / radius * 0.3 * light);
+            const QColor tone = jitter(mix(shade(mid, 0.7), shade(mid, 1.4), towardsLight * rng.range(0.6, 1.2)), rng, 0.08);
+            const double length = leaf * rng.range(0.8, 1.3), width = length * 0.42;
+            const double turn = rng.range(0, 6.2832);
+            const double ux = std::cos(turn), uy = std::sin(turn);
+            QPainterPath blade;
+            blade.moveTo(at + QPointF(-ux * length, -uy * length));
+            blade.quadTo(at + QPointF(-uy * width * 2, ux * width * 2), at + QPointF(ux * length, uy * length));
+            blade.quadTo(at + QPointF(uy * width * 2, -ux * width * 2), at + QPointF(-ux * length, -uy * length));
+            p.setBrush(withAlpha(tone, 0.9));
+            p.drawPath(blade);
         }
         if (blossom.alpha() > 0) {
             for (int k = 0; k < 14; ++k) {
