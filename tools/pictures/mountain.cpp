@@ -102,8 +102,9 @@ void karst(Scene &s, std::vector<Ridge> &ridges, int rows, double top, double st
             const double centre = x + halfWidth;
             const double peak = floor - height;
             const double lean = rng.range(-0.25, 0.25);
-            // From bullet-nosed to nearly flat-topped.
+            // From bullet-nosed to nearly flat-topped; bare grey rock or thick with green.
             const double roundness = rng.range(0.8, 2.6);
+            const double tone = rng.range(-0.16, 0.16);
             for (auto col = static_cast<std::size_t>(std::max(0.0, centre - halfWidth * 1.3));
                  col < std::min(w, static_cast<std::size_t>(std::max(0.0, centre + halfWidth * 1.3))); ++col) {
                 const double dx = (static_cast<double>(col) - centre) / halfWidth;
@@ -116,7 +117,7 @@ void karst(Scene &s, std::vector<Ridge> &ridges, int rows, double top, double st
                 const double y = dome + ragged;
                 if (y < ridge.shape[col]) {
                     ridge.shape[col] = y;
-                    ridge.columnLight[col] = 0.3 * sunSide * std::clamp(dx, -1.0, 1.0) - 0.2 * std::pow(std::min(1.0, across), 6);
+                    ridge.columnLight[col] = tone + 0.3 * sunSide * std::clamp(dx, -1.0, 1.0) - 0.2 * std::pow(std::min(1.0, across), 6);
                 }
             }
             x += halfWidth * rng.range(1.6, 3.6);
