@@ -241,6 +241,8 @@ void paintMountain(Scene &s, int n) {
         paintStars(s, 700, 0.35, 0.7);
         paintMoon(s, s.at(0.78, 0.2), 90 * s.u, c(240, 240, 250), 0.4);
     }
+    // The sky alone, for water that gives it back (the birds fly above, not in it).
+    const QImage sky = terraces ? s.image.copy(0, 0, s.image.width(), static_cast<int>(s.h * 0.6)) : QImage();
     {
         auto p = std::make_unique<QPainter>(&s.image);
         p->setRenderHint(QPainter::Antialiasing);
@@ -276,7 +278,6 @@ void paintMountain(Scene &s, int n) {
             // The nearest hill is cut into flooded terraces: each a strip of water giving back the sky
             // above it, held by a grassy bank along the contour; here and there one is planted.
             p.end();
-            const QImage sky = s.image.copy(0, 0, s.image.width(), static_cast<int>(s.h * 0.6));
             eachPixel(s.image, static_cast<int>(ridge.base * s.h - ridge.amplitude * s.h), s.image.height(), [&](int x, int y, QRgb &px) {
                 const double top = crest[static_cast<std::size_t>(x)];
                 if (y < top + 6 * s.u) return;
@@ -288,11 +289,15 @@ void paintMountain(Scene &s, int n) {
                 // Each strip is split by small banks into fields of its own.
                 Rng strip(static_cast<std::uint64_t>(step) * 7919u + s.seed);
                 const double shift = strip.next() * 1000;
-                const auto field = static_cast<std::uint64_t>(std::floor((x / s.u + shift) / strip.range(400, 900)));
+                const double along = (x / s.u + shift) / strip.range(400, 900);
+                const auto field = static_cast<std::uint64_t>(std::floor(along));
+                const double across = along - std::floor(along);
                 Rng plot(field * 104729u + static_cast<std::uint64_t>(step) * 7919u + s.seed);
                 const bool planted = plot.chance(0.28);
+                // The bank between two fields of a strip, as wide as the strip's own bank.
+                const double sideBank = std::min(across, 1 - across) * strip.range(400, 900) * s.u / spacing;
                 double red, green, blue;
-                if (f < 0.1) {
+                if (f < 0.1 || sideBank < 0.05) {
                     // The bank: lit along its top, darker where it drops to the next strip.
                     const QColor bank = mix(c(85, 70, 40), c(160, 130, 70), smooth(0.1, 0.0, f));
                     red = bank.red(), green = bank.green(), blue = bank.blue();
