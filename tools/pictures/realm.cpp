@@ -737,6 +737,22 @@ void paintRealm(Scene &s, int n) {
         {
             QImage saved = s.image.copy();
             const auto crest = paintRidge(s, cliff);
+            // The cliff is laid in beds of rock, each its own shade, with a ledge of shadow under
+            // each and a lit lip above it.
+            eachPixel(s.image, static_cast<int>(s.h * 0.35), s.image.height(), [&](int x, int y, QRgb &px) {
+                if (y < crest[static_cast<std::size_t>(x)] + 40 * s.u) return;
+                // The beds dip a little and swell and thin along the cliff.
+                const double bedY = (y + 0.07 * x + 70 * s.u * s.noise.fbm(x / (420 * s.u), 4.4, 3)) /
+                                    (95 * s.u * (1 + 0.3 * s.noise.fbm(x / (900 * s.u), 9.0, 2)));
+                const double bed = std::floor(bedY), within = bedY - bed;
+                Rng layer(static_cast<std::uint64_t>(bed + 1000) * 2654435761u + s.seed);
+                const double tone = layer.range(0.72, 1.2);
+                const double warm = layer.range(-0.12, 0.12);
+                const double worn = 0.5 + 0.5 * s.noise.fbm(x / (60 * s.u), bed * 3.1, 2);
+                const double ledge = within < 0.08 ? lerp(1.0, 0.6, worn) : (within < 0.16 ? lerp(1.0, 1.2, worn) : 1.0);
+                const double f = tone * ledge;
+                px = rgbOf(qRed(px) * f * (1 + warm), qGreen(px) * f, qBlue(px) * f * (1 - warm));
+            });
             // Keep the cliff only left of its edge line.
             for (int y = 0; y < s.image.height(); ++y) {
                 auto *line = reinterpret_cast<QRgb *>(s.image.scanLine(y));
