@@ -22,6 +22,12 @@ void snowGround(Scene &s, const std::vector<double> &crest, double top, const QC
         const double drift = s.noise.fbm(x / (500 * scale), y / (110 * scale), 5);
         const double hollow = smooth(-0.05, 0.3, s.noise.fbm(x / (180 * scale) + 3, y / (50 * scale), 4));
         QColor col = mix(lit, shadow, clamp01(0.25 + 0.55 * hollow - 0.3 * drift));
+        // Wind-carved ridges across the snow: a lit face towards the light, blue shade in their lee.
+        const auto carved = [&](double yy) {
+            return 1 - std::fabs(s.noise.fbm(x / (260 * scale) + 41.0, yy / (34 * scale) + 7.0, 3));
+        };
+        const double face = std::clamp((carved(y) - carved(y + 3 * scale)) * 18.0, -1.0, 1.0);
+        col = face > 0 ? mix(col, shade(lit, 1.06), face * 0.5) : mix(col, shade(shadow, 0.92), -face * 0.45);
         double f = 1 + 0.05 * s.noise.fbm(x / (12 * scale), y / (6 * scale), 2);
         if ((rng.nextBits() & 1023) < 3) f = 1.25;
         px = rgbOf(lerp(qRed(px), col.red() * f, cover), lerp(qGreen(px), col.green() * f, cover), lerp(qBlue(px), col.blue() * f, cover));
