@@ -169,7 +169,21 @@ void facade(QPainter &p, Rng &rng, QSizeF size, int arches, const Look &look, co
         glass.setColorAt(1, look.night ? shade(look.window, 0.8) : shade(look.archInside, 0.5));
         p.setBrush(glass);
         p.drawRoundedRect(win, win.width() * 0.5, win.width() * 0.5, Qt::AbsoluteSize);
-        p.setBrush(jitter(look.tileA, rng, 0.06));
+        // Each household has its own window: a curtain drawn to one side, shutters painted their
+        // own colour.
+        if (rng.chance(0.6)) {
+            static const QColor curtains[] = {QColor(235, 225, 200), QColor(200, 70, 60), QColor(90, 140, 190), QColor(230, 190, 80),
+                                              QColor(150, 90, 140)};
+            const QColor curtain = curtains[rng.below(5)];
+            const double reach = win.width() * rng.range(0.3, 0.6);
+            const bool left = rng.chance(0.5);
+            QLinearGradient folds(win.left(), 0, win.right(), 0);
+            for (int k = 0; k <= 8; ++k) folds.setColorAt(k / 8.0, shade(curtain, k % 2 ? 0.8 : 1.05));
+            p.setBrush(folds);
+            p.drawRect(QRectF(left ? win.left() : win.right() - reach, win.top() + win.width() * 0.45, reach, win.height() - win.width() * 0.45));
+        }
+        static const QColor paints[] = {QColor(60, 120, 80), QColor(200, 150, 60), QColor(120, 60, 50), QColor(70, 110, 170)};
+        p.setBrush(jitter(rng.chance(0.55) ? look.tileA : paints[rng.below(4)], rng, 0.06));
         for (int side = -1; side <= 1; side += 2) {
             const QRectF shutter(side < 0 ? win.left() - win.width() * 0.52 : win.right() + win.width() * 0.02, win.top(), win.width() * 0.5, win.height());
             p.drawRect(shutter);
