@@ -264,6 +264,22 @@ void paintMountain(Scene &s, int n) {
             const double ground = *std::max_element(crest.begin() + static_cast<long>(x) - 20, crest.begin() + static_cast<long>(x) + 20);
             pagoda(p, QPointF(x, ground + 6 * s.u), lerp(90, 200, t) * s.u, shade(ridge.top, 1.4), shade(ridge.top, 0.7), c(255, 200, 120));
         }
+        if (covered && t > 0.1 && !river) {
+            // Stands of small pines clinging to the faces below the crest, in clumps, hazier far off.
+            const double height = lerp(18, 120, t * t) * s.u;
+            for (int k = 0; k < static_cast<int>(60 + 140 * t); ++k) {
+                const double cx = rng.next() * s.w;
+                const auto column = static_cast<std::size_t>(std::min(cx, s.w - 1));
+                const double room = next[column] - crest[column];
+                if (room < height * 0.8) continue;
+                const double cy = crest[column] + rng.range(0.15, 0.85) * room;
+                const int clump = 2 + rng.below(5);
+                for (int j = 0; j < clump; ++j) {
+                    const QPointF base(cx + rng.range(-1.2, 1.2) * height, cy + rng.range(-0.3, 0.3) * height);
+                    pine(p, rng, base, height * rng.range(0.6, 1.1), jitter(mix(pineColor, ridge.haze, 0.55 * (1 - t)), rng, 0.06));
+                }
+            }
+        }
         if (i + 2 >= count || t > 0.45) {
             // Trees along the nearer crests, bigger as the ridges come closer.
             const double height = lerp(40, 400, t * t) * s.u;
