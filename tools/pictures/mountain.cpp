@@ -169,10 +169,10 @@ void paintMountain(Scene &s, int n) {
         r.sky.sunRadius = 70;
         r.sky.sunColor = c(255, 230, 180);
         r.sky.sunGlow = 0.6;
-        r.sky.clouds = 0.35;
+        r.sky.clouds = 0.45;
         r.sky.cloudLight = c(255, 215, 200);
-        r.sky.cloudShadow = c(170, 130, 170);
-        r.sky.cloudStretch = 6;
+        r.sky.cloudShadow = c(150, 110, 160);
+        r.sky.cloudStretch = 4;
         layers(7, 0.34, 0.085, c(190, 160, 190), c(40, 45, 70), c(240, 200, 200), 0.75, 2.5, 0.2, 1);
         r.mist = c(250, 225, 220);
         pineColor = c(30, 45, 50);
@@ -267,7 +267,7 @@ void paintMountain(Scene &s, int n) {
         if (covered && t > 0.1 && !river) {
             // Stands of small pines clinging to the faces below the crest, in clumps, hazier far off.
             const double height = lerp(18, 120, t * t) * s.u;
-            for (int k = 0; k < static_cast<int>(60 + 140 * t); ++k) {
+            for (int k = 0; k < static_cast<int>(90 + 220 * t); ++k) {
                 const double cx = rng.next() * s.w;
                 const auto column = static_cast<std::size_t>(std::min(cx, s.w - 1));
                 const double room = next[column] - crest[column];
