@@ -214,10 +214,10 @@ void paintMountain(Scene &s, int n) {
         r.sky.sunRadius = 60;
         r.sky.sunColor = c(255, 220, 160);
         r.sky.sunGlow = 0.6;
-        r.sky.clouds = 0.4;
-        r.sky.cloudLight = c(255, 190, 140);
-        r.sky.cloudShadow = c(150, 80, 100);
-        r.sky.cloudStretch = 5;
+        r.sky.clouds = 0.5;
+        r.sky.cloudLight = c(255, 195, 145);
+        r.sky.cloudShadow = c(130, 65, 95);
+        r.sky.cloudStretch = 3;
         layers(5, 0.34, 0.075, c(200, 130, 120), c(90, 45, 40), c(250, 180, 140), 0.7, 2.8, 0.2, -1);
         r.ridges.back().base = 0.66;
         r.ridges.back().amplitude = 0.1;

@@ -625,8 +625,9 @@ void paintRealm(Scene &s, int n) {
         sky.sun = {0.6, 0.3};
         sky.sunGlow = 0.5;
         sky.clouds = 0.55;
+        sky.cloudStretch = 2.5;
         sky.cloudLight = c(255, 238, 212);
-        sky.cloudShadow = c(130, 125, 150);
+        sky.cloudShadow = c(112, 110, 140);
         sky.cloudlets = 1.0;
         paintSky(s, sky);
         Ridge far{0.38, 0.12, 2.0, 6, 0.5, c(150, 140, 150), c(130, 120, 135), c(220, 205, 190), 0.4, 0.1, 0.25, 1, {}, 0, 1};
