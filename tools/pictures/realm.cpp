@@ -911,8 +911,35 @@ void paintRealm(Scene &s, int n) {
             const double phase = (y + 40 * s.u * s.noise.fbm(x / (300 * s.u), y / (300 * s.u), 3)) / (9 * s.u * (1 + std::max(0.0, y / s.h - 0.5) * 4));
             const double ripple = std::pow(0.5 + 0.5 * std::sin(phase), 3) * 2 - 0.6;
             const double f = 1 + 0.14 * seen * ripple * (0.65 + 0.35 * s.noise.fbm(x / (120 * s.u), y / (80 * s.u) + 3.0, 2));
-            px = rgbOf(qRed(px) * f, qGreen(px) * f, qBlue(px) * f);
+            // Drifts of redder and paler sand.
+            const double drift = s.noise.fbm(x / (380 * s.u) + 13.0, y / (110 * s.u) + 5.0, 3);
+            const double red = 1 + 0.1 * drift, blue = 1 - 0.12 * drift;
+            px = rgbOf(qRed(px) * f * red, qGreen(px) * f, qBlue(px) * f * blue);
         });
+        {
+            // Dry tufts of grass and stones scattered over the dunes, larger nearer the eye.
+            auto p = painter();
+            Rng rng = s.rng.fork();
+            for (int i = 0; i < 260; ++i) {
+                const double x = rng.next() * s.w;
+                const double top = mid[xAt(x / s.w)];
+                const double y = top + std::pow(rng.next(), 0.8) * (s.h - top);
+                const double size = lerp(6, 40, (y - s.h * 0.6) / (s.h * 0.4)) * s.u;
+                if (rng.chance(0.35)) {
+                    p->setPen(Qt::NoPen);
+                    p->setBrush(QColor(90, 60, 40, 80));
+                    p->drawEllipse(QPointF(x + size * 0.4, y + size * 0.1), size * 0.9, size * 0.25);
+                    p->setBrush(jitter(QColor(150, 110, 80), rng, 0.1));
+                    p->drawEllipse(QPointF(x, y - size * 0.15), size * 0.7, size * 0.4);
+                } else {
+                    p->setPen(QPen(jitter(QColor(140, 120, 60), rng, 0.12), std::max(1.0, size * 0.06), Qt::SolidLine, Qt::RoundCap));
+                    for (int k = 0; k < 9; ++k) {
+                        const double a = rng.range(-1.2, 1.2);
+                        p->drawLine(QPointF(x, y), QPointF(x + std::sin(a) * size, y - std::cos(a) * size * rng.range(0.6, 1.1)));
+                    }
+                }
+            }
+        }
         {
             // The oasis: a pool in the sand, open only within its oval shore.
             QImage sand = s.image.copy();
