@@ -739,17 +739,21 @@ void waterfall(Scene &s, QPainter &p, QPointF top, double width, double height, 
     Rng rng = s.rng.fork();
     p.setPen(Qt::NoPen);
     QLinearGradient g(0, top.y(), 0, top.y() + height);
-    g.setColorAt(0, withAlpha(color, 0.85));
-    g.setColorAt(1, withAlpha(color, 0.6));
+    // A thin sheet, the rock showing through it, that bulges over the lip and spreads as it falls.
+    g.setColorAt(0, withAlpha(color, 0.7));
+    g.setColorAt(0.3, withAlpha(color, 0.45));
+    g.setColorAt(1, withAlpha(color, 0.3));
     p.setBrush(g);
     QPainterPath sheet;
     sheet.moveTo(top.x() - width / 2, top.y());
-    sheet.lineTo(top.x() + width / 2, top.y());
-    sheet.lineTo(top.x() + width * 0.65, top.y() + height);
-    sheet.lineTo(top.x() - width * 0.65, top.y() + height);
-    sheet.closeSubpath();
+    sheet.quadTo(top.x(), top.y() - width * 0.18, top.x() + width / 2, top.y());
+    sheet.cubicTo(top.x() + width * 0.58, top.y() + height * 0.3, top.x() + width * 0.6, top.y() + height * 0.7,
+                  top.x() + width * 0.8, top.y() + height);
+    sheet.lineTo(top.x() - width * 0.8, top.y() + height);
+    sheet.cubicTo(top.x() - width * 0.6, top.y() + height * 0.7, top.x() - width * 0.58, top.y() + height * 0.3,
+                  top.x() - width / 2, top.y());
     p.drawPath(sheet);
-    for (int i = 0; i < static_cast<int>(width / s.u * 1.2); ++i) {
+    for (int i = 0; i < static_cast<int>(width / s.u * 3); ++i) {
         const double fx = rng.range(-0.5, 0.5);
         const double y0 = top.y() + rng.range(0, 0.3) * height;
         const double y1 = y0 + rng.range(0.2, 0.7) * height;

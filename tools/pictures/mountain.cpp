@@ -196,8 +196,8 @@ void paintMountain(Scene &s, int n) {
         r.sky.sun = {0.78, 0.2};
         r.sky.sunColor = c(220, 230, 255);
         r.sky.sunGlow = 0.25;
-        r.sky.clouds = 0.3;
-        r.sky.cloudLight = c(170, 180, 210);
+        r.sky.clouds = 0.42;
+        r.sky.cloudLight = c(175, 185, 215);
         r.sky.cloudShadow = c(60, 70, 110);
         layers(7, 0.36, 0.08, c(120, 135, 170), c(20, 28, 50), c(150, 165, 195), 0.8, 3.0, 0.24, -1);
         r.mist = c(185, 195, 220);
@@ -249,6 +249,8 @@ void paintMountain(Scene &s, int n) {
         birds(*p, s.rng, QRectF(s.w * 0.35, s.h * 0.12, s.w * 0.3, s.h * 0.15), 11, 15 * s.u, shade(r.ridges.back().top, 1.2));
     }
     const std::size_t count = r.ridges.size();
+    // Where the waterfall drops, once it is drawn: nothing nearer may hide it.
+    double fallX = -1;
     for (std::size_t i = 0; i < count; ++i) {
         const Ridge &ridge = r.ridges[i];
         // The river replaces the nearest ridge, so the one before it is painted all the way down.
@@ -269,6 +271,7 @@ void paintMountain(Scene &s, int n) {
             const double height = lerp(18, 120, t * t) * s.u;
             for (int k = 0; k < static_cast<int>(90 + 220 * t); ++k) {
                 const double cx = rng.next() * s.w;
+                if (fallX >= 0 && std::fabs(cx - fallX) < 160 * s.u) continue;
                 const auto column = static_cast<std::size_t>(std::min(cx, s.w - 1));
                 const double room = next[column] - crest[column];
                 if (room < height * 0.8) continue;
@@ -365,7 +368,8 @@ void paintMountain(Scene &s, int n) {
                 if (next[x] - crest[x] > next[best] - crest[best]) best = x;
             }
             const double lip = *std::max_element(crest.begin() + static_cast<long>(best) - 8, crest.begin() + static_cast<long>(best) + 8);
-            waterfall(s, p, QPointF(static_cast<double>(best), lip), 44 * s.u, next[best] - lip + 60 * s.u, c(210, 220, 240));
+            waterfall(s, p, QPointF(static_cast<double>(best), lip), 56 * s.u, next[best] - lip + 60 * s.u, c(150, 165, 205));
+            fallX = static_cast<double>(best);
         }
         p.end();
         if (i + 1 < count) {
