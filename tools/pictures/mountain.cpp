@@ -308,13 +308,14 @@ void paintMountain(Scene &s, int n) {
                 // Each strip is split by small banks into fields of its own.
                 Rng strip(static_cast<std::uint64_t>(step) * 7919u + s.seed);
                 const double shift = strip.next() * 1000;
-                const double along = (x / s.u + shift) / strip.range(400, 900);
+                const double fieldLength = strip.range(400, 900);
+                const double along = (x / s.u + shift) / fieldLength;
                 const auto field = static_cast<std::uint64_t>(std::floor(along));
                 const double across = along - std::floor(along);
                 Rng plot(field * 104729u + static_cast<std::uint64_t>(step) * 7919u + s.seed);
                 const bool planted = plot.chance(0.28);
                 // The bank between two fields of a strip, as wide as the strip's own bank.
-                const double sideBank = std::min(across, 1 - across) * strip.range(400, 900) * s.u / spacing;
+                const double sideBank = std::min(across, 1 - across) * fieldLength * s.u / spacing;
                 double red, green, blue;
                 if (f < 0.1 || sideBank < 0.05) {
                     // The bank: lit along its top, darker where it drops to the next strip.
