@@ -1,6 +1,7 @@
 #include "engine/outline_polygon.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -32,6 +33,54 @@ void appendCubic(QPolygonF &polygon, QPointF p0, QPointF p1, QPointF p2, QPointF
     }
 }
 
+constexpr int kTile = OutlineField::kTile;
+
+// The whole number at or below v, give or take one, for a v that is a column or row or near one:
+// the spans made of it are widened to make up for that.
+int indexBelow(double v) {
+    const double kept = std::min(std::max(v, -2.0), 1e9);
+    return static_cast<int>(kept + 2.0) - 2;
+}
+
+// The field's cells as the edges lower them: a tile of a row is reset to the reach when an edge
+// first comes near it, and marked.
+struct TiledCells {
+    float *squared;
+    std::uint64_t *marks;
+    int width;
+    int stride;
+    int words;
+    float limit;
+
+    // Row y's cells, the tiles that hold columns x0 ... x1 marked and reset where they were not.
+    [[gnu::always_inline]] inline float *row(int y, int x0, int x1) const {
+        float *cells = squared + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+        std::uint64_t *rowMarks = marks + static_cast<std::size_t>(y) * static_cast<std::size_t>(words);
+        const int firstTile = x0 / kTile;
+        const int lastTile = x1 / kTile;
+        if (lastTile < 64) {
+            // The usual case, a row of at most 64 tiles: its marks are one word.
+            const std::uint64_t wanted = (lastTile == 63 ? ~std::uint64_t(0) : (std::uint64_t(1) << (lastTile + 1)) - 1) &
+                                         ~((std::uint64_t(1) << firstTile) - 1);
+            std::uint64_t fresh = wanted & ~rowMarks[0];
+            rowMarks[0] |= wanted;
+            while (fresh != 0) {
+                std::fill_n(cells + __builtin_ctzll(fresh) * kTile, kTile, limit);
+                fresh &= fresh - 1;
+            }
+            return cells;
+        }
+        for (int tile = firstTile; tile <= lastTile; ++tile) {
+            std::uint64_t &word = rowMarks[tile / 64];
+            const std::uint64_t bit = std::uint64_t(1) << (tile % 64);
+            if (word & bit) continue;
+            word |= bit;
+            std::fill_n(cells + tile * kTile, kTile, limit);
+        }
+        return cells;
+    }
+};
+
 // The squared distances of pixel centres to the segment a -> b.
 struct Segment {
     double ax, ay, dx, dy, inverseLengthSquared;
@@ -41,65 +90,78 @@ struct Segment {
         inverseLengthSquared = lengthSquared > 0 ? 1 / lengthSquared : 0;
     }
 
-    // Lowers cells[x0 ... x1] of a row of width centres at py to the squared distance of each centre,
-    // where that is nearer. What depends only on the row is worked out once, and two or four centres
-    // go through at a time without a branch: this loop is most of a thousand-piece build. Every lane
-    // does the same operations in the same order as one centre alone would, so the distances do
-    // not depend on how the row was split.
-    void lowerRow(float *cells, int width, int x0, int x1, double py) const {
+    // Lowers cells x0 ... x1 of rows y0 ... y1 to the squared distance of each centre, where that is
+    // nearer; the rows may be written up to the next multiple of four columns either side, which the
+    // field's padding allows. Two or four centres go through at a time without a branch: this loop
+    // is most of a thousand-piece build. Every lane does the same operations in the same order as
+    // one centre alone would, so the distances do not depend on how a row was split.
+    void lower(const TiledCells &cells, int x0, int x1, int y0, int y1) const {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-        // Where the processor has four double lanes, groups of four go through them; the columns
-        // past the last whole group of the row always take the narrow way, so the groups stay
-        // aligned as the pairs below do.
         static const bool wide = __builtin_cpu_supports("avx2");
-        const int groups = width & ~3;
-        if (wide && x0 < groups) {
-            lowerRowWide(cells, x0, std::min(x1, groups - 1), py);
-            if (x1 < groups) return;
-            x0 = groups;
+        if (wide) {
+            lowerWide(cells, x0, x1, y0, y1);
+            return;
         }
 #endif
-        lowerRowNarrow(cells, width, x0, x1, py);
+        for (int y = y0; y <= y1; ++y) lowerRowNarrow(cells.row(y, x0, x1), x0, x1, y + 0.5);
     }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    __attribute__((target("avx2"))) void lowerRowWide(float *cells, int x0, int x1, double py) const {
-        const double along = (py - ay) * dy;
-        const __m256d zero = _mm256_setzero_pd();
-        const __m256d one = _mm256_set1_pd(1.0);
+    // Four rows go side by side, so that none waits on another's long chain of operations, and every
+    // row of the segment runs over the same columns, which the processor foresees.
+    __attribute__((target("avx2"))) void lowerWide(const TiledCells &cells, int x0, int x1, int y0, int y1) const {
+        int y = y0;
+        for (; y + 3 <= y1; y += 4) lowerRowsWide<4>(cells, x0, x1, y);
+        for (; y <= y1; ++y) lowerRowsWide<1>(cells, x0, x1, y);
+    }
+
+    // Rows y ... y + count - 1, four columns at a time.
+    template <std::size_t count>
+    __attribute__((target("avx2"), always_inline)) inline void lowerRowsWide(const TiledCells &cells, int x0, int x1, int y) const {
+        std::array<float *, count> rows;
+        __m256d vpy[count];
+        __m256d valong[count];
+#pragma GCC unroll 4
+        for (std::size_t r = 0; r < count; ++r) {
+            rows[r] = cells.row(y + static_cast<int>(r), x0, x1);
+            const double py = y + static_cast<int>(r) + 0.5;
+            vpy[r] = _mm256_set1_pd(py);
+            valong[r] = _mm256_set1_pd((py - ay) * dy);
+        }
+        const int first = x0 & ~3;
+        __m256d px = _mm256_add_pd(_mm256_set1_pd(first), _mm256_set_pd(3.5, 2.5, 1.5, 0.5));
+        for (int x = first; x <= x1; x += 4) {
+#pragma GCC unroll 4
+            for (std::size_t r = 0; r < count; ++r)
+                _mm_store_ps(rows[r] + x, _mm_min_ps(squaredWide(px, vpy[r], valong[r]), _mm_load_ps(rows[r] + x)));
+            px = _mm256_add_pd(px, _mm256_set1_pd(4.0));
+        }
+    }
+
+    // The squared distances of four centres (px - 0.5, py - 0.5), given along = (py - ay) dy.
+    __attribute__((target("avx2"), always_inline)) inline __m128 squaredWide(__m256d px, __m256d vpy, __m256d valong) const {
         const __m256d vax = _mm256_set1_pd(ax);
         const __m256d vdx = _mm256_set1_pd(dx);
-        const __m256d vay = _mm256_set1_pd(ay);
-        const __m256d vdy = _mm256_set1_pd(dy);
-        const __m256d vpy = _mm256_set1_pd(py);
-        const __m256d valong = _mm256_set1_pd(along);
-        const __m256d vinverse = _mm256_set1_pd(inverseLengthSquared);
-        const __m256d centres = _mm256_set_pd(3.5, 2.5, 1.5, 0.5);
-        for (int x = x0 & ~3; x <= x1; x += 4) {
-            const __m256d px = _mm256_add_pd(_mm256_set1_pd(x), centres);
-            const __m256d projected = _mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(px, vax), vdx), valong), vinverse);
-            const __m256d t = _mm256_min_pd(_mm256_max_pd(projected, zero), one);
-            const __m256d ex = _mm256_sub_pd(px, _mm256_add_pd(vax, _mm256_mul_pd(t, vdx)));
-            const __m256d ey = _mm256_sub_pd(vpy, _mm256_add_pd(vay, _mm256_mul_pd(t, vdy)));
-            const __m128 squared = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(ex, ex), _mm256_mul_pd(ey, ey)));
-            _mm_storeu_ps(cells + x, _mm_min_ps(squared, _mm_loadu_ps(cells + x)));
-        }
+        const __m256d projected =
+            _mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(px, vax), vdx), valong), _mm256_set1_pd(inverseLengthSquared));
+        const __m256d t = _mm256_min_pd(_mm256_max_pd(projected, _mm256_setzero_pd()), _mm256_set1_pd(1.0));
+        const __m256d ex = _mm256_sub_pd(px, _mm256_add_pd(vax, _mm256_mul_pd(t, vdx)));
+        const __m256d ey = _mm256_sub_pd(vpy, _mm256_add_pd(_mm256_set1_pd(ay), _mm256_mul_pd(t, _mm256_set1_pd(dy))));
+        return _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(ex, ex), _mm256_mul_pd(ey, ey)));
     }
 #endif
 
-    void lowerRowNarrow(float *cells, int width, int x0, int x1, double py) const {
+    // The row's cells are written in whole pairs, which the field's padding allows.
+    void lowerRowNarrow(float *cells, int x0, int x1, double py) const {
         assert(x0 >= 0);
         const double along = (py - ay) * dy;
         int x = x0;
-        int last = x1;
+        const int last = x1;
 #if defined(__SSE2__)
-        // Pairs start at even columns whatever the segment and a lone column is never written
-        // between them, so that the pair read back by the next, overlapping segment is always the
-        // very pair stored before (a read straddling two stores stalls the processor). Only an odd
-        // row's last column goes alone, and it always does. The columns this adds at either end lie
-        // beyond the reach of this segment: the distance they take is no nearer than their true one.
+        // Pairs start at even columns whatever the segment, so that the pair read back by the next,
+        // overlapping segment is always the very pair stored before (a read straddling two stores
+        // stalls the processor).
         x = x0 & ~1;
-        last = std::min(x1 | 1, width - 1);
         const __m128d zero = _mm_setzero_pd();
         const __m128d one = _mm_set1_pd(1.0);
         const __m128d vax = _mm_set1_pd(ax);
@@ -109,7 +171,7 @@ struct Segment {
         const __m128d vpy = _mm_set1_pd(py);
         const __m128d valong = _mm_set1_pd(along);
         const __m128d vinverse = _mm_set1_pd(inverseLengthSquared);
-        for (; x + 1 <= last; x += 2) {
+        for (; x <= last; x += 2) {
             const __m128d px = _mm_add_pd(_mm_set_pd(x + 1, x), _mm_set1_pd(0.5));
             const __m128d projected = _mm_mul_pd(_mm_add_pd(_mm_mul_pd(_mm_sub_pd(px, vax), vdx), valong), vinverse);
             const __m128d t = _mm_min_pd(_mm_max_pd(projected, zero), one);
@@ -154,53 +216,99 @@ QPolygonF outlinePolygon(const PieceOutline &outline, double tolerance) {
 
 void OutlineField::measure(const QPolygonF &polygon, int width, int height, double reach) {
     m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
     m_limit = static_cast<float>(reach * reach);
-    const std::size_t rows = static_cast<std::size_t>(std::max(height, 0));
-    m_squared.assign(static_cast<std::size_t>(m_width) * rows, m_limit);
-    m_rowCrossings.clear();
+    // Rows are whole tiles long, so the lanes that run past a row's last column write into its own
+    // padding.
+    m_stride = (m_width + kTile - 1) / kTile * kTile;
+    m_words = (m_stride / kTile + 63) / 64;
+    const std::size_t rows = static_cast<std::size_t>(m_height);
+    // The cells keep what the last outline left in them: a tile counts only once it is marked, and is
+    // reset as it is first reached.
+    if (m_squared.size() < static_cast<std::size_t>(m_stride) * rows) m_squared.resize(static_cast<std::size_t>(m_stride) * rows);
+    m_marked.assign(static_cast<std::size_t>(m_words) * rows, 0);
     m_crossings.clear();
     m_rowStart.assign(rows + 1, 0);
     const qsizetype n = polygon.size();
-    if (n < 2 || width <= 0 || height <= 0) return;
+    if (n < 2 || m_width <= 0 || m_height <= 0) return;
 
-    // Distance near each edge, over the edge's box grown by the reach.
+    // Distance near each edge, over the edge's box grown by the reach (and a column or row more).
+    const TiledCells cells{m_squared.data(), m_marked.data(), m_width, m_stride, m_words, m_limit};
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF a = polygon[i];
-        const QPointF b = polygon[(i + 1) % n];
-        const int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x(), b.x()) - reach - 0.5)));
-        const int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max(a.x(), b.x()) + reach - 0.5)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y(), b.y()) - reach - 0.5)));
-        const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max(a.y(), b.y()) + reach - 0.5)));
-        const Segment segment(a, b);
-        for (int y = y0; y <= y1; ++y) {
-            float *cells = m_squared.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
-            segment.lowerRow(cells, width, x0, x1, y + 0.5);
-        }
+        const QPointF b = polygon[i + 1 < n ? i + 1 : 0];
+        const int x0 = std::max(0, indexBelow(std::min(a.x(), b.x()) - reach - 0.5) - 1);
+        const int x1 = std::min(m_width - 1, indexBelow(std::max(a.x(), b.x()) + reach - 0.5) + 2);
+        const int y0 = std::max(0, indexBelow(std::min(a.y(), b.y()) - reach - 0.5) - 1);
+        const int y1 = std::min(m_height - 1, indexBelow(std::max(a.y(), b.y()) + reach - 0.5) + 2);
+        if (x0 <= x1 && y0 <= y1) Segment(a, b).lower(cells, x0, x1, y0, y1);
     }
 
     // Where each edge crosses the rows of pixel centres (the outline never crosses itself, so
-    // even-odd and winding agree).
-    for (qsizetype i = 0; i < n; ++i) {
-        const QPointF a = polygon[i];
-        const QPointF b = polygon[(i + 1) % n];
-        if (a.y() == b.y()) continue;
+    // even-odd and winding agree): counted by row, placed, then sorted within each row.
+    const auto rowsCrossed = [&](QPointF a, QPointF b, int &first, int &last) {
+        if (a.y() == b.y()) return false;
         // Rows whose centre y + 0.5 lies in [min y, max y).
-        const double low = std::min(a.y(), b.y());
-        const double high = std::max(a.y(), b.y());
-        const int first = std::max(0, static_cast<int>(std::ceil(low - 0.5)));
-        const int last = std::min(height - 1, static_cast<int>(std::ceil(high - 0.5)) - 1);
-        for (int y = first; y <= last; ++y) {
-            const double cy = y + 0.5;
-            m_rowCrossings.emplace_back(y, a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
-        }
-    }
-    std::sort(m_rowCrossings.begin(), m_rowCrossings.end());
-    m_crossings.reserve(m_rowCrossings.size());
-    for (const auto &[y, x] : m_rowCrossings) {
-        m_crossings.push_back(x);
-        ++m_rowStart[static_cast<std::size_t>(y) + 1];
+        first = std::max(0, static_cast<int>(std::ceil(std::min(a.y(), b.y()) - 0.5)));
+        last = std::min(m_height - 1, static_cast<int>(std::ceil(std::max(a.y(), b.y()) - 0.5)) - 1);
+        return first <= last;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        int first = 0;
+        int last = 0;
+        if (!rowsCrossed(polygon[i], polygon[i + 1 < n ? i + 1 : 0], first, last)) continue;
+        for (int y = first; y <= last; ++y) ++m_rowStart[static_cast<std::size_t>(y) + 1];
     }
     for (std::size_t y = 1; y <= rows; ++y) m_rowStart[y] += m_rowStart[y - 1];
+    m_crossings.resize(m_rowStart[rows]);
+    m_rowFill.assign(m_rowStart.begin(), m_rowStart.end() - 1);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF a = polygon[i];
+        const QPointF b = polygon[i + 1 < n ? i + 1 : 0];
+        int first = 0;
+        int last = 0;
+        if (!rowsCrossed(a, b, first, last)) continue;
+        for (int y = first; y <= last; ++y) {
+            const double cy = y + 0.5;
+            m_crossings[m_rowFill[static_cast<std::size_t>(y)]++] = a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+        }
+    }
+    for (std::size_t y = 0; y < rows; ++y) {
+        // A row is crossed a few times at most: insertion is the quickest sort for it.
+        double *begin = m_crossings.data() + m_rowStart[y];
+        double *end = m_crossings.data() + m_rowStart[y + 1];
+        for (double *i = begin + (begin != end ? 1 : 0); i < end; ++i) {
+            const double value = *i;
+            double *j = i;
+            for (; j > begin && *(j - 1) > value; --j) *j = *(j - 1);
+            *j = value;
+        }
+    }
+}
+
+int OutlineField::nextInReach(int y, int x, int end) const {
+    const float *row = m_squared.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride);
+    const std::uint64_t *marks = m_marked.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_words);
+    while (x < end) {
+        const int tile = x / kTile;
+        if (!(marks[tile / 64] & (std::uint64_t(1) << (tile % 64)))) {
+            // A tile no edge came near: the run goes on from the next one.
+            x = (tile + 1) * kTile;
+            continue;
+        }
+        const int tileEnd = std::min((tile + 1) * kTile, end);
+#if defined(__SSE2__)
+        const __m128 threshold = _mm_set1_ps(m_limit);
+        for (; x + 4 <= tileEnd; x += 4) {
+            const int below = _mm_movemask_ps(_mm_cmplt_ps(_mm_loadu_ps(row + x), threshold));
+            if (below != 0) return x + __builtin_ctz(static_cast<unsigned>(below));
+        }
+#endif
+        for (; x < tileEnd; ++x) {
+            if (row[x] < m_limit) return x;
+        }
+    }
+    return end;
 }
 
 } // namespace morrowick

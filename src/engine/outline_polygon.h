@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPolygonF>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -19,15 +20,30 @@ namespace morrowick {
 // crosses each row of centres, which tells the side of every other pixel. Measuring only the band
 // along the outline, rather than every pixel, and drawing from this rather than with clipped wide
 // strokes, is what keeps a thousand-piece build fast. Its buffers are kept from one outline to the
-// next, so a thread drawing many pieces allocates once.
+// next, so a thread drawing many pieces allocates once, and only the tiles an edge comes near are
+// ever written or read.
 class OutlineField {
 public:
+    // The field is kept in tiles of a row, each reset to the reach when an edge first comes near it,
+    // so that measuring an outline touches only the cells along it.
+    static constexpr int kTile = 16;
+
     void measure(const QPolygonF &polygon, int width, int height, double reach);
 
-    // The squared distances of one row: exact below limit(), which every pixel beyond the reach holds.
-    [[nodiscard]] const float *squaredRow(int y) const {
-        return m_squared.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+    // Whether the centre of pixel (x, y) lies nearer an edge than the reach.
+    [[nodiscard]] bool inReach(int y, int x) const {
+        const int tile = x / kTile;
+        return (m_marked[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_words) + static_cast<std::size_t>(tile / 64)] &
+                (std::uint64_t(1) << (tile % 64))) != 0 &&
+               squared(y, x) < m_limit;
     }
+    // The squared distance of a pixel in reach to the nearest edge (of any other, a value no less than
+    // limit(), or none at all).
+    [[nodiscard]] float squared(int y, int x) const {
+        return m_squared[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride) + static_cast<std::size_t>(x)];
+    }
+    // The first column from x on, before end, in reach; end when there is none.
+    [[nodiscard]] int nextInReach(int y, int x, int end) const;
     // The reach squared.
     [[nodiscard]] float limit() const { return m_limit; }
     // Where the outline crosses row y's centre line, left to right: a pixel centre is inside after an
@@ -37,11 +53,15 @@ public:
 
 private:
     int m_width = 0;
+    int m_height = 0;
+    int m_stride = 0;
+    int m_words = 0;
     float m_limit = 0;
     std::vector<float> m_squared;
-    std::vector<std::pair<int, double>> m_rowCrossings;
+    std::vector<std::uint64_t> m_marked;
     std::vector<double> m_crossings;
     std::vector<std::size_t> m_rowStart;
+    std::vector<std::size_t> m_rowFill;
 };
 
 } // namespace morrowick

@@ -245,21 +245,6 @@ QRgb blendEdge(QRgb source, float shape, float lightCover, float darkCover) {
 #endif
 }
 
-// The first column from x on, before end, whose squared distance lies below limit (end when none
-// does): where a run out of the outline's reach stops. Four at a time, as most of a piece is such
-// runs.
-int endOfReachRun(const float *squared, int x, int end, float limit) {
-#if defined(__SSE2__)
-    const __m128 threshold = _mm_set1_ps(limit);
-    for (; x + 4 <= end; x += 4) {
-        const int below = _mm_movemask_ps(_mm_cmplt_ps(_mm_loadu_ps(squared + x), threshold));
-        if (below != 0) return x + __builtin_ctz(static_cast<unsigned>(below));
-    }
-#endif
-    while (x < end && squared[x] >= limit) ++x;
-    return x;
-}
-
 } // namespace
 
 BuildSizes BuildSizes::forCell(GridSize grid, int cell) {
@@ -318,7 +303,6 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
     thread_local OutlineField field;
     field.measure(outlinePolygon(grid.pieceOutline(row, col, sizes.cell, sizes.pad)), sizes.side, sizes.side,
                   static_cast<double>(reach));
-    const float limit = field.limit();
 
     // The board at one to one, its point (col x cell, row x cell) at (pad, pad): the tabs show the
     // neighbouring part of the picture, so pieces fit together seamlessly.
@@ -336,7 +320,6 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
         const QRgb *in = by >= 0 && by < board.height() ? reinterpret_cast<const QRgb *>(board.constScanLine(by)) : nullptr;
         const int from = in ? firstColumn : side;
         const int to = in ? endColumn : side;
-        const float *squared = field.squaredRow(y);
         const double *crossing = field.crossingsBegin(y);
         const double *lastCrossing = field.crossingsEnd(y);
         bool inside = false;
@@ -346,14 +329,14 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
                 inside = !inside;
                 ++crossing;
             }
-            if (squared[x] >= limit) {
+            if (!field.inReach(y, x)) {
                 // A run out of the outline's reach, up to its next pixel within reach or the next
                 // crossing: wholly inside, the picture as it is, or wholly outside, nothing.
                 int end = x + 1;
                 const int crossingColumn = crossing != lastCrossing
                                                ? std::clamp(static_cast<int>(std::ceil(*crossing - 0.5)), x + 1, side)
                                                : side;
-                end = endOfReachRun(squared, end, crossingColumn, limit);
+                end = field.nextInReach(y, end, crossingColumn);
                 const int copyFrom = inside ? std::clamp(from, x, end) : end;
                 const int copyTo = inside ? std::clamp(to, copyFrom, end) : end;
                 std::fill(out + x, out + copyFrom, QRgb(0));
@@ -365,7 +348,8 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
             // Each pixel is a unit step across the edge: how much of it lies in the shape, in the light
             // band inside the edge and in the dark line on it.
             const QRgb source = x >= from && x < to ? in[left + x] : 0;
-            const float s = inside ? std::sqrt(squared[x]) : -std::sqrt(squared[x]);
+            const float distance = std::sqrt(field.squared(y, x));
+            const float s = inside ? distance : -distance;
             if (s >= lightWidth + 0.5f) { // well inside
                 out[x++] = source;
                 continue;

@@ -167,6 +167,8 @@ private slots:
     void imagesInOneBlockAreSeparate_data();
     void imagesInOneBlockAreSeparate();
     void imagesInOneBlockRefuseWhatMakesNoImage();
+    void outlineFieldIsTheNearestEdge_data();
+    void outlineFieldIsTheNearestEdge();
 
 private:
     QTemporaryDir m_dir;
@@ -461,6 +463,66 @@ void PuzzleBuildTest::imagesInOneBlockRefuseWhatMakesNoImage() {
     QVERIFY(imagesInOneBlock(std::numeric_limits<int>::max(), QSize(1 << 20, 1 << 20), QImage::Format_ARGB32).empty());
     // Within the sums but more than the system will map.
     QVERIFY(imagesInOneBlock(1, QSize(1 << 30, 1 << 29), QImage::Format_ARGB32).empty());
+}
+
+void PuzzleBuildTest::outlineFieldIsTheNearestEdge_data() {
+    QTest::addColumn<QPolygonF>("polygon");
+    QTest::addColumn<QSize>("grid");
+    QTest::addColumn<double>("reach");
+    // A field kept from one outline to the next: what the first left behind must not show through.
+    const QPolygonF star{{3.2, 2.7}, {30.4, 9.1}, {17.0, 14.3}, {33.6, 26.8}, {6.1, 21.5}, {11.9, 12.2}};
+    QTest::newRow("odd grid") << star << QSize(37, 29) << 2.3;
+    QTest::newRow("past the grid's edges") << QPolygonF{{-6.5, -3.25}, {44.0, 4.75}, {20.5, 40.0}} << QSize(37, 29) << 4.1;
+    QTest::newRow("rows of more than 64 tiles") << QPolygonF{{2.5, 3.5}, {1090.25, 8.0}, {1097.0, 30.5}, {40.0, 26.0}}
+                                                << QSize(1100, 33) << 3.0;
+    QTest::newRow("a point") << QPolygonF{{10.5, 10.5}, {10.5, 10.5}} << QSize(21, 21) << 5.0;
+}
+
+void PuzzleBuildTest::outlineFieldIsTheNearestEdge() {
+    QFETCH(QPolygonF, polygon);
+    QFETCH(QSize, grid);
+    QFETCH(double, reach);
+    OutlineField field;
+    // An outline over every tile of a larger grid first.
+    field.measure(QPolygonF{{0, 0}, {1200, 0}, {1200, 40}, {0, 40}, {600, 20}}, 1200, 40, 30.0);
+    field.measure(polygon, grid.width(), grid.height(), reach);
+    const auto limit = static_cast<float>(reach * reach);
+    QCOMPARE(field.limit(), limit);
+    for (int y = 0; y < grid.height(); ++y) {
+        const double cy = y + 0.5;
+        std::vector<double> crossings;
+        for (qsizetype i = 0; i < polygon.size(); ++i) {
+            const QPointF a = polygon[i];
+            const QPointF b = polygon[(i + 1) % polygon.size()];
+            if (a.y() != b.y() && cy >= std::min(a.y(), b.y()) && cy < std::max(a.y(), b.y()))
+                crossings.push_back(a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        QCOMPARE(std::vector<double>(field.crossingsBegin(y), field.crossingsEnd(y)), crossings);
+        int next = grid.width();
+        for (int x = grid.width() - 1; x >= 0; --x) {
+            // The distance to each edge worked out as the field does it, to the last bit.
+            float nearest = limit;
+            for (qsizetype i = 0; i < polygon.size(); ++i) {
+                const QPointF a = polygon[i];
+                const QPointF b = polygon[(i + 1) % polygon.size()];
+                const double dx = b.x() - a.x();
+                const double dy = b.y() - a.y();
+                const double lengthSquared = dx * dx + dy * dy;
+                const double inverse = lengthSquared > 0 ? 1 / lengthSquared : 0;
+                const double t = std::clamp(((x + 0.5 - a.x()) * dx + (cy - a.y()) * dy) * inverse, 0.0, 1.0);
+                const double ex = x + 0.5 - (a.x() + t * dx);
+                const double ey = cy - (a.y() + t * dy);
+                nearest = std::min(nearest, static_cast<float>(ex * ex + ey * ey));
+            }
+            const bool near = nearest < limit;
+            if (field.inReach(y, x) != near || (near && field.squared(y, x) != nearest))
+                QFAIL(qPrintable(QStringLiteral("cell %1, %2: %3 instead of %4").arg(x).arg(y).arg(field.squared(y, x)).arg(nearest)));
+            if (near) next = x;
+            // The next cell in reach from here on, as the drawing looks for it.
+            QCOMPARE(field.nextInReach(y, x, grid.width()), next);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(PuzzleBuildTest)
