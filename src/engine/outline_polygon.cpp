@@ -287,7 +287,7 @@ void OutlineField::measure(const QPolygonF &polygon, int width, int height, doub
 }
 
 int OutlineField::nextInReach(int y, int x, int end) const {
-    const float *row = m_squared.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride);
+    const float *row = squaredRow(y);
     const std::uint64_t *marks = m_marked.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_words);
     while (x < end) {
         const int tile = x / kTile;
@@ -306,6 +306,27 @@ int OutlineField::nextInReach(int y, int x, int end) const {
 #endif
         for (; x < tileEnd; ++x) {
             if (row[x] < m_limit) return x;
+        }
+    }
+    return end;
+}
+
+int OutlineField::endOfReach(int y, int x, int end) const {
+    const float *row = squaredRow(y);
+    const std::uint64_t *marks = m_marked.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_words);
+    while (x < end) {
+        const int tile = x / kTile;
+        if (!(marks[tile / 64] & (std::uint64_t(1) << (tile % 64)))) return x;
+        const int tileEnd = std::min((tile + 1) * kTile, end);
+#if defined(__SSE2__)
+        const __m128 threshold = _mm_set1_ps(m_limit);
+        for (; x + 4 <= tileEnd; x += 4) {
+            const int beyond = _mm_movemask_ps(_mm_cmpnlt_ps(_mm_loadu_ps(row + x), threshold));
+            if (beyond != 0) return x + __builtin_ctz(static_cast<unsigned>(beyond));
+        }
+#endif
+        for (; x < tileEnd; ++x) {
+            if (!(row[x] < m_limit)) return x;
         }
     }
     return end;

@@ -39,11 +39,15 @@ public:
     }
     // The squared distance of a pixel in reach to the nearest edge (of any other, a value no less than
     // limit(), or none at all).
-    [[nodiscard]] float squared(int y, int x) const {
-        return m_squared[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride) + static_cast<std::size_t>(x)];
+    [[nodiscard]] float squared(int y, int x) const { return squaredRow(y)[x]; }
+    // Row y's squared distances, of which only those of pixels in reach mean anything.
+    [[nodiscard]] const float *squaredRow(int y) const {
+        return m_squared.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride);
     }
     // The first column from x on, before end, in reach; end when there is none.
     [[nodiscard]] int nextInReach(int y, int x, int end) const;
+    // The first column from x on, before end, out of reach; end when there is none.
+    [[nodiscard]] int endOfReach(int y, int x, int end) const;
     // The reach squared.
     [[nodiscard]] float limit() const { return m_limit; }
     // Where the outline crosses row y's centre line, left to right: a pixel centre is inside after an

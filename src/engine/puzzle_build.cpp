@@ -245,6 +245,62 @@ QRgb blendEdge(QRgb source, float shape, float lightCover, float darkCover) {
 #endif
 }
 
+// How a pixel of the edge band is drawn from its signed distance s to the outline (inside is
+// positive): the shape, the light band inside the edge and the dark line on it.
+struct EdgeBlend {
+    float line;
+    float lightWidth;
+    static constexpr float kLight = 0.35f;
+    static constexpr float kDark = 0.45f;
+
+    QRgb blend(QRgb source, float s) const {
+        if (s >= lightWidth + 0.5f) return source;     // well inside
+        if (s <= -0.5f * line - 0.5f) return QRgb(0); // well outside
+        const float shape = coverage(s, 0, 1e9f);
+        const float lightCover = kLight * coverage(s, 0, lightWidth);
+        const float darkCover = kDark * coverage(s, -0.5f * line, 0.5f * line);
+        return blendEdge(source, shape, lightCover, darkCover);
+    }
+
+#if defined(__SSE2__)
+    // Four pixels side by side, given their squared distances, each through the very operations
+    // blend() takes it through (well inside and well outside come out of them as they are and as
+    // nothing), so that the result does not depend on how a row was split.
+    void blendFour(const float *squared, const QRgb *source, QRgb *out, bool inside) const {
+        const __m128 distance = _mm_sqrt_ps(_mm_loadu_ps(squared));
+        const __m128 s = inside ? distance : _mm_xor_ps(distance, _mm_set1_ps(-0.0f));
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 upper = _mm_add_ps(s, _mm_set1_ps(0.5f));
+        const __m128 lower = _mm_sub_ps(s, _mm_set1_ps(0.5f));
+        const auto cover = [&](float from, float to) {
+            return _mm_max_ps(zero, _mm_sub_ps(_mm_min_ps(upper, _mm_set1_ps(to)), _mm_max_ps(lower, _mm_set1_ps(from))));
+        };
+        const __m128 shape = cover(0, 1e9f);
+        const __m128 lightCover = _mm_mul_ps(_mm_set1_ps(kLight), cover(0, lightWidth));
+        const __m128 darkCover = _mm_mul_ps(_mm_set1_ps(kDark), cover(-0.5f * line, 0.5f * line));
+        const __m128 lightLevel = _mm_mul_ps(_mm_set1_ps(255.0f), lightCover);
+        const __m128 keepLight = _mm_sub_ps(_mm_set1_ps(1.0f), lightCover);
+        const __m128 keepDark = _mm_sub_ps(_mm_set1_ps(1.0f), darkCover);
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source));
+        // Each channel of the four pixels, blue, green, red and alpha, blended and rounded.
+        __m128i levels[4];
+        for (int c = 0; c < 4; ++c) {
+            const __m128i bytes = _mm_and_si128(_mm_srli_epi32(pixels, 8 * c), _mm_set1_epi32(0xff));
+            __m128 v = _mm_mul_ps(_mm_cvtepi32_ps(bytes), shape);
+            v = _mm_add_ps(lightLevel, _mm_mul_ps(v, keepLight));
+            v = _mm_add_ps(c == 3 ? _mm_mul_ps(_mm_set1_ps(255.0f), darkCover) : zero, _mm_mul_ps(v, keepDark));
+            levels[c] = _mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f)));
+        }
+        // Saturated to bytes as blendEdge does it, as planes of blue, red, green and alpha, then
+        // interleaved back into pixels.
+        const __m128i planes =
+            _mm_packus_epi16(_mm_packs_epi32(levels[0], levels[2]), _mm_packs_epi32(levels[1], levels[3]));
+        const __m128i pairs = _mm_unpacklo_epi8(planes, _mm_srli_si128(planes, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi16(pairs, _mm_srli_si128(pairs, 8)));
+    }
+#endif
+};
+
 } // namespace
 
 BuildSizes BuildSizes::forCell(GridSize grid, int cell) {
@@ -312,8 +368,7 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
     // The columns of the piece that have board beneath them.
     const int firstColumn = std::clamp(-left, 0, side);
     const int endColumn = std::clamp(board.width() - left, firstColumn, side);
-    const float light = 0.35f;
-    const float dark = 0.45f;
+    const EdgeBlend edges{line, lightWidth};
     for (int y = 0; y < side; ++y) {
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
         const int by = top + y;
@@ -345,23 +400,27 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
                 x = end;
                 continue;
             }
-            // Each pixel is a unit step across the edge: how much of it lies in the shape, in the light
-            // band inside the edge and in the dark line on it.
-            const QRgb source = x >= from && x < to ? in[left + x] : 0;
-            const float distance = std::sqrt(field.squared(y, x));
-            const float s = inside ? distance : -distance;
-            if (s >= lightWidth + 0.5f) { // well inside
-                out[x++] = source;
-                continue;
+            // A run in reach, up to the next pixel out of it or the next crossing, all on one side of
+            // the outline. Each pixel is a unit step across the edge: how much of it lies in the
+            // shape, in the light band inside the edge and in the dark line on it.
+            const int crossingColumn = crossing != lastCrossing
+                                           ? std::clamp(static_cast<int>(std::ceil(*crossing - 0.5)), x + 1, side)
+                                           : side;
+            const int end = field.endOfReach(y, x + 1, crossingColumn);
+            const float *squared = field.squaredRow(y);
+            for (; x < end; ++x) {
+#if defined(__SSE2__)
+                // Four at a time where all four have picture beneath them.
+                if (x + 4 <= end && x >= from && x + 4 <= to) {
+                    edges.blendFour(squared + x, in + (left + x), out + x, inside);
+                    x += 3;
+                    continue;
+                }
+#endif
+                const QRgb source = x >= from && x < to ? in[left + x] : 0;
+                const float distance = std::sqrt(squared[x]);
+                out[x] = edges.blend(source, inside ? distance : -distance);
             }
-            if (s <= -0.5f * line - 0.5f) { // well outside
-                out[x++] = 0;
-                continue;
-            }
-            const float shape = coverage(s, 0, 1e9f);
-            const float lightCover = light * coverage(s, 0, lightWidth);
-            const float darkCover = dark * coverage(s, -0.5f * line, 0.5f * line);
-            out[x++] = blendEdge(source, shape, lightCover, darkCover);
         }
     }
     return true;
