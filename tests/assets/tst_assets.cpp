@@ -4,6 +4,7 @@
 #include "pictures/catalogue.h"
 #include "platform/resources.h"
 #include "presentation/sound_player.h"
+#include "variety.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -81,6 +82,21 @@ private slots:
         QVERIFY(!facets.colors.isEmpty());
         QCOMPARE(facets.orientation, PictureFacets::orientationLabel(size.width(), size.height()));
         QVERIFY(facets.difficulty >= 1 && facets.difficulty <= 5);
+    }
+
+    void everyBuiltInPictureHasDetailEverywhere_data() { everyBuiltInPictureIsInstalledAndPlayable_data(); }
+
+    // Cut into 1000 pieces, under 15% of the cells are flat and under 15% look like another cell:
+    // there is something to go on in every part of the picture.
+    void everyBuiltInPictureHasDetailEverywhere() {
+        QFETCH(PuzzlePicture, picture);
+        const std::optional<QString> file = picture.imageURL();
+        QVERIFY(file.has_value());
+        const QImage image(*file);
+        QVERIFY(!image.isNull());
+        const paint::Variety variety = paint::measureVariety(image);
+        QVERIFY2(variety.flat < 0.15, qPrintable(u"%1% flat"_s.arg(100 * variety.flat, 0, 'f', 1)));
+        QVERIFY2(variety.confusable < 0.15, qPrintable(u"%1% confusable"_s.arg(100 * variety.confusable, 0, 'f', 1)));
     }
 
     void facetTableCoversTheCatalogueAndNothingElse() {

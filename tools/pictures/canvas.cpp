@@ -203,7 +203,7 @@ void glow(QImage &target, const QImage &layer, double scale, double strength) {
     painter.drawImage(0, 0, layer);
 }
 
-void finish(QImage &image, std::uint64_t seed, double grain, double vignette) {
+void finish(QImage &image, std::uint64_t seed, double grain, double vignette, double drift) {
     const Noise noise(seed ^ 0x51ED27ull);
     Rng rng(seed ^ 0xA11CEull);
     const double w = image.width(), h = image.height();
@@ -215,6 +215,21 @@ void finish(QImage &image, std::uint64_t seed, double grain, double vignette) {
         const double v = 1.0 - vignette * smooth(0.5, 1.6, std::sqrt(dx * dx + dy * dy));
         const double g = (static_cast<double>(rng.nextBits() & 0xFFFF) / 65535.0 - 0.5) * grain;
         const double f = light * v;
+        if (drift > 0) {
+            // Over a few cells of a puzzle at a time the light turns warmer or cooler, the colours
+            // richer or greyer and the whole brighter or darker, as reflected light and the air
+            // make it in a real scene; never towards colours no light gives, such as magenta.
+            const double mx = x / (380.0 * unit), my = y / (380.0 * unit);
+            const double warm = drift * noise.fbm(mx + 31.7, my - 5.3, 3);
+            const double rich = 2.0 * drift * noise.fbm(mx - 12.9, my + 44.1, 3);
+            const double bright = 1.0 + 0.6 * drift * noise.fbm(mx + 71.3, my + 19.6, 3);
+            const double r = qRed(p) * (1 + warm), gr = qGreen(p) * (1 + 0.35 * warm), b = qBlue(p) * (1 - warm);
+            const double grey = 0.3 * r + 0.59 * gr + 0.11 * b;
+            const double k = f * bright;
+            p = rgbOf((grey + (r - grey) * (1 + rich)) * k + g, (grey + (gr - grey) * (1 + rich)) * k + g,
+                      (grey + (b - grey) * (1 + rich)) * k + g);
+            return;
+        }
         p = rgbOf(qRed(p) * f + g, qGreen(p) * f + g, qBlue(p) * f + g);
     });
 }

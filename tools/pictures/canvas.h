@@ -90,7 +90,7 @@ void addLight(QImage &target, const QImage &layer, double strength);
 // A glow of what is drawn on layer: blurred at several radii and added onto target, plus the layer.
 void glow(QImage &target, const QImage &layer, double scale, double strength);
 // Fine film grain and a gentle large-scale variation of light, so no area is one flat colour.
-void finish(QImage &image, std::uint64_t seed, double grain, double vignette);
+void finish(QImage &image, std::uint64_t seed, double grain, double vignette, double drift = 0.0);
 
 QImage transparentLayer(const QSize &size);
 

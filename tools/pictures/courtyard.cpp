@@ -650,7 +650,8 @@ void paintCourtyard(Scene &s, int n) {
     }
     if (look.lanterns) lanterns(s, sp, sp.nearZ + 2.2, c(255, 170, 80));
     if (look.night) lanterns(s, sp, sp.nearZ + 4.5, c(255, 120, 90));
-    finish(s.image, s.seed, 6, 0.2);
+    // Sun and shade bounce coloured light off the walls.
+    finish(s.image, s.seed, 6, 0.2, n == 4 ? 0.26 : 0.0);
 }
 
 } // namespace paint

@@ -401,7 +401,8 @@ void paintMountain(Scene &s, int n) {
             break;
         }
     }
-    finish(s.image, s.seed, 6, 0.2);
+    // The jade peaks: greener and greyer rock, warmer and cooler sky from place to place.
+    finish(s.image, s.seed, 6, 0.2, n == 2 ? 0.38 : n == 3 ? 0.16 : 0.0);
 }
 
 } // namespace paint

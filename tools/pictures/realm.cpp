@@ -1037,7 +1037,8 @@ void paintRealm(Scene &s, int n) {
         break;
     }
     }
-    finish(s.image, s.seed, 6, 0.18);
+    // Wide skies, lakes and sands carry the colour of the air from place to place.
+    finish(s.image, s.seed, 6, 0.18, n == 3 ? 0.38 : n == 1 || n == 4 || n == 9 || n == 10 ? 0.2 : 0.0);
 }
 
 } // namespace paint

@@ -471,7 +471,8 @@ void paintSnow(Scene &s, int n) {
         break;
     }
     }
-    finish(s.image, s.seed, 5, 0.18);
+    // Wide snowfields carry the colour of the air from place to place.
+    finish(s.image, s.seed, 5, 0.18, n == 4 ? 0.2 : 0.0);
 }
 
 } // namespace paint
