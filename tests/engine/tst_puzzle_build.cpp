@@ -517,7 +517,7 @@ void PuzzleBuildTest::outlineFieldIsTheNearestEdge() {
             }
             const bool near = nearest < limit;
             if (field.inReach(y, x) != near || (near && field.squared(y, x) != nearest))
-                QFAIL(qPrintable(QStringLiteral("cell %1, %2: %3 instead of %4").arg(x).arg(y).arg(field.squared(y, x)).arg(nearest)));
+                QFAIL(qPrintable(QStringLiteral("cell %1, %2: %3 instead of %4").arg(x).arg(y).arg(double(field.squared(y, x))).arg(double(nearest))));
             if (near) next = x;
             // The next cell in reach from here on, as the drawing looks for it.
             QCOMPARE(field.nextInReach(y, x, grid.width()), next);

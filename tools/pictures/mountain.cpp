@@ -126,6 +126,49 @@ void karst(Scene &s, std::vector<Ridge> &ridges, int rows, double top, double st
     }
 }
 
+// The moonlit lake's shores: pines along the far one, whose reflections the water will carry, and
+// on the near side a rocky point coming in from the left, shaded as terrain, with pines on it.
+void farShore(Scene &s, double line, const QColor &pineColor, const QColor &haze) {
+    QPainter p(&s.image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const std::vector<double> shore(static_cast<std::size_t>(s.image.width()), line * s.h);
+    treeLine(s, p, shore, 34, 70, 170, [&](QPainter &q, Rng &rng, QPointF base, double height) {
+        pine(q, rng, base, height, jitter(mix(pineColor, haze, 0.3), rng, 0.06));
+    });
+}
+
+void moonlitShore(Scene &s, const QColor &pineColor, const QColor &barkColor) {
+    Ridge rock;
+    rock.top = c(70, 80, 112);
+    rock.bottom = c(26, 30, 48);
+    rock.texture = 0.22;
+    rock.light = 0.35;
+    rock.sunSide = 1;
+    rock.crags = 0.9;
+    rock.terrainScale = 0.5;
+    rock.seedOffset = 71;
+    const auto w = static_cast<std::size_t>(s.image.width());
+    rock.shape.assign(w, s.h + 50);
+    std::vector<double> top(w, s.h + 50);
+    for (std::size_t x = 0; x < w; ++x) {
+        const double f = static_cast<double>(x) / s.w;
+        if (f > 0.42) break;
+        // High at the left, falling in steps to the water, ragged along its edge.
+        const double fall = std::pow(f / 0.42, 1.6);
+        top[x] = s.h * (0.7 + 0.32 * fall) + 26 * s.u * s.noise.fbm(f * 9, 4.4, 4) + 40 * s.u * std::floor(fall * 4) / 4;
+    }
+    rock.shape = top;
+    paintRidge(s, rock);
+    QPainter p(&s.image);
+    p.setRenderHint(QPainter::Antialiasing);
+    Rng rng = s.rng.fork();
+    for (int k = 0; k < 20; ++k) {
+        const double x = rng.range(0.0, 0.17) * s.w;
+        const double height = rng.range(260, 600) * s.u * (1.1 - 0.35 * x / (0.17 * s.w));
+        cliffPine(p, rng, QPointF(x, top[static_cast<std::size_t>(x)] + 20 * s.u), height, jitter(pineColor, rng, 0.08), barkColor);
+    }
+}
+
 struct Range {
     Sky sky;
     std::vector<Ridge> ridges;
@@ -141,6 +184,11 @@ void paintMountain(Scene &s, int n) {
     int pagodaLayer = 2;
     double pagodaAt = 0.6;
     bool river = false, moon = false, fall = false, maples = false, terraces = false;
+    // Where the water of a river or lake begins (fraction), which ridge the fall drops from, and
+    // whether pines cling to the faces of the ridges.
+    double waterLine = 0.86;
+    std::size_t fallLayer = 4;
+    bool facePines = true;
     auto layers = [&](int count, double top, double step, const QColor &far, const QColor &near, const QColor &haze, double sharp,
                       double freq, double amp, double sunSide) {
         for (int i = 0; i < count; ++i) {
@@ -190,6 +238,7 @@ void paintMountain(Scene &s, int n) {
         pagodaLayer = 2;
         pagodaAt = 0.62;
         river = true;
+        facePines = false;
         break;
     case 3: // Blue ink under the moon, a waterfall on the cliff.
         r.sky.stops = {{0, c(25, 35, 70)}, {1, c(120, 140, 175)}};
@@ -199,14 +248,19 @@ void paintMountain(Scene &s, int n) {
         r.sky.clouds = 0.42;
         r.sky.cloudLight = c(175, 185, 215);
         r.sky.cloudShadow = c(60, 70, 110);
-        layers(7, 0.36, 0.08, c(120, 135, 170), c(20, 28, 50), c(150, 165, 195), 0.8, 3.0, 0.24, -1);
+        // A wide still lake below the ranges gives back the moon, the peaks and the fall; a rocky
+        // shore with pines closes it on the left.
+        layers(5, 0.3, 0.075, c(120, 135, 170), c(28, 36, 62), c(150, 165, 195), 0.8, 3.0, 0.26, -1);
         r.mist = c(185, 195, 220);
         pineColor = c(20, 30, 40);
         barkColor = c(25, 25, 35);
         moon = true;
         fall = true;
+        fallLayer = 2;
+        river = true;
+        waterLine = 0.55;
         pagodaLayer = 3;
-        pagodaAt = 0.75;
+        pagodaAt = 0.68;
         break;
     default: // An autumn evening, maples on the slopes.
         r.sky.stops = {{0, c(120, 80, 130)}, {0.6, c(240, 140, 90)}, {1, c(255, 200, 120)}};
@@ -266,7 +320,7 @@ void paintMountain(Scene &s, int n) {
             const double ground = *std::max_element(crest.begin() + static_cast<long>(x) - 20, crest.begin() + static_cast<long>(x) + 20);
             pagoda(p, QPointF(x, ground + 6 * s.u), lerp(90, 200, t) * s.u, shade(ridge.top, 1.4), shade(ridge.top, 0.7), c(255, 200, 120));
         }
-        if (covered && t > 0.1 && !river) {
+        if (covered && t > 0.1 && facePines) {
             // Stands of small pines clinging to the faces below the crest, in clumps, hazier far off.
             const double height = lerp(18, 120, t * t) * s.u;
             for (int k = 0; k < static_cast<int>(90 + 220 * t); ++k) {
@@ -361,7 +415,7 @@ void paintMountain(Scene &s, int n) {
                 p.drawEllipse(QPointF(x, y), rr * 1.4, rr * 0.8);
             }
         }
-        if (fall && i == 4 && covered) {
+        if (fall && i == fallLayer && covered) {
             // The fall drops from this ridge's crest where most of its face shows above the next
             // ridge, and runs on behind that one, so it is seen from its lip to where it is hidden.
             std::size_t best = static_cast<std::size_t>(s.w * 0.3);
@@ -377,8 +431,14 @@ void paintMountain(Scene &s, int n) {
             const double y = r.ridges[i + 1].base + 0.02;
             paintMist(s, y, 0.026, r.mist, r.mistDensity * (1.0 - t * 0.6), i * 3.1);
         }
+        if (river && i + 2 == count && n == 3) {
+            farShore(s, waterLine, pineColor, ridge.haze);
+            paintWater(s, {waterLine, 1.0, c(30, 40, 80), 0.3, 0.8, 0.7, c(230, 235, 255)});
+            moonlitShore(s, pineColor, barkColor);
+            break;
+        }
         if (river && i + 2 == count) {
-            paintWater(s, {0.86, 1.0, c(60, 110, 100), 0.35, 1.0, 0.6, c(255, 255, 240)});
+            paintWater(s, {waterLine, 1.0, c(60, 110, 100), 0.35, 1.0, 0.6, c(255, 255, 240)});
             QPainter q(&s.image);
             q.setRenderHint(QPainter::Antialiasing);
             const QPointF b(s.w * 0.42, s.h * 0.92);
@@ -402,7 +462,7 @@ void paintMountain(Scene &s, int n) {
         }
     }
     // The jade peaks: greener and greyer rock, warmer and cooler sky from place to place.
-    finish(s.image, s.seed, 6, 0.2, n == 2 ? 0.38 : n == 3 ? 0.16 : 0.0);
+    finish(s.image, s.seed, 6, 0.2, n == 2 ? 0.38 : n == 3 ? 0.26 : 0.0);
 }
 
 } // namespace paint
