@@ -643,7 +643,7 @@ void paintWater(Scene &s, const Water &wa) {
 }
 
 void castle(QPainter &p, Rng &rng, QPointF base, double scale, const QColor &stone, const QColor &roof, const QColor &window,
-            double sunSide) {
+            double sunSide, CastleKind kind) {
     p.setPen(Qt::NoPen);
     auto block = [&](QRectF r, bool battlements) {
         QLinearGradient g(r.left(), 0, r.right(), 0);
@@ -679,13 +679,15 @@ void castle(QPainter &p, Rng &rng, QPointF base, double scale, const QColor &sto
             p.drawPath(arch);
         }
     };
+    double spireRatio = 1.5; // a cone's height over the tower's width
+    double foot = base.y();
     auto tower = [&](double cx, double width, double height, bool cone) {
-        const QRectF body(cx - width / 2, base.y() - height, width, height);
+        const QRectF body(cx - width / 2, foot - height, width, height);
         block(body, !cone);
         windows(body, static_cast<int>(height / (40 * scale)));
         if (cone) {
             QPainterPath spire;
-            const double rh = width * rng.range(1.2, 1.8);
+            const double rh = width * spireRatio * rng.range(0.8, 1.2);
             spire.moveTo(cx - width * 0.62, body.top());
             spire.lineTo(cx, body.top() - rh);
             spire.lineTo(cx + width * 0.62, body.top());
@@ -706,18 +708,57 @@ void castle(QPainter &p, Rng &rng, QPointF base, double scale, const QColor &sto
             p.drawPath(flag);
         }
     };
-    // Curtain wall first, towers in front of it.
-    const double wallW = rng.range(160, 220) * scale;
-    block(QRectF(base.x() - wallW / 2, base.y() - 55 * scale, wallW, 55 * scale), true);
-    QPainterPath gate;
-    gate.addRoundedRect(QRectF(base.x() - 10 * scale, base.y() - 28 * scale, 20 * scale, 30 * scale), 9 * scale, 9 * scale);
-    p.setBrush(shade(stone, 0.3));
-    p.drawPath(gate);
-    tower(base.x() - 10 * scale, 48 * scale, rng.range(150, 190) * scale, true);
-    tower(base.x() + 38 * scale, 30 * scale, rng.range(110, 140) * scale, true);
-    tower(base.x() - wallW / 2, 34 * scale, rng.range(85, 105) * scale, rng.chance(0.6));
-    tower(base.x() + wallW / 2, 34 * scale, rng.range(85, 105) * scale, rng.chance(0.6));
-    tower(base.x() - 55 * scale, 24 * scale, rng.range(100, 125) * scale, true);
+    switch (kind) {
+    case CastleKind::Keep: {
+        // Curtain wall first, towers in front of it.
+        const double wallW = rng.range(160, 220) * scale;
+        block(QRectF(base.x() - wallW / 2, base.y() - 55 * scale, wallW, 55 * scale), true);
+        QPainterPath gate;
+        gate.addRoundedRect(QRectF(base.x() - 10 * scale, base.y() - 28 * scale, 20 * scale, 30 * scale), 9 * scale, 9 * scale);
+        p.setBrush(shade(stone, 0.3));
+        p.drawPath(gate);
+        tower(base.x() - 10 * scale, 48 * scale, rng.range(150, 190) * scale, true);
+        tower(base.x() + 38 * scale, 30 * scale, rng.range(110, 140) * scale, true);
+        tower(base.x() - wallW / 2, 34 * scale, rng.range(85, 105) * scale, rng.chance(0.6));
+        tower(base.x() + wallW / 2, 34 * scale, rng.range(85, 105) * scale, rng.chance(0.6));
+        tower(base.x() - 55 * scale, 24 * scale, rng.range(100, 125) * scale, true);
+        break;
+    }
+    case CastleKind::Spires: {
+        // A slender palace of many needle spires, the tallest in the middle, on a low terrace.
+        spireRatio = 2.6;
+        block(QRectF(base.x() - 95 * scale, base.y() - 30 * scale, 190 * scale, 30 * scale), false);
+        const double offsets[] = {-80, 80, -52, 52, -26, 26, 0};
+        for (double dx : offsets) {
+            const double closeness = 1 - std::fabs(dx) / 90;
+            tower(base.x() + dx * scale, (14 + 14 * closeness) * scale, (90 + 170 * closeness) * scale * rng.range(0.9, 1.1), true);
+        }
+        break;
+    }
+    case CastleKind::Citadel: {
+        // Walls in tiers up the rock, round-topped towers at the corners and one great keep above.
+        const double lower = 230 * scale, upper = 140 * scale;
+        block(QRectF(base.x() - lower / 2, base.y() - 45 * scale, lower, 45 * scale), true);
+        tower(base.x() - lower / 2, 30 * scale, 70 * scale, false);
+        tower(base.x() + lower / 2, 30 * scale, 70 * scale, false);
+        foot = base.y() - 45 * scale;
+        block(QRectF(base.x() - upper / 2, foot - 50 * scale, upper, 50 * scale), true);
+        tower(base.x() - upper / 2, 26 * scale, 85 * scale, true);
+        tower(base.x() + upper / 2, 26 * scale, 85 * scale, true);
+        foot -= 50 * scale;
+        spireRatio = 1.1;
+        tower(base.x() + 8 * scale, 56 * scale, 110 * scale, true);
+        break;
+    }
+    case CastleKind::Towers: {
+        // Two tall towers joined by a bridge high up, and a lower third behind.
+        tower(base.x() + 70 * scale, 30 * scale, 150 * scale, true);
+        block(QRectF(base.x() - 40 * scale, base.y() - 190 * scale, 80 * scale, 14 * scale), true);
+        tower(base.x() - 45 * scale, 40 * scale, 240 * scale, true);
+        tower(base.x() + 45 * scale, 36 * scale, 215 * scale, true);
+        break;
+    }
+    }
 }
 
 void birds(QPainter &p, Rng &rng, QRectF area, int count, double size, const QColor &color) {

@@ -126,8 +126,11 @@ struct Water {
 };
 void paintWater(Scene &scene, const Water &water);
 
+// Keep: a curtain wall with five towers; Spires: a slender palace of needle spires; Citadel: walls in
+// tiers under a great keep; Towers: two tall towers joined by a bridge, a third behind.
+enum class CastleKind { Keep, Spires, Citadel, Towers };
 void castle(QPainter &p, Rng &rng, QPointF base, double scale, const QColor &stone, const QColor &roof,
-            const QColor &window, double sunSide = 1.0);
+            const QColor &window, double sunSide = 1.0, CastleKind kind = CastleKind::Keep);
 void birds(QPainter &p, Rng &rng, QRectF area, int count, double size, const QColor &color);
 void waterfall(Scene &scene, QPainter &p, QPointF top, double width, double height, const QColor &color);
 void fireflies(Scene &scene, QRectF area, int count, const QColor &color);

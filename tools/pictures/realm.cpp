@@ -473,7 +473,7 @@ void paintRealm(Scene &s, int n) {
         const auto shore = paintRidge(s, hill);
         forest(s, shore, 14, 30, 75, c(45, 35, 60), c(30, 20, 30), true);
         castle(*painter(), s.rng, QPointF(s.w * 0.68, shore[xAt(0.68)] + 15 * s.u), 3.2 * s.u, c(125, 85, 105), c(70, 40, 80),
-               c(255, 200, 110), -1);
+               c(255, 200, 110), -1, CastleKind::Spires);
         village(s, shore, 0.08, 0.3, 10, 30, c(110, 80, 95), c(70, 40, 60), c(255, 200, 110));
         paintWater(s, {0.62, 1.0, c(80, 40, 90), 0.15, 1.2, 0.8, c(255, 220, 160), 1.2});
         // Reeds and a boat near the shore.
@@ -600,7 +600,8 @@ void paintRealm(Scene &s, int n) {
                                      {0.9, 0.48, 600, 1},   {0.6, 0.42, 1150, 1}, {0.42, 0.68, 500, 0}, {0.05, 0.72, 420, 0}};
         for (const auto &island : islands)
             floatingIsland(s, s.at(island[0], island[1]), island[2] * s.u, c(150, 118, 95), c(105, 168, 65), island[3] > 0);
-        castle(*painter(), s.rng, QPointF(s.w * 0.6, s.h * 0.42 - 10 * s.u), 2.8 * s.u, c(235, 225, 210), c(180, 70, 60), c(255, 220, 140), -1);
+        castle(*painter(), s.rng, QPointF(s.w * 0.6, s.h * 0.42 - 10 * s.u), 2.8 * s.u, c(235, 225, 210), c(180, 70, 60), c(255, 220, 140), -1,
+               CastleKind::Citadel);
         {
             // Little bridges of rope between two islands.
             auto p = painter();
@@ -636,7 +637,8 @@ void paintRealm(Scene &s, int n) {
         const QColor farAutumn[] = {c(190, 130, 100), c(200, 160, 110), c(170, 110, 95), c(160, 145, 110)};
         for (int k = 0; k < 4; ++k)
             grove(s, back, 10, 160, 260, 14, 30, farAutumn[k], c(120, 100, 100), false);
-        castle(*painter(), s.rng, QPointF(s.w * 0.62, back[xAt(0.62)] + 8 * s.u), 1.4 * s.u, c(190, 170, 170), c(120, 90, 110), c(255, 220, 150));
+        castle(*painter(), s.rng, QPointF(s.w * 0.62, back[xAt(0.62)] + 8 * s.u), 1.4 * s.u, c(190, 170, 170), c(120, 90, 110), c(255, 220, 150), 1.0,
+               CastleKind::Towers);
         paintMist(s, 0.44, 0.035, c(240, 225, 205), 0.6);
         const QColor autumn[] = {c(200, 90, 30), c(220, 150, 40), c(170, 50, 35), c(150, 130, 40), c(210, 120, 30)};
         for (int layer = 0; layer < 3; ++layer) {
@@ -1038,7 +1040,7 @@ void paintRealm(Scene &s, int n) {
     }
     }
     // Wide skies, lakes and sands carry the colour of the air from place to place.
-    finish(s.image, s.seed, 6, 0.18, n == 3 ? 0.38 : n == 1 || n == 4 || n == 9 || n == 10 ? 0.2 : 0.0);
+    finish(s.image, s.seed, 6, 0.18, n == 3 ? 0.38 : n == 1 || n == 4 || n == 5 || n == 9 || n == 10 ? 0.2 : 0.0);
 }
 
 } // namespace paint
