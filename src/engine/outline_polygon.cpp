@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -34,6 +35,18 @@ void appendCubic(QPolygonF &polygon, QPointF p0, QPointF p1, QPointF p2, QPointF
 }
 
 constexpr int kTile = OutlineField::kTile;
+
+std::atomic<int> laneLimit{8};
+
+// The double lanes this processor has side by side.
+int availableLanes() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const int lanes = __builtin_cpu_supports("avx512f") ? 8 : __builtin_cpu_supports("avx2") ? 4 : 2;
+    return lanes;
+#else
+    return 2;
+#endif
+}
 
 // The whole number at or below v, give or take one, for a v that is a column or row or near one:
 // the spans made of it are widened to make up for that.
@@ -91,14 +104,18 @@ struct Segment {
     }
 
     // Lowers cells x0 ... x1 of rows y0 ... y1 to the squared distance of each centre, where that is
-    // nearer; the rows may be written up to the next multiple of four columns either side, which the
-    // field's padding allows. Two or four centres go through at a time without a branch: this loop
-    // is most of a thousand-piece build. Every lane does the same operations in the same order as
-    // one centre alone would, so the distances do not depend on how a row was split.
+    // nearer; the rows may be written up to the next multiple of eight columns either side, which
+    // the field's padding allows. Two, four or eight centres go through at a time without a branch:
+    // this loop is most of a thousand-piece build. Every lane does the same operations in the same
+    // order as one centre alone would, so the distances do not depend on how a row was split.
     void lower(const TiledCells &cells, int x0, int x1, int y0, int y1) const {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-        static const bool wide = __builtin_cpu_supports("avx2");
-        if (wide) {
+        const int lanes = std::min(availableLanes(), laneLimit.load(std::memory_order_relaxed));
+        if (lanes >= 8) {
+            lowerWidest(cells, x0, x1, y0, y1);
+            return;
+        }
+        if (lanes >= 4) {
             lowerWide(cells, x0, x1, y0, y1);
             return;
         }
@@ -137,6 +154,56 @@ struct Segment {
             px = _mm256_add_pd(px, _mm256_set1_pd(4.0));
         }
     }
+
+    // As lowerWide, eight columns at a time where the processor has eight double lanes. (GCC 12 takes
+    // the unset lanes its own eight-lane headers start from for values that may be used unset.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+    __attribute__((target("avx512f"))) void lowerWidest(const TiledCells &cells, int x0, int x1, int y0, int y1) const {
+        int y = y0;
+        for (; y + 3 <= y1; y += 4) lowerRowsWidest<4>(cells, x0, x1, y);
+        for (; y <= y1; ++y) lowerRowsWidest<1>(cells, x0, x1, y);
+    }
+
+    template <std::size_t count>
+    __attribute__((target("avx512f"), always_inline)) inline void lowerRowsWidest(const TiledCells &cells, int x0, int x1, int y) const {
+        std::array<float *, count> rows;
+        __m512d vpy[count];
+        __m512d valong[count];
+#pragma GCC unroll 4
+        for (std::size_t r = 0; r < count; ++r) {
+            rows[r] = cells.row(y + static_cast<int>(r), x0, x1);
+            const double py = y + static_cast<int>(r) + 0.5;
+            vpy[r] = _mm512_set1_pd(py);
+            valong[r] = _mm512_set1_pd((py - ay) * dy);
+        }
+        const __m512d vax = _mm512_set1_pd(ax);
+        const __m512d vdx = _mm512_set1_pd(dx);
+        const __m512d vay = _mm512_set1_pd(ay);
+        const __m512d vdy = _mm512_set1_pd(dy);
+        const __m512d vinverse = _mm512_set1_pd(inverseLengthSquared);
+        const __m512d zero = _mm512_setzero_pd();
+        const __m512d one = _mm512_set1_pd(1.0);
+        const int first = x0 & ~7;
+        __m512d px = _mm512_add_pd(_mm512_set1_pd(first), _mm512_set_pd(7.5, 6.5, 5.5, 4.5, 3.5, 2.5, 1.5, 0.5));
+        for (int x = first; x <= x1; x += 8) {
+#pragma GCC unroll 4
+            for (std::size_t r = 0; r < count; ++r) {
+                const __m512d projected = _mm512_mul_pd(_mm512_add_pd(_mm512_mul_pd(_mm512_sub_pd(px, vax), vdx), valong[r]), vinverse);
+                const __m512d t = _mm512_min_pd(_mm512_max_pd(projected, zero), one);
+                const __m512d ex = _mm512_sub_pd(px, _mm512_add_pd(vax, _mm512_mul_pd(t, vdx)));
+                const __m512d ey = _mm512_sub_pd(vpy[r], _mm512_add_pd(vay, _mm512_mul_pd(t, vdy)));
+                const __m256 squared = _mm512_cvtpd_ps(_mm512_add_pd(_mm512_mul_pd(ex, ex), _mm512_mul_pd(ey, ey)));
+                _mm256_storeu_ps(rows[r] + x, _mm256_min_ps(squared, _mm256_loadu_ps(rows[r] + x)));
+            }
+            px = _mm512_add_pd(px, _mm512_set1_pd(8.0));
+        }
+    }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
     // The squared distances of four centres (px - 0.5, py - 0.5), given along = (py - ay) dy.
     __attribute__((target("avx2"), always_inline)) inline __m128 squaredWide(__m256d px, __m256d vpy, __m256d valong) const {
@@ -195,6 +262,8 @@ struct Segment {
 };
 
 } // namespace
+
+void OutlineField::limitLanes(int lanes) { laneLimit.store(lanes, std::memory_order_relaxed); }
 
 QPolygonF outlinePolygon(const PieceOutline &outline, double tolerance) {
     QPolygonF polygon;

@@ -30,6 +30,10 @@ public:
 
     void measure(const QPolygonF &polygon, int width, int height, double reach);
 
+    // The most distances worked out side by side (8, 4 or 2), so that tests can hold each way the
+    // processor offers to the others; by default as many as it has.
+    static void limitLanes(int lanes);
+
     // Whether the centre of pixel (x, y) lies nearer an edge than the reach.
     [[nodiscard]] bool inReach(int y, int x) const {
         const int tile = x / kTile;

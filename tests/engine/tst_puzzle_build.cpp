@@ -4,6 +4,7 @@
 #include "platform/split_mix64.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -269,18 +270,25 @@ void PuzzleBuildTest::piecesMatchThePlainDrawing_data() {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("cols");
     QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("lanes");
     // The largest cell with its wide line, the smallest with a line of one pixel, and odd sizes
-    // between; every piece, so the board's edges and corners are among them.
-    QTest::newRow("3 x 4 at 240") << 3 << 4 << 240;
-    QTest::newRow("4 x 5 at 57") << 4 << 5 << 57;
-    QTest::newRow("5 x 3 at 91") << 5 << 3 << 91;
-    QTest::newRow("2 x 2 at 56") << 2 << 2 << 56;
+    // between; every piece, so the board's edges and corners are among them. Each with as many
+    // distances side by side as the processor takes, and with fewer, as other processors take them.
+    for (const int lanes : {8, 4, 2}) {
+        QTest::addRow("3 x 4 at 240, %d lanes", lanes) << 3 << 4 << 240 << lanes;
+        QTest::addRow("4 x 5 at 57, %d lanes", lanes) << 4 << 5 << 57 << lanes;
+        QTest::addRow("5 x 3 at 91, %d lanes", lanes) << 5 << 3 << 91 << lanes;
+        QTest::addRow("2 x 2 at 56, %d lanes", lanes) << 2 << 2 << 56 << lanes;
+    }
 }
 
 void PuzzleBuildTest::piecesMatchThePlainDrawing() {
     QFETCH(int, rows);
     QFETCH(int, cols);
     QFETCH(int, cell);
+    QFETCH(int, lanes);
+    OutlineField::limitLanes(lanes);
+    const auto allLanes = qScopeGuard([] { OutlineField::limitLanes(8); });
     SplitMix64 generator(0xC0FFEE + std::uint64_t(cell));
     const JigsawGrid grid(rows, cols, generator);
     const BuildSizes sizes = BuildSizes::forCell({rows, cols}, cell);
