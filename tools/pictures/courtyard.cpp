@@ -15,7 +15,10 @@ struct Look {
     Sky sky;
     QColor wall, trim, shadowTint, archInside, ring1, ring2, tileA, tileB, tileC, floorA, floorB, floorC, grout;
     QColor leaves, blossom, pot, water, window;
-    int floorPattern = 0;   // 0 stars, 1 terracotta, 2 marble checker, 3 mosaic rings
+    int floorPattern = 0;   // 0 stars, 1 terracotta, 2 marble checker, 3 mosaic rings, 4 a garden
+    // For the garden: half the court's width, the depth of the crossing of its paths, where the
+    // fountain stands, and of the back wall.
+    double gardenHalfWidth = 3.0, gardenCrossZ = 4.0, gardenBackZ = 7.7;
     int arches = 5;
     bool vines = true, lanterns = false, potsOnWalls = false, night = false;
     // Where the painter stands: sideways from the middle (courtyard units) and where the eye's
@@ -426,6 +429,49 @@ QColor floorColor(const Look &look, const Noise &noise, double wx, double wz, do
         if (corner < 0.2) col = (static_cast<long>(iu + iv) % 2) ? look.floorB : look.floorC;
         break;
     }
+    case 4: { // A cloister garth: a marble walk along the walls, gravel paths crossing at the
+              // fountain, and four lawns, each edged with a low clipped hedge.
+        const double half = look.gardenHalfWidth;
+        const double fromPath = std::min(std::fabs(wx) - 0.42, std::fabs(wz - look.gardenCrossZ) - 0.42);
+        const double fromWalk = std::min(half - 0.95 - std::fabs(wx), look.gardenBackZ - 0.95 - wz);
+        if (fromWalk < 0) {
+            const bool odd = (static_cast<long>(iu) + static_cast<long>(iv)) % 2 != 0;
+            col = odd ? look.floorA : look.floorB;
+            break;
+        }
+        if (fromPath < 0) {
+            // Gravel: fine stones each its own shade.
+            Rng stone(static_cast<std::uint64_t>(static_cast<long>(std::floor(wx / 0.018)) * 83492791L ^
+                                                 static_cast<long>(std::floor(wz / 0.018)) * 2971215073L));
+            // Raked into lines along the path here, trodden darker and damper there.
+            const double trodden = noise.fbm(wx * 1.3 + 40.0, wz * 1.3, 3);
+            const double raked = 0.04 * std::sin((std::fabs(wx) < 0.42 ? wx : wz) * 90.0);
+            return shade(mix(QColor(205, 185, 150), QColor(150, 130, 110), smooth(-0.2, 0.4, trodden)),
+                         0.82 + 0.3 * stone.next() + raked);
+        }
+        const double edge = std::min(fromPath, fromWalk);
+        if (edge < 0.14) {
+            // The hedge: dark, leafy, lit along its top.
+            const double leaf = noise.fbm(wx * 40.0, wz * 40.0, 3);
+            return shade(QColor(40, 85, 45), 0.85 + 0.5 * leaf + 0.25 * smooth(0.14, 0.04, edge));
+        }
+        // Lawn, mown in stripes, tufted, with daisies and worn, yellower patches.
+        const double stripe = std::fmod(std::fabs(wx) / 0.5, 2.0) < 1.0 ? 1.07 : 0.93;
+        const double tufts = 0.6 * noise.fbm(wx * 30.0, wz * 30.0, 3) + 0.5 * noise.fbm(wx * 170.0, wz * 120.0, 2);
+        const double patch = noise.fbm(wx * 1.2 + 17.0, wz * 1.2, 3);
+        // A daisy or a buttercup here and there: a round head somewhere in its cell of the lawn.
+        const double fx = std::floor(wx / 0.05), fz = std::floor(wz / 0.05);
+        Rng flower(static_cast<std::uint64_t>(static_cast<long>(fx) * 83492791L ^ static_cast<long>(fz) * 2971215073L));
+        if (flower.chance(0.05)) {
+            const double hx = (fx + 0.2 + 0.6 * flower.next()) * 0.05, hz = (fz + 0.2 + 0.6 * flower.next()) * 0.05;
+            if (std::hypot(wx - hx, wz - hz) < 0.009) return flower.chance(0.7) ? QColor(235, 235, 220) : QColor(240, 200, 70);
+        }
+        const QColor lawn = mix(mix(QColor(70, 125, 55), QColor(110, 150, 60), smooth(-0.3, 0.3, patch)), QColor(160, 150, 85),
+                                smooth(0.2, 0.5, patch));
+        // Clover grows in darker clumps.
+        const double clover = smooth(0.15, 0.35, noise.fbm(wx * 9.0 + 5.0, wz * 9.0, 3));
+        return shade(lawn, stripe * (0.95 + 0.8 * tufts) * (1 - 0.22 * clover));
+    }
     case 2: { // Marble checker with veins.
         const bool odd = (static_cast<long>(iu) + static_cast<long>(iv)) % 2 != 0;
         col = odd ? look.floorA : look.floorB;
@@ -487,7 +533,7 @@ void paintCourtyard(Scene &s, int n) {
         look.eyeX = 0.6;
         look.fountainDepth = 0.35;
         break;
-    case 3: // A cloister at dusk: golden stone, a marble floor, lit windows.
+    case 3: // A cloister at dusk: golden stone, a garden round the fountain, lit windows.
         look.sky.stops = {{0, c(40, 50, 110)}, {0.7, c(200, 120, 120)}, {1, c(250, 190, 130)}};
         look.sky.sun = {0.3, 0.5};
         look.sky.sunColor = c(255, 200, 140);
@@ -497,7 +543,7 @@ void paintCourtyard(Scene &s, int n) {
         look.floorA = c(235, 228, 215); look.floorB = c(70, 60, 60); look.floorC = c(150, 80, 60); look.grout = c(120, 110, 100);
         look.leaves = c(55, 100, 50); look.blossom = c(230, 60, 70); look.pot = c(170, 100, 70); look.water = c(90, 110, 160);
         look.window = c(255, 190, 100);
-        look.floorPattern = 2;
+        look.floorPattern = 4;
         look.arches = 6;
         look.lanterns = true;
         // From the left-hand walk, the fountain further back.
@@ -556,6 +602,9 @@ void paintCourtyard(Scene &s, int n) {
     // The back wall's top a little below the top of the picture, so some sky shows.
     sp.wallH = 1.0 + (sp.vpY - s.h * 0.12) / sp.scaleAt(sp.backZ);
 
+    look.gardenHalfWidth = sp.sideX;
+    look.gardenCrossZ = sp.nearZ + (sp.backZ - sp.nearZ) * look.fountainDepth;
+    look.gardenBackZ = sp.backZ;
     // Floor, sampled four times a pixel so the far tiles do not shimmer.
     const double tile = 0.24;
     const double shadowWidth = 1.6;
@@ -651,7 +700,7 @@ void paintCourtyard(Scene &s, int n) {
     if (look.lanterns) lanterns(s, sp, sp.nearZ + 2.2, c(255, 170, 80));
     if (look.night) lanterns(s, sp, sp.nearZ + 4.5, c(255, 120, 90));
     // Sun and shade bounce coloured light off the walls.
-    finish(s.image, s.seed, 6, 0.2, n == 4 ? 0.26 : 0.0);
+    finish(s.image, s.seed, 6, 0.2, n == 4 ? 0.26 : n == 3 ? 0.3 : 0.0);
 }
 
 } // namespace paint
