@@ -301,6 +301,15 @@ struct EdgeBlend {
 #endif
 };
 
+// The first column whose centre lies at or past a crossing at c: ceil(c - 0.5), without the library
+// call, which costs more than the rest of a short run. Crossings lie within a piece's square, far
+// inside the range of int.
+int columnAfter(double c) {
+    const double v = c - 0.5;
+    const auto whole = static_cast<int>(v); // towards zero: the ceiling already where v is negative
+    return v > whole ? whole + 1 : whole;
+}
+
 } // namespace
 
 BuildSizes BuildSizes::forCell(GridSize grid, int cell) {
@@ -389,7 +398,7 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
                 // crossing: wholly inside, the picture as it is, or wholly outside, nothing.
                 int end = x + 1;
                 const int crossingColumn = crossing != lastCrossing
-                                               ? std::clamp(static_cast<int>(std::ceil(*crossing - 0.5)), x + 1, side)
+                                               ? std::clamp(columnAfter(*crossing), x + 1, side)
                                                : side;
                 end = field.nextInReach(y, end, crossingColumn);
                 const int copyFrom = inside ? std::clamp(from, x, end) : end;
@@ -404,7 +413,7 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
             // the outline. Each pixel is a unit step across the edge: how much of it lies in the
             // shape, in the light band inside the edge and in the dark line on it.
             const int crossingColumn = crossing != lastCrossing
-                                           ? std::clamp(static_cast<int>(std::ceil(*crossing - 0.5)), x + 1, side)
+                                           ? std::clamp(columnAfter(*crossing), x + 1, side)
                                            : side;
             const int end = field.endOfReach(y, x + 1, crossingColumn);
             const float *squared = field.squaredRow(y);
