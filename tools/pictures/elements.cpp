@@ -630,9 +630,10 @@ void paintWater(Scene &s, const Water &wa) {
         const double wv2 = s.noise.fbm(x / (lw * 3.2) + 5.0, (y + lw * 0.12) / (lw * 0.55), 3);
         const double tilt = std::clamp((wv2 - wv) * 6.0, -1.0, 1.0);
         const double streak = 0.05 * s.noise.fbm(x / (500 * s.u), y / (3 * s.u + dy * 0.01), 3) + 0.12 * wa.waves * tilt;
-        r = r * (1 + streak) + 25 * wa.waves * std::max(0.0, tilt);
-        g = g * (1 + streak) + 25 * wa.waves * std::max(0.0, tilt);
-        b = b * (1 + streak) + 25 * wa.waves * std::max(0.0, tilt);
+        const double crestLight = 25 * wa.waves * std::max(0.0, tilt);
+        r = r * (1 + streak) + crestLight;
+        g = g * (1 + streak) + crestLight;
+        b = b * (1 + streak) + crestLight;
         const double bright = smooth(0.45, 0.9, (qRed(src) + qGreen(src) + qBlue(src)) / 765.0);
         const double glint = smooth(0.5, 0.7, s.noise.at(x / (26 * s.u), y / (1.6 * s.u + dy * 0.004))) * wa.sparkle * bright;
         r = lerp(r, wa.sparkleColor.red(), glint);
