@@ -355,13 +355,17 @@ void OutlineField::measure(const QPolygonF &polygon, int width, int height, doub
     }
 }
 
-int OutlineField::nextInReach(int y, int x, int end) const {
+int OutlineField::nextInReach(int y, int x, int end) const { return scanRow(y, x, end, true); }
+
+int OutlineField::endOfReach(int y, int x, int end) const { return scanRow(y, x, end, false); }
+
+int OutlineField::scanRow(int y, int x, int end, bool toReach) const {
     const float *row = squaredRow(y);
-    const std::uint64_t *marks = m_marked.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_words);
     while (x < end) {
         const int tile = x / kTile;
-        if (!(marks[tile / 64] & (std::uint64_t(1) << (tile % 64)))) {
-            // A tile no edge came near: the run goes on from the next one.
+        if (!tileMarked(y, tile)) {
+            // A tile no edge came near is out of reach from end to end.
+            if (!toReach) return x;
             x = (tile + 1) * kTile;
             continue;
         }
@@ -369,33 +373,13 @@ int OutlineField::nextInReach(int y, int x, int end) const {
 #if defined(__SSE2__)
         const __m128 threshold = _mm_set1_ps(m_limit);
         for (; x + 4 <= tileEnd; x += 4) {
-            const int below = _mm_movemask_ps(_mm_cmplt_ps(_mm_loadu_ps(row + x), threshold));
-            if (below != 0) return x + __builtin_ctz(static_cast<unsigned>(below));
+            const __m128 near = _mm_cmplt_ps(_mm_loadu_ps(row + x), threshold);
+            const int found = _mm_movemask_ps(toReach ? near : _mm_xor_ps(near, _mm_castsi128_ps(_mm_set1_epi32(-1))));
+            if (found != 0) return x + __builtin_ctz(static_cast<unsigned>(found));
         }
 #endif
         for (; x < tileEnd; ++x) {
-            if (row[x] < m_limit) return x;
-        }
-    }
-    return end;
-}
-
-int OutlineField::endOfReach(int y, int x, int end) const {
-    const float *row = squaredRow(y);
-    const std::uint64_t *marks = m_marked.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_words);
-    while (x < end) {
-        const int tile = x / kTile;
-        if (!(marks[tile / 64] & (std::uint64_t(1) << (tile % 64)))) return x;
-        const int tileEnd = std::min((tile + 1) * kTile, end);
-#if defined(__SSE2__)
-        const __m128 threshold = _mm_set1_ps(m_limit);
-        for (; x + 4 <= tileEnd; x += 4) {
-            const int beyond = _mm_movemask_ps(_mm_cmpnlt_ps(_mm_loadu_ps(row + x), threshold));
-            if (beyond != 0) return x + __builtin_ctz(static_cast<unsigned>(beyond));
-        }
-#endif
-        for (; x < tileEnd; ++x) {
-            if (!(row[x] < m_limit)) return x;
+            if ((row[x] < m_limit) == toReach) return x;
         }
     }
     return end;

@@ -35,12 +35,7 @@ public:
     static void limitLanes(int lanes);
 
     // Whether the centre of pixel (x, y) lies nearer an edge than the reach.
-    [[nodiscard]] bool inReach(int y, int x) const {
-        const int tile = x / kTile;
-        return (m_marked[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_words) + static_cast<std::size_t>(tile / 64)] &
-                (std::uint64_t(1) << (tile % 64))) != 0 &&
-               squared(y, x) < m_limit;
-    }
+    [[nodiscard]] bool inReach(int y, int x) const { return tileMarked(y, x / kTile) && squared(y, x) < m_limit; }
     // The squared distance of a pixel in reach to the nearest edge (of any other, a value no less than
     // limit(), or none at all).
     [[nodiscard]] float squared(int y, int x) const { return squaredRow(y)[x]; }
@@ -60,6 +55,14 @@ public:
     [[nodiscard]] const double *crossingsEnd(int y) const { return m_crossings.data() + m_rowStart[static_cast<std::size_t>(y) + 1]; }
 
 private:
+    // Whether an edge came near the tile of row y.
+    [[nodiscard]] bool tileMarked(int y, int tile) const {
+        return (m_marked[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_words) + static_cast<std::size_t>(tile / 64)] &
+                (std::uint64_t(1) << (tile % 64))) != 0;
+    }
+    // The first column from x on, before end, in reach (toReach) or out of it; end when there is none.
+    [[nodiscard]] int scanRow(int y, int x, int end, bool toReach) const;
+
     int m_width = 0;
     int m_height = 0;
     int m_stride = 0;
