@@ -146,7 +146,9 @@ void facade(QPainter &p, Rng &rng, QSizeF size, int arches, const Look &look, co
         // The walk behind: a door or a lit window in its back wall, and the floor.
         p.setBrush(shade(look.archInside, 0.75));
         p.drawRect(QRectF(left, H - storey * 0.12, right - left, storey * 0.12));
-        const QRectF door(left + (right - left) * 0.3, H - storey * 0.5, (right - left) * 0.4, storey * 0.38);
+        // A door keeps a door's shape however wide the arch.
+        const double doorWidth = std::min((right - left) * 0.4, storey * 0.24);
+        const QRectF door((left + right - doorWidth) / 2, H - storey * 0.5, doorWidth, storey * 0.38);
         p.setBrush(rng.chance(0.5) ? look.window : shade(look.archInside, 0.5));
         p.drawRoundedRect(door, door.width() * 0.5, door.width() * 0.5);
         if (look.gate) {
@@ -287,7 +289,7 @@ void gateFrame(QPainter &p, Rng &rng, QSizeF size, int arches, const Look &look)
     keep.addRect(QRectF(0, 0, W, H));
     p.setClipPath(keep.subtracted(opening));
     p.setPen(Qt::NoPen);
-    const QRectF panel(W / 2 - radius * 1.45, spring - radius * 1.45, radius * 2.9, radius * 1.55);
+    const QRectF panel(W / 2 - radius * 1.25, spring - radius * 1.45, radius * 2.5, radius * 1.55);
     p.setBrush(shade(look.trim, 0.8));
     p.drawRect(panel.adjusted(-radius * 0.06, -radius * 0.06, radius * 0.06, 0));
     const double tile = radius * 0.16;
@@ -738,7 +740,7 @@ void archFrame(Scene &s, const Look &look) {
         if (d < band) {
             // The moulding: a lit round edge and a dark groove behind it.
             col = shade(look.trim, d < band * 0.55 ? 1.1 + 0.5 * (1 - d / (band * 0.55)) : 0.55);
-        } else if (d < ring && y < spring + band) {
+        } else if (d < ring && y < spring) {
             // The voussoirs, two colours in turn round the arch.
             const double angle = std::atan2(spring - y, (x - cx) * rise / half);
             const bool odd = static_cast<int>(std::floor(angle / 0.11)) % 2 != 0;
@@ -756,11 +758,11 @@ void archFrame(Scene &s, const Look &look) {
             else if (star < 0.31 || square > 0.47) col = look.tileB;
             else col = odd ? look.tileC : look.tileA;
             col = shade(col, 0.9 + 0.2 * glaze.next());
-        } else if (const double m = std::min(std::hypot(x - s.w * 0.1, y - s.h * 0.13), std::hypot(x - s.w * 0.9, y - s.h * 0.13));
-                   m < s.h * 0.085) {
+        } else if (const double m = std::min(std::hypot(x - s.w * 0.075, y - s.h * 0.1), std::hypot(x - s.w * 0.925, y - s.h * 0.1));
+                   m < s.h * 0.075) {
             // A medallion in each spandrel: an eight-pointed star in rings of colour.
-            const double angle = std::atan2(y - s.h * 0.13, x - (x < cx ? s.w * 0.1 : s.w * 0.9));
-            const double point = m / (s.h * 0.085) * (1 + 0.18 * std::cos(angle * 8));
+            const double angle = std::atan2(y - s.h * 0.1, x - (x < cx ? s.w * 0.075 : s.w * 0.925));
+            const double point = m / (s.h * 0.075) * (1 + 0.18 * std::cos(angle * 8));
             if (point < 0.35) col = look.tileC;
             else if (point < 0.5) col = look.tileB;
             else if (point < 0.8) col = static_cast<int>(std::floor((angle + 3.1416) * 16 / 6.2832)) % 2 ? look.tileA : look.floorC;
@@ -909,14 +911,21 @@ QPolygonF corners(QSizeF size) {
 
 // A pot hung on a whitewashed wall or set on a step: mostly blue, a few of other colours, with
 // geraniums, a trailing ivy or a fern, and its shadow on the wall behind it.
-void patioPot(QPainter &p, Rng &rng, QPointF at, double size, const Look &look, bool shadow) {
+void patioPot(QPainter &p, Rng &rng, QPointF at, double size, const Look &look, bool shadow, bool trailing = true) {
     p.setPen(Qt::NoPen);
     static const QColor others[] = {QColor(40, 140, 90), QColor(235, 190, 50), QColor(190, 95, 55), QColor(245, 245, 240)};
     const QColor pot = rng.chance(0.68) ? jitter(look.pot, rng, 0.08) : jitter(others[rng.below(4)], rng, 0.06);
-    const int plant = rng.below(10); // 0-5 geraniums, 6-7 ivy, 8 a fern, 9 a spiky aloe
+    int plant = rng.below(10); // 0-5 geraniums, 6-7 ivy, 8 a fern, 9 a spiky aloe
+    if (!trailing && plant >= 6 && plant <= 7) plant = 8; // nothing trails from a pot on the ground
     if (shadow) {
-        p.setBrush(QColor(60, 70, 110, 55));
-        p.drawEllipse(at + QPointF(-size * 0.35, size * 0.45), size * 0.6, size * 0.7);
+        // Its shadow on the wall, soft at the edge, down and to the left of it.
+        const QPointF centre = at + QPointF(-size * 0.25, size * 0.3);
+        QRadialGradient soft(centre, size * 0.75);
+        soft.setColorAt(0, QColor(60, 70, 110, 70));
+        soft.setColorAt(0.6, QColor(60, 70, 110, 45));
+        soft.setColorAt(1, QColor(60, 70, 110, 0));
+        p.setBrush(soft);
+        p.drawEllipse(centre, size * 0.75, size * 0.75);
     }
     QPainterPath body;
     body.moveTo(at + QPointF(-size * 0.5, -size * 0.5));
@@ -1217,25 +1226,36 @@ void paintPotPatio(Scene &s, const Look &look) {
     p.drawEllipse(QRectF(basin.left(), basin.top(), basin.width(), tile * 1.2));
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < 6; ++k) {
-        p.setPen(QPen(withAlpha(c(235, 245, 255), rng.range(0.4, 0.8)), rng.range(3, 6) * sz, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(withAlpha(c(235, 245, 255), rng.range(0.5, 0.85)), rng.range(6, 11) * sz, Qt::SolidLine, Qt::RoundCap));
         QPainterPath fall;
         fall.moveTo(spout + QPointF(rng.range(-0.1, 0.1) * tile, tile * 0.2));
         fall.quadTo(spout + QPointF(rng.range(-0.2, 0.2) * tile, tile * 1.5), QPointF(spout.x() + rng.range(-0.3, 0.3) * tile, basin.top() + tile * 0.6));
         p.drawPath(fall);
     }
     p.setPen(Qt::NoPen);
+    // A half-round stone basin, fluted, under its rim.
     QPainterPath bowl;
     bowl.moveTo(basin.left(), basin.top() + tile * 0.6);
-    for (int k = 0; k <= 8; ++k) {
-        const double x = basin.left() + basin.width() * k / 8;
-        bowl.quadTo(QPointF(x - basin.width() / 16, basin.bottom() + tile * 0.2), QPointF(x, basin.top() + tile * 0.6));
-    }
+    bowl.cubicTo(QPointF(basin.left() + tile * 0.3, basin.bottom()), QPointF(basin.right() - tile * 0.3, basin.bottom()),
+                 QPointF(basin.right(), basin.top() + tile * 0.6));
+    bowl.closeSubpath();
     QLinearGradient stoneLight(basin.left(), 0, basin.right(), 0);
     stoneLight.setColorAt(0, shade(look.trim, 0.7));
     stoneLight.setColorAt(0.7, shade(look.trim, 1.1));
     stoneLight.setColorAt(1, shade(look.trim, 0.85));
     p.setBrush(stoneLight);
     p.drawPath(bowl);
+    p.save();
+    p.setClipPath(bowl);
+    p.setPen(QPen(shade(look.trim, 0.6), tile * 0.06));
+    for (int k = 1; k < 12; ++k) {
+        const double x = basin.left() + basin.width() * k / 12;
+        p.drawLine(QPointF(x, basin.top() + tile * 0.8), QPointF(basin.center().x() + (x - basin.center().x()) * 0.55, basin.bottom()));
+    }
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade(look.trim, 1.15));
+    p.drawRect(QRectF(basin.left() - tile * 0.1, basin.top() + tile * 0.5, basin.width() + tile * 0.2, tile * 0.2));
 
     // A bougainvillea climbs from the floor in the right-hand corner and spreads under the eaves.
     {
@@ -1319,7 +1339,7 @@ void paintPotPatio(Scene &s, const Look &look) {
     }
     // Big pots of flowers on the floor in the corners.
     for (const QPointF at : {QPointF(0.1 * s.w, 0.93 * s.h), QPointF(0.9 * s.w, 0.9 * s.h), QPointF(0.66 * s.w, 0.84 * s.h)})
-        patioPot(p, rng, at, 0.06 * s.h * (at.y() / s.h), look, false);
+        patioPot(p, rng, at, 0.06 * s.h * (at.y() / s.h), look, false, false);
     p.end();
 
     // The upper left of the wall lies in the shadow of the house across the patio.
@@ -1391,7 +1411,8 @@ void paintLoggia(Scene &s, Look look) {
     eachPixel(s.image, static_cast<int>(sp.vpY) + 1, s.image.height(), [&](int x, int y, QRgb &px) {
         double r = 0, g = 0, b = 0;
         const double z0 = sp.f / (y + 0.5 - sp.vpY), wx0 = (x + 0.5 - sp.vpX) * z0 / sp.f;
-        if (wx0 < left - 0.05 || z0 > endZ + 0.2) return;
+        // Beyond the end of the walk its end wall stands; the court runs on to its own end wall.
+        if (wx0 < left - 0.05 || (z0 > endZ + 0.2 && wx0 < right) || z0 > 16.2) return;
         for (int k = 0; k < 4; ++k) {
             const double sx = x + 0.25 + 0.5 * (k % 2), sy = y + 0.25 + 0.5 * (k / 2);
             const double z = sp.f / (sy - sp.vpY), wx = (sx - sp.vpX) * z / sp.f;
@@ -1465,7 +1486,7 @@ void paintLoggia(Scene &s, Look look) {
             QPainterPath along;
             along.moveTo(flatX(mid + half * 1.05), flatY(spring + 0.1));
             along.quadTo(flatX(mid), flatY(spring + half * 1.5), flatX(mid - half * rng.range(0.2, 1.0)), flatY(spring + half * 0.6));
-            vineOver(p, rng, along, 0.09 * pxPerUnit, vine, 160);
+            vineOver(p, rng, along, 0.065 * pxPerUnit, vine, 240);
         }
         p.resetTransform();
     }
@@ -1643,7 +1664,7 @@ void paintLoggia(Scene &s, Look look) {
     near.setRenderHint(QPainter::Antialiasing);
     for (double z = endZ - 0.6; z > 1.7; z -= rng.range(0.9, 1.4)) plantPot(near, rng, sp.project(left + 0.3, 0, z), 0.5 * sp.scaleAt(z), look, rng.below(3));
     for (double z = 9.1; z > 1.2; z -= 2.6) {
-        const QPointF hook = sp.project(0.05, roof, z), lamp = sp.project(0.05, 2.05, z);
+        const QPointF hook = sp.project(0.4, roof, z), lamp = sp.project(0.4, 2.05, z);
         near.setPen(QPen(c(40, 30, 25), std::max(1.0, 0.012 * sp.scaleAt(z))));
         near.drawLine(hook, lamp);
         near.setPen(Qt::NoPen);
