@@ -14,6 +14,12 @@ namespace {
 
 QColor c(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
 
+// A random source of its own for cell (i, j) of a grid laid over a surface (a tile, a pebble, a
+// brick), the same every time; i and j are whole numbers.
+Rng cellRng(double i, double j, long a = 73856093L, long b = 19349663L) {
+    return Rng(static_cast<std::uint64_t>(static_cast<long>(i) * a ^ static_cast<long>(j) * b));
+}
+
 struct Look {
     Sky sky;
     QColor wall, trim, shadowTint, archInside, ring1, ring2, tileA, tileB, tileC, floorA, floorB, floorC, grout;
@@ -751,7 +757,7 @@ void archFrame(Scene &s, const Look &look) {
             const double fu = u - iu - 0.5, fv = v - iv - 0.5;
             const double square = std::max(std::fabs(fu), std::fabs(fv)), diamond = (std::fabs(fu) + std::fabs(fv)) / std::sqrt(2.0);
             const double star = std::min(square, diamond);
-            Rng glaze(static_cast<std::uint64_t>(static_cast<long>(iu) * 73856093L ^ static_cast<long>(iv) * 19349663L));
+            Rng glaze = cellRng(iu, iv);
             const bool odd = (static_cast<long>(iu + iv) % 2) != 0;
             if (y < dadoTop + band * 1.2) col = shade(look.trim, 0.8);
             else if (star < 0.27) col = odd ? look.tileA : look.floorC;
@@ -804,7 +810,7 @@ QColor floorColor(const Look &look, const Noise &noise, double wx, double wz, do
     const double u = wx / tile, v = wz / tile;
     const double iu = std::floor(u), iv = std::floor(v);
     const double fu = u - iu, fv = v - iv;
-    Rng cell(static_cast<std::uint64_t>(static_cast<long>(iu) * 73856093L ^ static_cast<long>(iv) * 19349663L));
+    Rng cell = cellRng(iu, iv);
     const double tone = 1 + (cell.next() - 0.5) * 0.16;
     if (const double inside = poolInside(look, wx, wz); inside > -0.14) {
         if (inside > 0) return shade(look.water, 0.6);
@@ -847,8 +853,7 @@ QColor floorColor(const Look &look, const Noise &noise, double wx, double wz, do
         }
         if (fromPath < 0) {
             // Gravel: fine stones each its own shade.
-            Rng stone(static_cast<std::uint64_t>(static_cast<long>(std::floor(wx / 0.018)) * 83492791L ^
-                                                 static_cast<long>(std::floor(wz / 0.018)) * 2971215073L));
+            Rng stone = cellRng(std::floor(wx / 0.018), std::floor(wz / 0.018), 83492791L, 2971215073L);
             // Raked into lines along the path here, trodden darker and damper there.
             const double trodden = noise.fbm(wx * 1.3 + 40.0, wz * 1.3, 3);
             const double raked = 0.04 * std::sin((std::fabs(wx) < 0.42 ? wx : wz) * 90.0);
@@ -867,7 +872,7 @@ QColor floorColor(const Look &look, const Noise &noise, double wx, double wz, do
         const double patch = noise.fbm(wx * 1.2 + 17.0, wz * 1.2, 3);
         // A daisy or a buttercup here and there: a round head somewhere in its cell of the lawn.
         const double fx = std::floor(wx / 0.05), fz = std::floor(wz / 0.05);
-        Rng flower(static_cast<std::uint64_t>(static_cast<long>(fx) * 83492791L ^ static_cast<long>(fz) * 2971215073L));
+        Rng flower = cellRng(fx, fz, 83492791L, 2971215073L);
         if (flower.chance(0.05)) {
             const double hx = (fx + 0.2 + 0.6 * flower.next()) * 0.05, hz = (fz + 0.2 + 0.6 * flower.next()) * 0.05;
             if (std::hypot(wx - hx, wz - hz) < 0.009) return flower.chance(0.7) ? QColor(235, 235, 220) : QColor(240, 200, 70);
@@ -889,7 +894,7 @@ QColor floorColor(const Look &look, const Noise &noise, double wx, double wz, do
         const double r = std::hypot(wx * 1.0, (wz - 4.0) * 1.0);
         const int ring = static_cast<int>(r / (tile * 0.45));
         // Small square tesserae, each its own shade.
-        Rng tessera(static_cast<std::uint64_t>(static_cast<long>(std::floor(wx / 0.05)) * 83492791L ^ static_cast<long>(std::floor(wz / 0.05)) * 2971215073L));
+        Rng tessera = cellRng(std::floor(wx / 0.05), std::floor(wz / 0.05), 83492791L, 2971215073L);
         const double t2 = 1 + (tessera.next() - 0.5) * 0.2;
         col = ring % 3 == 0 ? look.floorA : (ring % 3 == 1 ? look.floorB : look.floorC);
         const double a = std::atan2(wz - 4.0, wx);
@@ -1046,7 +1051,7 @@ void paintPotPatio(Scene &s, const Look &look) {
             bool found = false;
             for (int di = -1; di <= 1 && !found; ++di)
                 for (int dj = -1; dj <= 1 && !found; ++dj) {
-                    Rng pebble(static_cast<std::uint64_t>(static_cast<long>(ci + di) * 73856093L ^ static_cast<long>(cj + dj) * 19349663L));
+                    Rng pebble = cellRng(ci + di, cj + dj);
                     const double px0 = (ci + di + 0.5 + 0.3 * (pebble.next() - 0.5)) * cell, pz0 = (cj + dj + 0.5 + 0.3 * (pebble.next() - 0.5)) * cell;
                     const double a = pebble.next() * 3.1416, len = cell * (0.5 + 0.25 * pebble.next()), wid = cell * 0.36;
                     const double du = (wx - px0) * std::cos(a) + (z - pz0) * std::sin(a), dv = -(wx - px0) * std::sin(a) + (z - pz0) * std::cos(a);
@@ -1095,7 +1100,7 @@ void paintPotPatio(Scene &s, const Look &look) {
             if (flake > 0.36) {
                 const double row = std::floor(wy / 38.0), brickX = (wx + (static_cast<long>(row) % 2) * 40.0) / 80.0;
                 const bool joint = wy - row * 38.0 < 6 || brickX - std::floor(brickX) < 0.07;
-                Rng brick(static_cast<std::uint64_t>(static_cast<long>(row) * 7919L ^ static_cast<long>(std::floor(brickX)) * 104729L));
+                Rng brick = cellRng(row, std::floor(brickX), 7919L, 104729L);
                 const QColor under = joint ? QColor(190, 180, 160) : shade(QColor(175, 110, 80), 0.8 + 0.35 * brick.next());
                 px = rgbOf(under.red() * k, under.green() * k, under.blue() * k);
                 return;
@@ -1624,7 +1629,7 @@ void paintLoggia(Scene &s, Look look) {
                 } else {
                     // Boards laid across the beams, each its own tone, with a dark joint.
                     const double board = std::floor(wx / 0.16);
-                    Rng plank(static_cast<std::uint64_t>(static_cast<long>(board) * 104729L ^ static_cast<long>(beam) * 7919L));
+                    Rng plank = cellRng(board, beam, 104729L, 7919L);
                     k = 1.0 + 0.4 * (plank.next() - 0.5) + 0.15 * s.noise.fbm(wx * 40.0, z * 3.0, 2);
                     if (wx / 0.16 - board < 0.06) k *= 0.6;
                     col = mix(col, c(150, 110, 75), 0.4);

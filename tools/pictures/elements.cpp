@@ -45,12 +45,15 @@ void paintSky(Scene &s, const Sky &sky) {
         r += (255 - r) * halo * sky.sunColor.redF();
         g += (255 - g) * halo * sky.sunColor.greenF();
         b += (255 - b) * halo * sky.sunColor.blueF();
-        if (sr > 0) {
-            const double disc = smooth(sr + 2 * s.u, sr - 2 * s.u, d * s.h);
-            r = lerp(r, sky.sunColor.red(), disc);
-            g = lerp(g, sky.sunColor.green(), disc);
-            b = lerp(b, sky.sunColor.blue(), disc);
-        }
+        // Lays a colour over the sky at the given opacity.
+        const auto over = [&](const QColor &color, double amount) {
+            r = lerp(r, color.red(), amount);
+            g = lerp(g, color.green(), amount);
+            b = lerp(b, color.blue(), amount);
+        };
+        if (sr > 0) over(sky.sunColor, smooth(sr + 2 * s.u, sr - 2 * s.u, d * s.h));
+        // How much a cloud near the sun is seen against its light.
+        const double against = sky.sunGlow * std::exp(-d * 3.5);
         // Clouds: a stretched shape with billows inside it. Each point is lit by how much cloud lies
         // between it and the sun (a few steps towards the light), so a cloud has a bright rim, a body
         // and a shadowed belly.
@@ -76,15 +79,10 @@ void paintSky(Scene &s, const Sky &sky) {
                 lit = clamp01(lit - 0.12 * smooth(sky.cloudTop, cloudBottom, fy));
                 // Near the sun a cloud is seen against the light: a bright silver rim round a body
                 // darker than the glow behind it.
-                const double against = sky.sunGlow * std::exp(-d * 3.5);
                 lit = lerp(lit, 1.0 - 0.9 * smooth(0.0, 0.22, n - th), std::min(1.0, against * 1.6));
                 // Small billows over the whole body, so a sunlit heap is not one white.
                 lit = clamp01(lit + 0.2 * s.noise.fbm(x / (cu * 0.05) + 3.0, y / (cu * 0.045) + 8.0, 3));
-                const QColor cloud = mix(sky.cloudShadow, sky.cloudLight, lit);
-                const double a = std::min(1.0, density * 1.1);
-                r = lerp(r, cloud.red(), a);
-                g = lerp(g, cloud.green(), a);
-                b = lerp(b, cloud.blue(), a);
+                over(mix(sky.cloudShadow, sky.cloudLight, lit), std::min(1.0, density * 1.1));
             }
         }
         // Fields of small rounded cloudlets in rows, in patches that thin out towards the horizon, each
@@ -126,12 +124,8 @@ void paintSky(Scene &s, const Sky &sky) {
                     ox /= std::max(cover, 1e-6);
                     oy /= std::max(cover, 1e-6);
                     double lit = clamp01(0.5 - 0.6 * (ox * lightX + oy * lightY) + 0.3 * std::exp(-d * 4));
-                    lit = lerp(lit, 1.0 - 0.8 * smooth(0.4, 1.0, cover + ragged), std::min(1.0, sky.sunGlow * std::exp(-d * 3.5) * 1.6));
-                    const QColor cloud = mix(sky.cloudShadow, sky.cloudLight, lit);
-                    const double a = std::min(1.0, puff * patch * 1.05);
-                    r = lerp(r, cloud.red(), a);
-                    g = lerp(g, cloud.green(), a);
-                    b = lerp(b, cloud.blue(), a);
+                    lit = lerp(lit, 1.0 - 0.8 * smooth(0.4, 1.0, cover + ragged), std::min(1.0, against * 1.6));
+                    over(mix(sky.cloudShadow, sky.cloudLight, lit), std::min(1.0, puff * patch * 1.05));
                 }
             }
         }
@@ -140,10 +134,7 @@ void paintSky(Scene &s, const Sky &sky) {
             const double n = s.noise.fbm(x / (cu * 6.0) + 31.0, y / (cu * 0.35), 5);
             const double fine = 0.6 + 0.4 * s.noise.fbm(x / (cu * 0.9) + 7.0, y / (cu * 0.06), 3);
             const double wisp = smooth(0.05, 0.45, n) * fine * sky.wisps * smooth(sky.horizon, sky.horizon * 0.6, fy);
-            const QColor tone = mix(sky.cloudShadow, sky.cloudLight, clamp01(0.6 + 0.4 * std::exp(-d * 3)));
-            r = lerp(r, tone.red(), wisp * 0.6);
-            g = lerp(g, tone.green(), wisp * 0.6);
-            b = lerp(b, tone.blue(), wisp * 0.6);
+            over(mix(sky.cloudShadow, sky.cloudLight, clamp01(0.6 + 0.4 * std::exp(-d * 3))), wisp * 0.6);
         }
         p = rgbOf(r, g, b);
     });
