@@ -697,8 +697,26 @@ void paintRealm(Scene &s, int n) {
                     if (q.y() < s.h * 0.515) continue;
                     const double size = lerp(1.5, 40, t) * s.u;
                     p->setPen(Qt::NoPen);
-                    p->setBrush(jitter(mix(c(120, 90, 170), c(175, 140, 215), rng.next()), rng, 0.05));
-                    p->drawEllipse(q + QPointF(rng.range(-1, 1) * size * 2.2, rng.range(-0.3, 0.3) * size), size, size * 0.7);
+                    const QColor flower = jitter(mix(c(120, 90, 170), c(175, 140, 215), rng.next()), rng, 0.05);
+                    const QPointF at = q + QPointF(rng.range(-1, 1) * size * 2.2, rng.range(-0.3, 0.3) * size);
+                    if (size < 9 * s.u) {
+                        p->setBrush(flower);
+                        p->drawEllipse(at, size, size * 0.7);
+                        continue;
+                    }
+                    // Near by, a bush shows as what it is: grey-green leaves and a fan of flower
+                    // spikes, each a thin stalk and a purple head.
+                    p->setBrush(jitter(c(100, 112, 82), rng, 0.08));
+                    p->drawEllipse(at + QPointF(0, size * 0.3), size * 1.1, size * 0.5);
+                    for (int spike = 0; spike < 6; ++spike) {
+                        const QPointF foot = at + QPointF(rng.range(-0.8, 0.8) * size, size * 0.25);
+                        const QPointF tip = foot + QPointF(rng.range(-0.4, 0.4) * size, -size * rng.range(0.8, 1.4));
+                        p->setPen(QPen(c(105, 118, 78), std::max(1.0, size * 0.05)));
+                        p->drawLine(foot, tip);
+                        p->setPen(Qt::NoPen);
+                        p->setBrush(shade(flower, rng.range(0.82, 1.18)));
+                        p->drawEllipse(tip, size * 0.13, size * 0.34);
+                    }
                 }
             }
         }

@@ -50,10 +50,25 @@ void stoneLantern(QPainter &p, QPainter &glowPainter, QPointF base, double size,
     const QRectF box(base.x() - size * 0.22, base.y() - size * 0.98, size * 0.44, size * 0.3);
     block(box);
     const QRectF window(box.left() + box.width() * 0.25, box.top() + box.height() * 0.18, box.width() * 0.5, box.height() * 0.6);
-    p.setBrush(fire);
+    // The fire: brightest at the flame, dimmer towards the frame, seen through a wooden lattice.
+    QRadialGradient flame(window.center() + QPointF(0, window.height() * 0.15), window.width() * 0.75);
+    flame.setColorAt(0, shade(fire, 1.35));
+    flame.setColorAt(0.5, fire);
+    flame.setColorAt(1, shade(fire, 0.7));
+    p.setBrush(flame);
     p.drawRect(window);
+    QPainterPath tongue;
+    const QPointF wick(window.center().x(), window.bottom() - window.height() * 0.15);
+    tongue.moveTo(wick);
+    tongue.quadTo(wick + QPointF(-window.width() * 0.16, -window.height() * 0.25), wick + QPointF(0, -window.height() * 0.55));
+    tongue.quadTo(wick + QPointF(window.width() * 0.16, -window.height() * 0.25), wick);
+    p.setBrush(QColor(255, 250, 220));
+    p.drawPath(tongue);
+    p.setBrush(shade(stone, 0.45));
+    for (double k : {1.0 / 3, 2.0 / 3}) p.drawRect(QRectF(window.left() + window.width() * k - size * 0.008, window.top(), size * 0.016, window.height()));
+    p.drawRect(QRectF(window.left(), window.center().y() - size * 0.006, window.width(), size * 0.012));
     glowPainter.setPen(Qt::NoPen);
-    glowPainter.setBrush(fire);
+    glowPainter.setBrush(withAlpha(fire, 0.2));
     glowPainter.drawRect(window.adjusted(-size * 0.02, -size * 0.02, size * 0.02, size * 0.02));
     QPainterPath roof;
     roof.moveTo(base.x() - size * 0.55, box.top() + size * 0.02);
@@ -72,6 +87,17 @@ void stoneLantern(QPainter &p, QPainter &glowPainter, QPointF base, double size,
     p.drawPath(cap);
     p.drawEllipse(QPointF(base.x(), box.top() - size * 0.3), size * 0.07, size * 0.06);
     p.drawEllipse(QRectF(base.x() - size * 0.36, base.y() - size * 0.16, size * 0.72, size * 0.07));
+    // Weathered stone: pits, lichen and frost on the post and the firebox.
+    Rng weather(static_cast<std::uint64_t>(static_cast<long>(base.x()) * 73856093L ^ static_cast<long>(base.y()) * 19349663L));
+    for (int k = 0; k < 40; ++k) {
+        const bool onBox = k % 2 == 0;
+        const QRectF on = onBox ? box : QRectF(base.x() - size * 0.1, base.y() - size * 0.6, size * 0.2, size * 0.5);
+        const QPointF at(on.left() + weather.next() * on.width(), on.top() + weather.next() * on.height());
+        if (onBox && window.contains(at)) continue;
+        const double r = size * weather.range(0.006, 0.018);
+        p.setBrush(weather.chance(0.5) ? withAlpha(shade(stone, 0.6), 0.6) : withAlpha(weather.chance(0.5) ? QColor(150, 160, 110) : snow, 0.5));
+        p.drawEllipse(at, r, r * 0.8);
+    }
 }
 
 void bridge(QPainter &p, QPointF centre, double span, const QColor &wood, const QColor &snow) {
