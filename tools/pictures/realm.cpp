@@ -219,18 +219,66 @@ void lighthouse(QPainter &p, QPointF base, double height, const QColor &stripe) 
         p.setBrush(sg);
         p.drawRect(QRectF(base.x() - bw, base.y() - height * (0.12 + i * 0.22), bw * 2, height * 0.1));
     }
+    // Courses of the masonry, a window slit on each stage, the door at the foot.
+    p.setPen(QPen(QColor(90, 85, 100, 60), std::max(1.0, height * 0.002)));
+    for (double y = base.y() - height * 0.03; y > base.y() - height; y -= height * 0.03) {
+        const double half = lerp(bw, tw, (base.y() - y) / height) / 2;
+        p.drawLine(QPointF(base.x() - half, y), QPointF(base.x() + half, y));
+    }
+    p.setPen(Qt::NoPen);
     p.setClipping(false);
+    for (int i = 0; i < 4; ++i) {
+        const double y = base.y() - height * (0.28 + i * 0.2);
+        p.setBrush(QColor(40, 35, 50));
+        p.drawRoundedRect(QRectF(base.x() - tw * 0.08, y - height * 0.035, tw * 0.16, height * 0.05), tw * 0.06, tw * 0.06);
+        if (i == 1) {
+            p.setBrush(QColor(255, 210, 130));
+            p.drawRoundedRect(QRectF(base.x() - tw * 0.05, y - height * 0.03, tw * 0.1, height * 0.04), tw * 0.04, tw * 0.04);
+        }
+    }
+    p.setBrush(QColor(60, 45, 45));
+    p.drawRoundedRect(QRectF(base.x() - bw * 0.12, base.y() - height * 0.075, bw * 0.24, height * 0.075), bw * 0.1, bw * 0.1);
+    // The gallery: a walkway on brackets with a railing round it.
     p.setBrush(QColor(50, 45, 50));
     p.drawRect(QRectF(base.x() - tw * 0.8, base.y() - height - tw * 0.15, tw * 1.6, tw * 0.15));
-    p.setBrush(QColor(255, 240, 180));
-    p.drawRect(QRectF(base.x() - tw * 0.45, base.y() - height - tw * 0.85, tw * 0.9, tw * 0.7));
+    for (int k = 0; k < 5; ++k) {
+        QPolygonF bracket;
+        const double x = base.x() - tw * 0.6 + k * tw * 0.3;
+        bracket << QPointF(x - tw * 0.05, base.y() - height) << QPointF(x + tw * 0.05, base.y() - height) << QPointF(x, base.y() - height + tw * 0.3);
+        p.drawPolygon(bracket);
+    }
+    // The lantern room: the lamp's glow behind glazing bars, under a domed roof.
+    const QRectF room(base.x() - tw * 0.45, base.y() - height - tw * 0.85, tw * 0.9, tw * 0.7);
+    QRadialGradient lamp(room.center(), room.width() * 0.7);
+    lamp.setColorAt(0, QColor(255, 255, 235));
+    lamp.setColorAt(0.5, QColor(255, 235, 160));
+    lamp.setColorAt(1, QColor(230, 180, 90));
+    p.setBrush(lamp);
+    p.drawRect(room);
+    p.setBrush(QColor(50, 45, 50));
+    for (int k = 1; k < 4; ++k) p.drawRect(QRectF(room.left() + room.width() * k / 4 - tw * 0.015, room.top(), tw * 0.03, room.height()));
+    p.drawRect(QRectF(room.left(), room.center().y() - tw * 0.012, room.width(), tw * 0.024));
+    p.setPen(QPen(QColor(40, 35, 40), std::max(1.0, tw * 0.025)));
+    p.drawLine(QPointF(base.x() - tw * 0.8, base.y() - height - tw * 0.4), QPointF(base.x() + tw * 0.8, base.y() - height - tw * 0.4));
+    for (int k = 0; k <= 8; ++k) {
+        const double x = base.x() - tw * 0.8 + k * tw * 0.2;
+        p.drawLine(QPointF(x, base.y() - height - tw * 0.4), QPointF(x, base.y() - height - tw * 0.15));
+    }
+    p.setPen(Qt::NoPen);
     QPainterPath cap;
     cap.moveTo(base.x() - tw * 0.65, base.y() - height - tw * 0.85);
-    cap.lineTo(base.x(), base.y() - height - tw * 1.5);
-    cap.lineTo(base.x() + tw * 0.65, base.y() - height - tw * 0.85);
+    cap.quadTo(base.x() - tw * 0.5, base.y() - height - tw * 1.4, base.x(), base.y() - height - tw * 1.5);
+    cap.quadTo(base.x() + tw * 0.5, base.y() - height - tw * 1.4, base.x() + tw * 0.65, base.y() - height - tw * 0.85);
     cap.closeSubpath();
-    p.setBrush(shade(stripe, 0.7));
+    QLinearGradient roof(base.x() - tw * 0.65, 0, base.x() + tw * 0.65, 0);
+    roof.setColorAt(0, shade(stripe, 0.55));
+    roof.setColorAt(0.4, shade(stripe, 0.95));
+    roof.setColorAt(1, shade(stripe, 0.45));
+    p.setBrush(roof);
     p.drawPath(cap);
+    p.setBrush(QColor(50, 45, 50));
+    p.drawEllipse(QPointF(base.x(), base.y() - height - tw * 1.56), tw * 0.1, tw * 0.1);
+    p.drawRect(QRectF(base.x() - tw * 0.015, base.y() - height - tw * 1.95, tw * 0.03, tw * 0.4));
 }
 
 void palace(QPainter &p, Rng &rng, QPointF base, double scale, const QColor &wall, const QColor &dome) {
@@ -755,6 +803,7 @@ void paintRealm(Scene &s, int n) {
         paintWater(s, {0.55, 1.0, c(40, 50, 100), 0.3, 1.6, 0.9, c(255, 240, 220)});
         // Cliffs: a ridge only on the left part, falling steeply to the sea.
         Ridge cliff{0.52, 0.12, 2.0, 6, 0.5, c(120, 95, 90), c(80, 60, 70), c(110, 90, 130), 0.1, 0.3, 0.5, 1, {}, 0, 4};
+        QPointF lamp; // the light in the lantern room, where the beam starts
         {
             QImage saved = s.image.copy();
             const auto crest = paintRidge(s, cliff);
@@ -792,6 +841,8 @@ void paintRealm(Scene &s, int n) {
             }
             auto p = painter();
             lighthouse(*p, QPointF(s.w * 0.22, crest[xAt(0.22)] + 10 * s.u), 520 * s.u, c(200, 50, 50));
+            // The lantern room is half a tenth of the height tall, above the tower's top.
+            lamp = QPointF(s.w * 0.22, crest[xAt(0.22)] + 10 * s.u - 520 * s.u - 0.5 * 52 * s.u);
             cottage(*p, s.rng, QPointF(s.w * 0.3, crest[xAt(0.3)] + 10 * s.u), 70 * s.u, c(220, 210, 200), c(90, 60, 70), c(255, 210, 140));
         }
         {
@@ -799,7 +850,6 @@ void paintRealm(Scene &s, int n) {
             QPainter p(&beam);
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
-            const QPointF lamp(s.w * 0.22, s.h * 0.52 - 560 * s.u);
             QLinearGradient g(lamp, lamp + QPointF(s.w * 0.5, 0));
             g.setColorAt(0, QColor(255, 240, 190, 140));
             g.setColorAt(1, QColor(255, 240, 190, 0));
