@@ -878,6 +878,26 @@ void paintRealm(Scene &s, int n) {
                 p->drawLine(QPointF(x, y), QPointF(x + len, y + rng.range(-2, 2) * s.u));
             }
         }
+        {
+            // The moon's path on the sea: glints on the wavelets in a column under it, narrow at the
+            // horizon and spreading towards the shore.
+            QImage glitter = transparentLayer(s.image.size());
+            QPainter g(&glitter);
+            g.setRenderHint(QPainter::Antialiasing);
+            g.setPen(Qt::NoPen);
+            Rng rng = s.rng.fork();
+            const double moonX = s.w * 0.75;
+            for (int i = 0; i < 2600; ++i) {
+                const double t = std::pow(rng.next(), 1.3);
+                const double y = lerp(s.h * 0.556, s.h, t), spread = lerp(22, 240, t) * s.u;
+                const double off = rng.gauss() * spread, x = moonX + off;
+                const double len = lerp(6, 70, t) * s.u * rng.range(0.5, 1.5), thick = lerp(1.2, 5, t) * s.u;
+                g.setBrush(withAlpha(c(255, 246, 225), rng.range(0.25, 0.8) * std::exp(-0.5 * (off / spread) * (off / spread))));
+                g.drawRoundedRect(QRectF(x - len / 2, y - thick / 2, len, thick), thick / 2, thick / 2);
+            }
+            g.end();
+            glow(s.image, glitter, s.u * 2, 0.35);
+        }
         birds(*painter(), s.rng, QRectF(s.w * 0.45, s.h * 0.1, s.w * 0.25, s.h * 0.15), 10, 18 * s.u, c(40, 35, 60));
         break;
     }
