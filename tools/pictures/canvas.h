@@ -31,6 +31,12 @@ private:
     std::uint64_t m_state;
 };
 
+// A random source of its own for cell (i, j) of a grid laid over a surface (a tile, a pebble, a
+// brick), the same every time; i and j are whole numbers.
+inline Rng cellRng(double i, double j, long a = 73856093L, long b = 19349663L) {
+    return Rng(static_cast<std::uint64_t>(static_cast<long>(i) * a ^ static_cast<long>(j) * b));
+}
+
 std::uint64_t hashText(const char *text);
 
 class Noise {

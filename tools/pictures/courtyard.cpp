@@ -14,22 +14,51 @@ namespace {
 
 QColor c(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
 
-// A random source of its own for cell (i, j) of a grid laid over a surface (a tile, a pebble, a
-// brick), the same every time; i and j are whole numbers.
-Rng cellRng(double i, double j, long a = 73856093L, long b = 19349663L) {
-    return Rng(static_cast<std::uint64_t>(static_cast<long>(i) * a ^ static_cast<long>(j) * b));
+// An eight-pointed star round centre: points at radius outer, the notches between at inner.
+QPolygonF eightPointStar(QPointF centre, double outer, double inner) {
+    QPolygonF star;
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * 3.14159265 / 8, r = k % 2 ? inner : outer;
+        star << centre + QPointF(std::cos(a) * r, std::sin(a) * r);
+    }
+    return star;
+}
+
+// One stone of an arch's ring: the band between the outer and the inner ellipse from angle a0 to
+// a1 (degrees, as QPainterPath counts them).
+QPainterPath ringStone(const QRectF &outer, const QRectF &inner, double a0, double a1) {
+    QPainterPath stone;
+    stone.arcMoveTo(outer, a0);
+    stone.arcTo(outer, a0, a1 - a0);
+    stone.arcTo(inner, a1, a0 - a1);
+    stone.closeSubpath();
+    return stone;
+}
+
+// Keeps the painter off cutOut within a flat drawing of the given size, until clipping is turned off.
+void clipOut(QPainter &p, QSizeF size, const QPainterPath &cutOut) {
+    QPainterPath keep;
+    keep.addRect(QRectF(QPointF(0, 0), size));
+    p.setClipPath(keep.subtracted(cutOut));
+}
+
+// How many of four points spread evenly over pixel (x, y) lie where inside says.
+template <typename F> int pointsInside(int x, int y, F inside) {
+    int count = 0;
+    for (int k = 0; k < 4; ++k) count += inside(x + 0.25 + 0.5 * (k % 2), y + 0.25 + 0.5 * (k / 2)) ? 1 : 0;
+    return count;
 }
 
 struct Look {
     Sky sky;
     QColor wall, trim, shadowTint, archInside, ring1, ring2, tileA, tileB, tileC, floorA, floorB, floorC, grout;
     QColor leaves, blossom, pot, water, window;
-    int floorPattern = 0;   // 0 stars, 1 terracotta, 2 marble checker, 3 mosaic rings, 4 a garden
+    int floorPattern = 0;   // 0 stars, 1 terracotta, 2 marble checker, 3 a garden
     // For the garden: half the court's width, the depth of the crossing of its paths, where the
     // fountain stands, and of the back wall.
     double gardenHalfWidth = 3.0, gardenCrossZ = 4.0, gardenBackZ = 7.7;
     int arches = 5;
-    bool vines = true, lanterns = false, potsOnWalls = false, night = false;
+    bool vines = true, lanterns = false, night = false;
     // Where the painter stands: sideways from the middle (courtyard units) and where the eye's
     // vanishing point falls across the picture; how far back the fountain stands (0 near, 1 at
     // the back wall).
@@ -124,11 +153,7 @@ void facade(QPainter &p, Rng &rng, QSizeF size, int arches, const Look &look, co
             const QPainterPath &cutOut = {}) {
     const double W = size.width(), H = size.height();
     p.setPen(Qt::NoPen);
-    if (!cutOut.isEmpty()) {
-        QPainterPath keep;
-        keep.addRect(QRectF(0, 0, W, H));
-        p.setClipPath(keep.subtracted(cutOut));
-    }
+    if (!cutOut.isEmpty()) clipOut(p, size, cutOut);
     p.drawImage(QRectF(0, 0, W, H), texture);
     const double storey = H * 0.52;
     const double bay = W / arches;
@@ -178,15 +203,10 @@ void facade(QPainter &p, Rng &rng, QSizeF size, int arches, const Look &look, co
         const int stones = 15;
         for (int k = 0; k < stones; ++k) {
             const double a0 = 180.0 - 180.0 * k / stones, a1 = 180.0 - 180.0 * (k + 1) / stones;
-            QPainterPath seg;
             const QRectF outer(left - radius * 0.18, spring - radius * 1.1 - radius * 0.2, right - left + radius * 0.36, radius * 2.2 + radius * 0.4);
             const QRectF inner(left, spring - radius * 1.1, right - left, radius * 2.2);
-            seg.arcMoveTo(outer, a0);
-            seg.arcTo(outer, a0, a1 - a0);
-            seg.arcTo(inner, a1, a0 - a1);
-            seg.closeSubpath();
             p.setBrush(k % 2 ? look.ring1 : look.ring2);
-            p.drawPath(seg);
+            p.drawPath(ringStone(outer, inner, a0, a1));
         }
         // Column with base and capital.
         const double cx = i * bay;
@@ -244,13 +264,6 @@ void facade(QPainter &p, Rng &rng, QSizeF size, int arches, const Look &look, co
         p.drawRect(QRectF(win.left() - bay * 0.08, win.bottom(), win.width() + bay * 0.16, bay * 0.025));
         for (int k = 0; k < 3; ++k) wallPot(p, rng, QPointF(win.left() + win.width() * (0.2 + 0.3 * k), win.bottom() - bay * 0.02), bay * 0.07, look);
     }
-    if (look.potsOnWalls) {
-        // Rows of blue pots hung all over the wall, each with red and pink geraniums.
-        for (double y = H * 0.42; y < H - storey - H * 0.08; y += H * 0.07)
-            for (double x = bay * 0.2 + rng.range(0, bay * 0.1); x < W; x += bay * 0.28) wallPot(p, rng, QPointF(x, y), bay * 0.07, look);
-        for (int i = 0; i <= arches; ++i)
-            for (double y = H - storey * 0.55; y < H - storey * 0.1; y += storey * 0.12) wallPot(p, rng, QPointF(i * bay, y), bay * 0.06, look);
-    }
     // Roof: a row of curved tiles and the eaves' shadow.
     p.setBrush(shade(look.wall, 0.7));
     p.drawRect(QRectF(0, H * 0.03, W, H * 0.025));
@@ -275,25 +288,25 @@ void facade(QPainter &p, Rng &rng, QSizeF size, int arches, const Look &look, co
     p.setClipping(false);
 }
 
-// The great horseshoe gateway in a wall of the given flat size and arcade bays: its opening.
-QPainterPath gateOpening(QSizeF size, int arches) {
-    const double W = size.width(), H = size.height(), bay = W / arches;
-    const double half = bay * 0.46, radius = half * 1.12, spring = H * 0.62;
-    QPainterPath opening;
-    opening.addEllipse(QPointF(W / 2, spring), radius, radius);
-    QPainterPath jambs;
-    jambs.addRect(QRectF(W / 2 - half, spring, 2 * half, H - spring));
-    return opening.united(jambs);
-}
+// The great horseshoe gateway in the middle of a wall of the given flat size and arcade bays: half
+// the width between its jambs, the radius of its arch, and the height of the arch's centre.
+struct Gate {
+    Gate(QSizeF size, int arches)
+        : W(size.width()), H(size.height()), half(W / arches * 0.46), radius(half * 1.12), spring(H * 0.62) {}
+    double W, H, half, radius, spring;
+    QPainterPath opening() const {
+        QPainterPath arch;
+        arch.addEllipse(QPointF(W / 2, spring), radius, radius);
+        QPainterPath jambs;
+        jambs.addRect(QRectF(W / 2 - half, spring, 2 * half, H - spring));
+        return arch.united(jambs);
+    }
+};
 
 // Its frame: a panel of tiles round the arch, voussoirs in two colours, marble jambs.
-void gateFrame(QPainter &p, Rng &rng, QSizeF size, int arches, const Look &look) {
-    const double W = size.width(), H = size.height(), bay = W / arches;
-    const double half = bay * 0.46, radius = half * 1.12, spring = H * 0.62;
-    const QPainterPath opening = gateOpening(size, arches);
-    QPainterPath keep;
-    keep.addRect(QRectF(0, 0, W, H));
-    p.setClipPath(keep.subtracted(opening));
+void gateFrame(QPainter &p, Rng &rng, const Gate &gate, const Look &look) {
+    const double W = gate.W, H = gate.H, half = gate.half, radius = gate.radius, spring = gate.spring;
+    clipOut(p, QSizeF(W, H), gate.opening());
     p.setPen(Qt::NoPen);
     const QRectF panel(W / 2 - radius * 1.25, spring - radius * 1.45, radius * 2.5, radius * 1.55);
     p.setBrush(shade(look.trim, 0.8));
@@ -305,12 +318,7 @@ void gateFrame(QPainter &p, Rng &rng, QSizeF size, int arches, const Look &look)
             p.setBrush(jitter(look.tileB, rng, 0.06));
             p.drawRect(t);
             p.setBrush(jitter(static_cast<int>((x - panel.left()) / tile + (y - panel.top()) / tile) % 2 ? look.tileA : look.tileC, rng, 0.06));
-            QPolygonF star;
-            for (int k = 0; k < 16; ++k) {
-                const double a = k * 3.14159265 / 8, r = tile * (k % 2 ? 0.22 : 0.46);
-                star << t.center() + QPointF(std::cos(a) * r, std::sin(a) * r);
-            }
-            p.drawPolygon(star);
+            p.drawPolygon(eightPointStar(t.center(), tile * 0.46, tile * 0.22));
         }
     // The voussoirs, from jamb to jamb over the top.
     const double below = std::asin(std::sqrt(radius * radius - half * half) / radius) * 180 / 3.14159265;
@@ -319,13 +327,8 @@ void gateFrame(QPainter &p, Rng &rng, QSizeF size, int arches, const Look &look)
     const QRectF outer = inner.adjusted(-radius * 0.3, -radius * 0.3, radius * 0.3, radius * 0.3);
     for (int k = 0; k < stones; ++k) {
         const double a0 = -below + (180 + 2 * below) * k / stones, a1 = -below + (180 + 2 * below) * (k + 1) / stones;
-        QPainterPath stone;
-        stone.arcMoveTo(outer, a0);
-        stone.arcTo(outer, a0, a1 - a0);
-        stone.arcTo(inner, a1, a0 - a1);
-        stone.closeSubpath();
         p.setBrush(jitter(k % 2 ? look.ring1 : look.ring2, rng, 0.05));
-        p.drawPath(stone);
+        p.drawPath(ringStone(outer, inner, a0, a1));
     }
     // Jambs of pale marble with a lit edge.
     for (int side = -1; side <= 1; side += 2) {
@@ -643,7 +646,6 @@ double poolInside(const Look &look, double wx, double wz) {
 // Jets from both kerbs of the pool arching to meet over its middle, depth z.
 void jetPair(QPainter &p, Rng &rng, const Space &sp, double z, const Look &look) {
     const double unit = sp.h / 2400;
-    p.setBrush(Qt::NoBrush);
     for (int side = -1; side <= 1; side += 2) {
         const double from = side * (look.poolHalf + 0.01), to = side * rng.range(0.02, 0.12), peak = rng.range(0.3, 0.38);
         for (int strand = 0; strand < 4; ++strand) {
@@ -701,8 +703,7 @@ void poolReflection(Scene &s, const Space &sp, const Look &look) {
     };
     const QColor body = shade(look.water, 0.5);
     eachPixel(s.image, static_cast<int>(sp.project(0, 0, look.poolFar).y()), s.image.height(), [&](int x, int y, QRgb &px) {
-        int inside = 0;
-        for (int k = 0; k < 4; ++k) inside += inPool(x + 0.25 + 0.5 * (k % 2), y + 0.25 + 0.5 * (k / 2));
+        const int inside = pointsInside(x, y, inPool);
         if (inside == 0) return;
         const double z = sp.f / (y + 0.5 - sp.vpY);
         const double wx = (x + 0.5 - sp.vpX) * z / sp.f + sp.eye;
@@ -735,8 +736,7 @@ void archFrame(Scene &s, const Look &look) {
     const QColor shadow(70, 80, 120);
     eachPixel(s.image, 0, s.image.height(), [&](int x, int y, QRgb &px) {
         if (opening(x + 0.5, y + 0.5) > 2) return;
-        int onArch = 0;
-        for (int k = 0; k < 4; ++k) onArch += opening(x + 0.25 + 0.5 * (k % 2), y + 0.25 + 0.5 * (k / 2)) <= 0;
+        const int onArch = pointsInside(x, y, [&](double px, double py) { return opening(px, py) <= 0; });
         if (onArch == 0) return;
         const double d = -opening(x + 0.5, y + 0.5);
         QColor col;
@@ -841,7 +841,7 @@ QColor floorColor(const Look &look, const Noise &noise, double wx, double wz, do
         if (corner < 0.2) col = (static_cast<long>(iu + iv) % 2) ? look.floorB : look.floorC;
         break;
     }
-    case 4: { // A cloister garth: a marble walk along the walls, gravel paths crossing at the
+    case 3: { // A cloister garth: a marble walk along the walls, gravel paths crossing at the
               // fountain, and four lawns, each edged with a low clipped hedge.
         const double half = look.gardenHalfWidth;
         const double fromPath = std::min(std::fabs(wx) - 0.42, std::fabs(wz - look.gardenCrossZ) - 0.42);
@@ -883,35 +883,39 @@ QColor floorColor(const Look &look, const Noise &noise, double wx, double wz, do
         const double clover = smooth(0.15, 0.35, noise.fbm(wx * 9.0 + 5.0, wz * 9.0, 3));
         return shade(lawn, stripe * (0.95 + 0.8 * tufts) * (1 - 0.22 * clover));
     }
-    case 2: { // Marble checker with veins.
+    default: { // Marble checker with veins.
         const bool odd = (static_cast<long>(iu) + static_cast<long>(iv)) % 2 != 0;
         col = odd ? look.floorA : look.floorB;
         const double vein = std::fabs(noise.fbm(wx * 3.0, wz * 3.0, 4));
         if (vein < 0.04) col = mix(col, odd ? look.floorB : look.floorA, 0.35);
         break;
     }
-    default: { // Mosaic rings around the middle of the court.
-        const double r = std::hypot(wx * 1.0, (wz - 4.0) * 1.0);
-        const int ring = static_cast<int>(r / (tile * 0.45));
-        // Small square tesserae, each its own shade.
-        Rng tessera = cellRng(std::floor(wx / 0.05), std::floor(wz / 0.05), 83492791L, 2971215073L);
-        const double t2 = 1 + (tessera.next() - 0.5) * 0.2;
-        col = ring % 3 == 0 ? look.floorA : (ring % 3 == 1 ? look.floorB : look.floorC);
-        const double a = std::atan2(wz - 4.0, wx);
-        if (ring % 3 == 1 && static_cast<int>(std::floor(a * ring * 1.3)) % 2) col = look.floorC;
-        col = shade(col, t2);
-        if (std::min({std::fabs(std::fmod(wx / 0.05, 1.0)), std::fabs(std::fmod(wz / 0.05, 1.0))}) < 0.08) col = shade(look.grout, 1.0);
-        break;
-    }
     }
     const double grout = std::min({fu, 1 - fu, fv, 1 - fv});
-    if (grout < 0.04 && look.floorPattern != 3) col = look.grout;
+    if (grout < 0.04) col = look.grout;
     return shade(col, tone);
 }
 
 // The four corners of a flat drawing, in the order quadToQuad wants them.
 QPolygonF corners(QSizeF size) {
     return QPolygonF({QPointF(0, 0), QPointF(size.width(), 0), QPointF(size.width(), size.height()), QPointF(0, size.height())});
+}
+
+// Puts a flat drawing on the wall seen square on at depth z, from x0 to x1, top high.
+QTransform facingWall(const Space &sp, QSizeF flat, double x0, double x1, double top, double z) {
+    QTransform t;
+    QTransform::quadToQuad(corners(flat), QPolygonF({sp.project(x0, top, z), sp.project(x1, top, z), sp.project(x1, 0, z), sp.project(x0, 0, z)}), t);
+    return t;
+}
+
+// Puts a flat drawing on the wall in the plane x from depth z0 to z1, top high. Seen from inside,
+// a wall on the left runs from near to far (nearOnLeft), one on the right from far to near.
+QTransform sideWall(const Space &sp, QSizeF flat, double x, double top, double z0, double z1, bool nearOnLeft) {
+    QTransform t;
+    const QPolygonF quad = nearOnLeft ? QPolygonF({sp.project(x, top, z0), sp.project(x, top, z1), sp.project(x, 0, z1), sp.project(x, 0, z0)})
+                                      : QPolygonF({sp.project(x, top, z1), sp.project(x, top, z0), sp.project(x, 0, z0), sp.project(x, 0, z1)});
+    QTransform::quadToQuad(corners(flat), quad, t);
+    return t;
 }
 
 // A pot hung on a whitewashed wall or set on a step: mostly blue, a few of other colours, with
@@ -1028,7 +1032,7 @@ void plankDoor(QPainter &p, Rng &rng, QRectF frame, const QColor &paint, const L
         }
     p.setBrush(c(40, 35, 30));
     p.drawEllipse(QPointF(frame.right() - frame.width() * 0.12, frame.center().y()), frame.width() * 0.03, frame.width() * 0.03);
-    }
+}
 
 // The patio with the pots: one whitewashed wall seen square on, a stair climbing across it to a
 // door at the top, blue pots of flowers on every step and hung all over the wall, a window behind
@@ -1036,7 +1040,6 @@ void plankDoor(QPainter &p, Rng &rng, QRectF frame, const QColor &paint, const L
 void paintPotPatio(Scene &s, const Look &look) {
     paintSky(s, look.sky);
     const double wallTop = 0.1 * s.h, wallFoot = 0.78 * s.h;
-    const double sz = s.u;
     // The floor: pebbles set on edge, dark and light ones laid in rings round a rosette.
     const double vpX = s.w * 0.5, vpY = s.h * 0.5, f = s.h;
     const QColor mortar(200, 186, 156);
@@ -1059,7 +1062,7 @@ void paintPotPatio(Scene &s, const Look &look) {
                     if (e >= 1) continue;
                     // The design: rings round a rosette in the middle, petals in the second ring,
                     // a dark border along the wall.
-                    const double rx = px0, rz = pz0 - 2.45, radius = std::hypot(rx, rz * 1.0);
+                    const double rx = px0, rz = pz0 - 2.45, radius = std::hypot(rx, rz);
                     const double petal = std::cos(8 * std::atan2(rz, rx));
                     bool dark = static_cast<int>(radius / 0.18) % 2 == 0;
                     if (radius > 0.36 && radius < 0.72) dark = petal > 0.3 - (radius - 0.36);
@@ -1089,11 +1092,11 @@ void paintPotPatio(Scene &s, const Look &look) {
     {
         // Where the whitewash has flaked off, the old brick shows, a shadowed lip round each patch;
         // elsewhere it lies thicker or thinner, greyer in the damp near the ground.
-        const double scale = 0.5 / sz;
+        const double scale = 0.5 / s.u;
         eachPixel(whitewash, 0, whitewash.height(), [&](int x, int y, QRgb &px) {
             const double wx = x / scale, wy = y / scale;
             const double flake = s.noise.fbm(wx / 70.0 + 40.0, wy / 70.0, 4) + 0.25 * s.noise.fbm(wx / 12.0, wy / 12.0, 2);
-            const double damp = smooth(0.6, 1.0, (wy + wallTop / sz) / (wallFoot / sz));
+            const double damp = smooth(0.6, 1.0, (wy + wallTop / s.u) / (wallFoot / s.u));
             // The brush's strokes run across the wall.
             const double strokes = 0.05 * s.noise.fbm(wx / 260.0, wy / 9.0, 3) + 0.03 * s.noise.fbm(wx / 30.0, wy / 30.0, 2);
             double k = 1 - 0.06 * s.noise.fbm(wx / 200.0, wy / 200.0, 3) - strokes - 0.14 * damp * (0.6 + 0.4 * s.noise.fbm(wx / 40.0, 3.0, 2));
@@ -1115,7 +1118,7 @@ void paintPotPatio(Scene &s, const Look &look) {
     p.drawRect(QRectF(0, wallFoot - 0.05 * s.h, s.w, 0.05 * s.h));
     for (int k = 0; k < 120; ++k) {
         p.setBrush(withAlpha(rng.chance(0.5) ? shade(look.tileA, 0.7) : shade(look.tileA, 1.3), rng.range(0.2, 0.5)));
-        p.drawEllipse(QPointF(rng.range(0, s.w), wallFoot - rng.range(0.0, 0.05) * s.h), rng.range(4, 30) * sz, rng.range(2, 10) * sz);
+        p.drawEllipse(QPointF(rng.range(0, s.w), wallFoot - rng.range(0.0, 0.05) * s.h), rng.range(4, 30) * s.u, rng.range(2, 10) * s.u);
     }
     p.setBrush(shade(look.tileA, 0.7));
     p.drawRect(QRectF(0, wallFoot - 0.052 * s.h, s.w, 0.004 * s.h));
@@ -1191,7 +1194,7 @@ void paintPotPatio(Scene &s, const Look &look) {
     for (double x = lace.left(); x < lace.right(); x += lace.width() / 7) p.drawRect(QRectF(x, lace.top(), lace.width() * 0.03, lace.height()));
     p.setBrush(withAlpha(c(200, 170, 120), 0.35));
     p.drawRect(QRectF(window.left() + window.width() * 0.65, window.top() + window.height() * 0.45, window.width() * 0.3, window.height() * 0.35));
-    p.setPen(QPen(c(30, 28, 28), 5 * sz, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(c(30, 28, 28), 5 * s.u, Qt::SolidLine, Qt::RoundCap));
     for (int bar = 1; bar < 8; ++bar) p.drawLine(QPointF(window.left() + window.width() * bar / 8, window.top()), QPointF(window.left() + window.width() * bar / 8, window.bottom()));
     for (int bar = 1; bar < 4; ++bar) p.drawLine(QPointF(window.left(), window.top() + window.height() * bar / 4), QPointF(window.right(), window.top() + window.height() * bar / 4));
     p.setBrush(Qt::NoBrush);
@@ -1212,12 +1215,7 @@ void paintPotPatio(Scene &s, const Look &look) {
             p.setBrush(jitter(look.tileB, rng, 0.04));
             p.drawRect(t);
             p.setBrush(jitter((row + col) % 2 ? look.tileA : look.tileC, rng, 0.06));
-            QPolygonF star;
-            for (int k = 0; k < 16; ++k) {
-                const double a = k * 3.14159265 / 8, r = tile * (k % 2 ? 0.2 : 0.45);
-                star << t.center() + QPointF(std::cos(a) * r, std::sin(a) * r);
-            }
-            p.drawPolygon(star);
+            p.drawPolygon(eightPointStar(t.center(), tile * 0.45, tile * 0.2));
         }
     p.setBrush(shade(look.trim, 0.8));
     p.drawRect(QRectF(panel.left() - tile * 0.3, panel.top() - tile * 0.3, panel.width() + tile * 0.6, tile * 0.3));
@@ -1231,7 +1229,7 @@ void paintPotPatio(Scene &s, const Look &look) {
     p.drawEllipse(QRectF(basin.left(), basin.top(), basin.width(), tile * 1.2));
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < 6; ++k) {
-        p.setPen(QPen(withAlpha(c(235, 245, 255), rng.range(0.5, 0.85)), rng.range(6, 11) * sz, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(withAlpha(c(235, 245, 255), rng.range(0.5, 0.85)), rng.range(6, 11) * s.u, Qt::SolidLine, Qt::RoundCap));
         QPainterPath fall;
         fall.moveTo(spout + QPointF(rng.range(-0.1, 0.1) * tile, tile * 0.2));
         fall.quadTo(spout + QPointF(rng.range(-0.2, 0.2) * tile, tile * 1.5), QPointF(spout.x() + rng.range(-0.3, 0.3) * tile, basin.top() + tile * 0.6));
@@ -1266,7 +1264,7 @@ void paintPotPatio(Scene &s, const Look &look) {
     {
         Look vine = look;
         vine.blossom = c(205, 40, 140);
-        p.setPen(QPen(c(95, 70, 50), 9 * sz, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(c(95, 70, 50), 9 * s.u, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         QPainterPath stem;
         stem.moveTo(0.985 * s.w, wallFoot);
@@ -1315,14 +1313,14 @@ void paintPotPatio(Scene &s, const Look &look) {
 
     // The iron railing up the stair and along the landing.
     const double railH = 0.075 * s.h;
-    p.setPen(QPen(c(30, 28, 28), 4 * sz, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(c(30, 28, 28), 4 * s.u, Qt::SolidLine, Qt::RoundCap));
     for (int k = 0; k <= steps; ++k) {
         const double x = foot.x() + (k + 0.85) * run;
         const double tread = foot.y() - std::min(k + 1, steps) * rise - rise * 0.18;
         if (k < steps) p.drawLine(QPointF(x, tread), QPointF(x, tread - railH));
     }
     for (double x = head.x() + run * 0.85; x < 0.985 * s.w; x += run * 0.5) p.drawLine(QPointF(x, head.y() - rise * 0.18), QPointF(x, head.y() - rise * 0.18 - railH));
-    p.setPen(QPen(c(30, 28, 28), 8 * sz, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(c(30, 28, 28), 8 * s.u, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(foot.x() + 0.85 * run, foot.y() - rise * 1.18 - railH), QPointF(head.x() + run * 0.85, head.y() - rise * 0.18 - railH));
     p.drawLine(QPointF(head.x() + run * 0.85, head.y() - rise * 0.18 - railH), QPointF(0.985 * s.w, head.y() - rise * 0.18 - railH));
     p.setPen(Qt::NoPen);
@@ -1349,7 +1347,7 @@ void paintPotPatio(Scene &s, const Look &look) {
 
     // The upper left of the wall lies in the shadow of the house across the patio.
     eachPixel(s.image, static_cast<int>(wallTop - 0.05 * s.h), static_cast<int>(wallFoot), [&](int x, int y, QRgb &px) {
-        const double edge = lerp(0.5, 0.16, x / s.w) * s.h + 0.012 * s.h * s.noise.fbm(x / (80 * sz), 1.0, 2);
+        const double edge = lerp(0.5, 0.16, x / s.w) * s.h + 0.012 * s.h * s.noise.fbm(x / (80 * s.u), 1.0, 2);
         const double inShade = smooth(edge + 0.006 * s.h, edge - 0.006 * s.h, y) * (y > wallTop - roofTile * 1.3 ? 1.0 : 0.0);
         if (inShade <= 0) return;
         const double k = 1 - 0.3 * inShade;
@@ -1386,12 +1384,8 @@ void paintLoggia(Scene &s, Look look) {
     const double pxPerUnit = 500 * s.u;
     Rng rng = s.rng.fork();
     auto planeX = [&](double x, double top, double z0, double z1, bool nearOnLeft) {
-        QTransform t;
         const QSizeF flat((z1 - z0) * pxPerUnit, top * pxPerUnit);
-        const QPolygonF quad = nearOnLeft ? QPolygonF({sp.project(x, top, z0), sp.project(x, top, z1), sp.project(x, 0, z1), sp.project(x, 0, z0)})
-                                          : QPolygonF({sp.project(x, top, z1), sp.project(x, top, z0), sp.project(x, 0, z0), sp.project(x, 0, z1)});
-        QTransform::quadToQuad(corners(flat), quad, t);
-        return std::make_pair(flat, t);
+        return std::make_pair(flat, sideWall(sp, flat, x, top, z0, z1, nearOnLeft));
     };
 
     // The far side of the court, in full sun.
@@ -1404,12 +1398,8 @@ void paintLoggia(Scene &s, Look look) {
         const QImage texture = plaster(QSize(static_cast<int>(flat.width() / 2), static_cast<int>(flat.height() / 2)), look.wall, s.seed + 31, 0.04);
         facade(p, rng, flat, 9, look, texture, true);
         // The court's end wall, square on.
-        QTransform toEnd;
         const QSizeF end((6.5 - right) * pxPerUnit, 4.2 * pxPerUnit);
-        QTransform::quadToQuad(corners(end),
-                               QPolygonF({sp.project(right, 4.2, 16.0), sp.project(6.5, 4.2, 16.0), sp.project(6.5, 0, 16.0), sp.project(right, 0, 16.0)}),
-                               toEnd);
-        p.setTransform(toEnd);
+        p.setTransform(facingWall(sp, end, right, 6.5, 4.2, 16.0));
         facade(p, rng, end, 4, look, texture.copy(0, 0, static_cast<int>(end.width() / 2), texture.height()), true);
     }
     // Floors: the walk's terracotta in shade, the court's in the sun beyond the arcade.
@@ -1458,9 +1448,7 @@ void paintLoggia(Scene &s, Look look) {
             arch.closeSubpath();
             openings.addPath(arch);
         }
-        QPainterPath solid;
-        solid.addRect(QRectF(0, 0, W, H));
-        p.setClipPath(solid.subtracted(openings));
+        clipOut(p, flat, openings);
         p.drawImage(QRectF(0, 0, W, H), plaster(QSize(static_cast<int>(W / 2), static_cast<int>(H / 2)), shade(look.wall, 0.62), s.seed + 32, 0.05));
         p.setBrush(shade(look.tileA, 0.7));
         p.drawRect(QRectF(0, flatY(roof - 0.08), W, 0.1 * pxPerUnit));
@@ -1470,13 +1458,8 @@ void paintLoggia(Scene &s, Look look) {
             for (int k = 0; k < 13; ++k) {
                 const QRectF inner(flatX(mid + half), flatY(spring + half), 2 * half * pxPerUnit, 2 * half * pxPerUnit);
                 const QRectF outer = inner.adjusted(-0.14 * pxPerUnit, -0.14 * pxPerUnit, 0.14 * pxPerUnit, 0.14 * pxPerUnit);
-                QPainterPath stone;
-                stone.arcMoveTo(outer, 180.0 * k / 13);
-                stone.arcTo(outer, 180.0 * k / 13, 180.0 / 13);
-                stone.arcTo(inner, 180.0 * (k + 1) / 13, -180.0 / 13);
-                stone.closeSubpath();
                 p.setBrush(shade(k % 2 ? look.ring1 : look.ring2, 0.65));
-                p.drawPath(stone);
+                p.drawPath(ringStone(outer, inner, 180.0 * k / 13, 180.0 * (k + 1) / 13));
             }
             p.setBrush(shade(look.trim, 0.7));
             p.drawRect(QRectF(flatX(z0 + column * 1.6), flatY(spring + 0.06), column * 3.2 * pxPerUnit, 0.1 * pxPerUnit));
@@ -1509,12 +1492,7 @@ void paintLoggia(Scene &s, Look look) {
                 p.setBrush(shade(border ? look.tileC : look.tileB, 0.6));
                 p.drawRect(t);
                 p.setBrush(shade(static_cast<int>(x / tile + y / tile) % 2 ? look.tileA : look.floorA, 0.6));
-                QPolygonF star;
-                for (int k = 0; k < 16; ++k) {
-                    const double a = k * 3.14159265 / 8, r = tile * (k % 2 ? 0.2 : 0.44);
-                    star << t.center() + QPointF(std::cos(a) * r, std::sin(a) * r);
-                }
-                p.drawPolygon(star);
+                p.drawPolygon(eightPointStar(t.center(), tile * 0.44, tile * 0.2));
             }
         // A stencilled frieze under the beams: a running vine of leaves and red flowers.
         p.setBrush(shade(look.ring2, 0.55));
@@ -1582,12 +1560,8 @@ void paintLoggia(Scene &s, Look look) {
     }
     // The end of the walk: a doorway onto a bright garden.
     {
-        QTransform toEnd;
         const QSizeF flat((right - left) * pxPerUnit, roof * pxPerUnit);
-        QTransform::quadToQuad(corners(flat),
-                               QPolygonF({sp.project(left, roof, endZ), sp.project(right, roof, endZ), sp.project(right, 0, endZ), sp.project(left, 0, endZ)}),
-                               toEnd);
-        p.setTransform(toEnd);
+        p.setTransform(facingWall(sp, flat, left, right, roof, endZ));
         p.drawImage(QRectF(QPointF(0, 0), flat), plaster(QSize(static_cast<int>(flat.width() / 2), static_cast<int>(flat.height() / 2)), shade(look.wall, 0.55), s.seed + 34, 0.05));
         const QRectF door(flat.width() * 0.3, flat.height() * 0.3, flat.width() * 0.4, flat.height() * 0.7);
         QLinearGradient garden(0, door.top(), 0, door.bottom());
@@ -1639,19 +1613,16 @@ void paintLoggia(Scene &s, Look look) {
                 return;
             }
         }
-        // The floor of the walk, or the wall on the left, whichever this pixel sees.
-        double wx, wy, wz;
+        // The floor of the walk, or failing that the wall on the left, whichever this pixel sees.
+        double wx = 0, wy = 0, wz = 0;
+        bool onFloor = false;
         if (sy > sp.vpY) {
             wz = sp.f / (sy - sp.vpY);
             wx = (sx - sp.vpX) * wz / sp.f;
-            wy = 0;
-        } else {
-            wx = left + 1e-6;
-            wz = wx * sp.f / (sx - sp.vpX);
-            wy = 1 + (sp.vpY - sy) * wz / sp.f;
+            onFloor = wx >= left && wx <= right && wz >= nearZ && wz <= endZ;
+            if (!onFloor && wx >= left) return;
         }
-        if (wx < left || wx > right || wz < nearZ || wz > endZ || wy > roof) {
-            if (sy <= sp.vpY || wx >= left) return;
+        if (!onFloor) {
             wx = left + 1e-6;
             wz = wx * sp.f / (sx - sp.vpX);
             wy = 1 + (sp.vpY - sy) * wz / sp.f;
@@ -1714,11 +1685,6 @@ void paintCourtyard(Scene &s, int n) {
         look.leaves = c(70, 130, 50); look.blossom = c(225, 50, 150); look.pot = c(180, 90, 55); look.water = c(60, 160, 180);
         look.window = c(255, 210, 130);
         look.floorPattern = 1;
-        look.arches = 4;
-        // Seen from beside the right-hand arcade, the fountain off to the left.
-        look.eye = 1.4;
-        look.eyeX = 0.6;
-        look.fountainDepth = 0.35;
         break;
     case 3: // A cloister at dusk: golden stone, a garden round the fountain, lit windows.
         look.sky.stops = {{0, c(40, 50, 110)}, {0.7, c(200, 120, 120)}, {1, c(250, 190, 130)}};
@@ -1730,7 +1696,7 @@ void paintCourtyard(Scene &s, int n) {
         look.floorA = c(235, 228, 215); look.floorB = c(70, 60, 60); look.floorC = c(150, 80, 60); look.grout = c(120, 110, 100);
         look.leaves = c(55, 100, 50); look.blossom = c(230, 60, 70); look.pot = c(170, 100, 70); look.water = c(90, 110, 160);
         look.window = c(255, 190, 100);
-        look.floorPattern = 4;
+        look.floorPattern = 3;
         look.arches = 6;
         look.lanterns = true;
         // From the left-hand walk, the fountain further back.
@@ -1746,10 +1712,6 @@ void paintCourtyard(Scene &s, int n) {
         look.floorA = c(200, 190, 170); look.floorB = c(120, 110, 100); look.floorC = c(60, 110, 160); look.grout = c(170, 160, 150);
         look.leaves = c(50, 120, 45); look.blossom = c(235, 40, 70); look.pot = c(40, 90, 180); look.water = c(70, 150, 190);
         look.window = c(255, 210, 120);
-        look.floorPattern = 3;
-        look.arches = 4;
-        look.potsOnWalls = true;
-        look.fountainDepth = 0.3;
         break;
     default: // Night, lanterns strung across and stars above.
         look.sky.stops = {{0, c(10, 15, 45)}, {1, c(40, 50, 100)}};
@@ -1813,12 +1775,9 @@ void paintCourtyard(Scene &s, int n) {
     const double wallW = 2 * sp.sideX, depth = sp.backZ - sp.nearZ;
     const double pxPerUnit = 700 * s.u;
     const QSizeF flatBack(wallW * pxPerUnit, sp.wallH * pxPerUnit);
-    QTransform toBack;
-    QTransform::quadToQuad(corners(flatBack),
-                           QPolygonF({sp.project(-sp.sideX, sp.wallH, sp.backZ), sp.project(sp.sideX, sp.wallH, sp.backZ),
-                                      sp.project(sp.sideX, 0, sp.backZ), sp.project(-sp.sideX, 0, sp.backZ)}),
-                           toBack);
-    const QPainterPath gate = look.gate ? gateOpening(flatBack, look.arches) : QPainterPath();
+    const QTransform toBack = facingWall(sp, flatBack, -sp.sideX, sp.sideX, sp.wallH, sp.backZ);
+    const Gate gateShape(flatBack, look.arches);
+    const QPainterPath gate = look.gate ? gateShape.opening() : QPainterPath();
     const QRectF gateView = toBack.map(gate).boundingRect();
     if (look.gate) paintMoon(s, gateView.topLeft() + QPointF(gateView.width() * 0.68, gateView.height() * 0.3), gateView.width() * 0.08, c(250, 240, 215), 0.45);
 
@@ -1877,18 +1836,10 @@ void paintCourtyard(Scene &s, int n) {
         }
         p.setTransform(toBack);
         facade(p, rng, flatBack, look.arches, look, backTexture, true, gate);
-        if (look.gate) gateFrame(p, rng, flatBack, look.arches, look);
+        if (look.gate) gateFrame(p, rng, gateShape, look);
         const QSizeF flatSide(depth * pxPerUnit, sp.wallH * pxPerUnit);
         for (int side = -1; side <= 1; side += 2) {
-            const double x = side * sp.sideX;
-            QTransform toSide;
-            // Seen from inside: the left wall runs from near to far, the right one from far to near.
-            const QPolygonF quad = side < 0 ? QPolygonF({sp.project(x, sp.wallH, sp.nearZ), sp.project(x, sp.wallH, sp.backZ),
-                                                         sp.project(x, 0, sp.backZ), sp.project(x, 0, sp.nearZ)})
-                                            : QPolygonF({sp.project(x, sp.wallH, sp.backZ), sp.project(x, sp.wallH, sp.nearZ),
-                                                         sp.project(x, 0, sp.nearZ), sp.project(x, 0, sp.backZ)});
-            QTransform::quadToQuad(corners(flatSide), quad, toSide);
-            p.setTransform(toSide);
+            p.setTransform(sideWall(sp, flatSide, side * sp.sideX, sp.wallH, sp.nearZ, sp.backZ, side < 0));
             facade(p, rng, flatSide, look.arches + 1, look, sideTexture, side > 0);
             if (side < 0 && !look.night) {
                 p.setPen(Qt::NoPen);

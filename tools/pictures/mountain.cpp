@@ -148,7 +148,6 @@ void moonlitShore(Scene &s, const QColor &pineColor, const QColor &barkColor) {
     rock.terrainScale = 0.5;
     rock.seedOffset = 71;
     const auto w = static_cast<std::size_t>(s.image.width());
-    rock.shape.assign(w, s.h + 50);
     std::vector<double> top(w, s.h + 50);
     for (std::size_t x = 0; x < w; ++x) {
         const double f = static_cast<double>(x) / s.w;
@@ -184,6 +183,8 @@ void paintMountain(Scene &s, int n) {
     int pagodaLayer = 2;
     double pagodaAt = 0.6;
     bool river = false, moon = false, fall = false, maples = false, terraces = false;
+    // The river widens into a moonlit lake, with a far shore of pines and a rocky point in front.
+    bool lake = false;
     // Where the water of a river or lake begins (fraction), which ridge the fall drops from, and
     // whether pines cling to the faces of the ridges.
     double waterLine = 0.86;
@@ -258,6 +259,7 @@ void paintMountain(Scene &s, int n) {
         fall = true;
         fallLayer = 2;
         river = true;
+        lake = true;
         waterLine = 0.55;
         pagodaLayer = 3;
         pagodaAt = 0.68;
@@ -431,7 +433,7 @@ void paintMountain(Scene &s, int n) {
             const double y = r.ridges[i + 1].base + 0.02;
             paintMist(s, y, 0.026, r.mist, r.mistDensity * (1.0 - t * 0.6), i * 3.1);
         }
-        if (river && i + 2 == count && n == 3) {
+        if (lake && i + 2 == count) {
             farShore(s, waterLine, pineColor, ridge.haze);
             paintWater(s, {waterLine, 1.0, c(30, 40, 80), 0.3, 0.8, 0.7, c(230, 235, 255)});
             moonlitShore(s, pineColor, barkColor);

@@ -195,7 +195,8 @@ void floatingIsland(Scene &s, QPointF centre, double width, const QColor &rock, 
     if (fall) waterfall(s, p, QPointF(centre.x() + width * 0.3, centre.y() + width * 0.02), width * 0.05, s.h - centre.y(), QColor(200, 225, 245));
 }
 
-void lighthouse(QPainter &p, QPointF base, double height, const QColor &stripe) {
+// Returns where its lamp burns, in the middle of the lantern room.
+QPointF lighthouse(QPainter &p, QPointF base, double height, const QColor &stripe) {
     p.setPen(Qt::NoPen);
     const double bw = height * 0.16, tw = height * 0.1;
     QPainterPath body;
@@ -279,6 +280,7 @@ void lighthouse(QPainter &p, QPointF base, double height, const QColor &stripe) 
     p.setBrush(QColor(50, 45, 50));
     p.drawEllipse(QPointF(base.x(), base.y() - height - tw * 1.56), tw * 0.1, tw * 0.1);
     p.drawRect(QRectF(base.x() - tw * 0.015, base.y() - height - tw * 1.95, tw * 0.03, tw * 0.4));
+    return room.center();
 }
 
 void palace(QPainter &p, Rng &rng, QPointF base, double scale, const QColor &wall, const QColor &dome) {
@@ -840,9 +842,7 @@ void paintRealm(Scene &s, int n) {
                     for (int x = static_cast<int>(std::max(0.0, edge)); x < s.image.width(); ++x) line[x] = orig[x];
             }
             auto p = painter();
-            lighthouse(*p, QPointF(s.w * 0.22, crest[xAt(0.22)] + 10 * s.u), 520 * s.u, c(200, 50, 50));
-            // The lantern room is half a tenth of the height tall, above the tower's top.
-            lamp = QPointF(s.w * 0.22, crest[xAt(0.22)] + 10 * s.u - 520 * s.u - 0.5 * 52 * s.u);
+            lamp = lighthouse(*p, QPointF(s.w * 0.22, crest[xAt(0.22)] + 10 * s.u), 520 * s.u, c(200, 50, 50));
             cottage(*p, s.rng, QPointF(s.w * 0.3, crest[xAt(0.3)] + 10 * s.u), 70 * s.u, c(220, 210, 200), c(90, 60, 70), c(255, 210, 140));
         }
         {

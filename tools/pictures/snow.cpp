@@ -88,7 +88,7 @@ void stoneLantern(QPainter &p, QPainter &glowPainter, QPointF base, double size,
     p.drawEllipse(QPointF(base.x(), box.top() - size * 0.3), size * 0.07, size * 0.06);
     p.drawEllipse(QRectF(base.x() - size * 0.36, base.y() - size * 0.16, size * 0.72, size * 0.07));
     // Weathered stone: pits, lichen and frost on the post and the firebox.
-    Rng weather(static_cast<std::uint64_t>(static_cast<long>(base.x()) * 73856093L ^ static_cast<long>(base.y()) * 19349663L));
+    Rng weather = cellRng(base.x(), base.y());
     for (int k = 0; k < 40; ++k) {
         const bool onBox = k % 2 == 0;
         const QRectF on = onBox ? box : QRectF(base.x() - size * 0.1, base.y() - size * 0.6, size * 0.2, size * 0.5);
@@ -556,7 +556,7 @@ void paintSnow(Scene &s, int n) {
             // Each board is laid in lengths, butted end to end where the joints fall.
             const double length = 900 * s.u, along = x / length + board * 0.37;
             const double piece = std::floor(along);
-            Rng plank(static_cast<std::uint64_t>(static_cast<long>(board) * 7919L ^ static_cast<long>(piece) * 104729L));
+            Rng plank = cellRng(board, piece, 7919L, 104729L);
             const double grain = 0.12 * s.noise.fbm(x / (400 * s.u) + board * 7, y / (6 * s.u), 3) + 0.06 * s.noise.fbm(x / (40 * s.u), board, 2);
             double k = (0.7 + 0.5 * plank.next() + grain) * (within < 0.05 || along - piece < 0.004 ? 0.55 : 1.0);
             // A dark knot here and there, and the sky's glow on the polished boards near the edge.
