@@ -73,27 +73,42 @@ std::vector<PieceColour> cellColours(const QImage &board, int rows, int cols, in
                               ? board
                               : board.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRect bounds = pixels.rect();
+    struct Sums {
+        std::uint64_t red = 0;
+        std::uint64_t green = 0;
+        std::uint64_t blue = 0;
+    };
+    std::vector<Sums> sums(static_cast<std::size_t>(std::max(cols, 0)));
     for (int i = 0; i < rows; ++i) {
+        // A row of cells is summed a line of the board at a time, left to right, so that the board is
+        // read in the order it lies in memory.
+        std::fill(sums.begin(), sums.end(), Sums{});
+        const QRect band = QRect(0, cell * i, std::max(cols, 0) * cell, cell).intersected(bounds);
+        for (int y = band.top(); y <= band.bottom() && !band.isEmpty(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+            for (int j = 0; j < cols; ++j) {
+                const int left = cell * j;
+                const int right = std::min(left + cell, bounds.width());
+                if (right <= left) break;
+                Sums &cellSums = sums[static_cast<std::size_t>(j)];
+                addChannels(line + left, right - left, cellSums.red, cellSums.green, cellSums.blue);
+            }
+        }
         for (int j = 0; j < cols; ++j) {
             // Like any crop, a square reaching past the image keeps only the part inside it; one with
-            // nothing inside is never averaged from another cell's pixels.
+            // nothing inside is never averaged from another cell's pixels. The mean of every pixel of
+            // the square is what the mean of an area-averaged reduction of it comes to, without
+            // making one.
             const QRect square = QRect(cell * j, cell * i, cell, cell).intersected(bounds);
             if (square.isEmpty()) {
                 colours.push_back(kUnmeasuredColour);
                 continue;
             }
-            // The mean of every pixel of the square: what the mean of an area-averaged reduction of it
-            // comes to, without making one.
-            std::uint64_t red = 0;
-            std::uint64_t green = 0;
-            std::uint64_t blue = 0;
-            for (int y = square.top(); y <= square.bottom(); ++y) {
-                const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-                addChannels(line + square.left(), square.width(), red, green, blue);
-            }
+            const Sums &cellSums = sums[static_cast<std::size_t>(j)];
             const double full = static_cast<double>(square.width()) * square.height() * 255.0;
-            colours.push_back(PieceColour::fromRgb(static_cast<double>(red) / full, static_cast<double>(green) / full,
-                                                   static_cast<double>(blue) / full));
+            colours.push_back(PieceColour::fromRgb(static_cast<double>(cellSums.red) / full,
+                                                   static_cast<double>(cellSums.green) / full,
+                                                   static_cast<double>(cellSums.blue) / full));
         }
     }
     return colours;
