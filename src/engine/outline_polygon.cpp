@@ -301,15 +301,18 @@ void OutlineField::measure(const QPolygonF &polygon, int width, int height, doub
     const qsizetype n = polygon.size();
     if (n < 2 || m_width <= 0 || m_height <= 0) return;
 
-    // Distance near each edge, over the edge's box grown by the reach (and a column or row more).
+    // Distance near each edge, over the edge's box grown by the reach: the pixels whose centres lie
+    // within it. The box reaches a hundredth of a pixel further, far more than rounding can move a
+    // distance, so that every centre in reach is measured.
     const TiledCells cells{m_squared.data(), m_marked.data(), m_width, m_stride, m_words, m_limit};
+    const double grown = reach + 0.01;
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF a = polygon[i];
         const QPointF b = polygon[i + 1 < n ? i + 1 : 0];
-        const int x0 = std::max(0, indexBelow(std::min(a.x(), b.x()) - reach - 0.5) - 1);
-        const int x1 = std::min(m_width - 1, indexBelow(std::max(a.x(), b.x()) + reach - 0.5) + 2);
-        const int y0 = std::max(0, indexBelow(std::min(a.y(), b.y()) - reach - 0.5) - 1);
-        const int y1 = std::min(m_height - 1, indexBelow(std::max(a.y(), b.y()) + reach - 0.5) + 2);
+        const int x0 = std::max(0, indexBelow(std::min(a.x(), b.x()) - grown - 0.5));
+        const int x1 = std::min(m_width - 1, indexBelow(std::max(a.x(), b.x()) + grown - 0.5));
+        const int y0 = std::max(0, indexBelow(std::min(a.y(), b.y()) - grown - 0.5));
+        const int y1 = std::min(m_height - 1, indexBelow(std::max(a.y(), b.y()) + grown - 0.5));
         if (x0 <= x1 && y0 <= y1) Segment(a, b).lower(cells, x0, x1, y0, y1);
     }
 
