@@ -110,7 +110,7 @@ struct Segment {
     // order as one centre alone would, so the distances do not depend on how a row was split.
     void lower(const TiledCells &cells, int x0, int x1, int y0, int y1) const {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-        const int lanes = std::min(availableLanes(), laneLimit.load(std::memory_order_relaxed));
+        const int lanes = OutlineField::lanes();
         if (lanes >= 8) {
             lowerWidest(cells, x0, x1, y0, y1);
             return;
@@ -264,6 +264,8 @@ struct Segment {
 } // namespace
 
 void OutlineField::limitLanes(int lanes) { laneLimit.store(lanes, std::memory_order_relaxed); }
+
+int OutlineField::lanes() { return std::min(availableLanes(), laneLimit.load(std::memory_order_relaxed)); }
 
 QPolygonF outlinePolygon(const PieceOutline &outline, double tolerance) {
     QPolygonF polygon;

@@ -33,6 +33,9 @@ public:
     // The most distances worked out side by side (8, 4 or 2), so that tests can hold each way the
     // processor offers to the others; by default as many as it has.
     static void limitLanes(int lanes);
+    // The double lanes in use: 8, 4 or 2. Drawing a piece goes eight pixels at a time where there
+    // are four or more.
+    [[nodiscard]] static int lanes();
 
     // Whether the centre of pixel (x, y) lies nearer an edge than the reach.
     [[nodiscard]] bool inReach(int y, int x) const { return tileMarked(y, x / kTile) && squared(y, x) < m_limit; }

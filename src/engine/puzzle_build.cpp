@@ -16,6 +16,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define MORROWICK_EIGHT_PIXELS 1
+#endif
 
 namespace morrowick {
 
@@ -266,9 +270,9 @@ struct EdgeBlend {
     // Four pixels side by side, given their squared distances, each through the very operations
     // blend() takes it through (well inside and well outside come out of them as they are and as
     // nothing), so that the result does not depend on how a row was split.
-    void blendFour(const float *squared, const QRgb *source, QRgb *out, bool inside) const {
-        const __m128 distance = _mm_sqrt_ps(_mm_loadu_ps(squared));
-        const __m128 s = inside ? distance : _mm_xor_ps(distance, _mm_set1_ps(-0.0f));
+    // Each lane of outside is -0 for a pixel outside the outline, +0 for one inside.
+    void blendFour(const float *squared, const QRgb *source, QRgb *out, __m128 outside) const {
+        const __m128 s = _mm_xor_ps(_mm_sqrt_ps(_mm_loadu_ps(squared)), outside);
         const __m128 zero = _mm_setzero_ps();
         const __m128 upper = _mm_add_ps(s, _mm_set1_ps(0.5f));
         const __m128 lower = _mm_sub_ps(s, _mm_set1_ps(0.5f));
@@ -297,6 +301,42 @@ struct EdgeBlend {
             _mm_packus_epi16(_mm_packs_epi32(levels[0], levels[2]), _mm_packs_epi32(levels[1], levels[3]));
         const __m128i pairs = _mm_unpacklo_epi8(planes, _mm_srli_si128(planes, 8));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi16(pairs, _mm_srli_si128(pairs, 8)));
+    }
+#endif
+
+#if defined(MORROWICK_EIGHT_PIXELS)
+    // As blendFour, eight pixels side by side where the processor has the wider lanes: the same
+    // operations on each, so the same pixels. Each of the eight signs is -0 for a pixel outside the
+    // outline, +0 for one inside.
+    __attribute__((target("avx2"))) void blendEight(const float *squared, const QRgb *source, QRgb *out, const float *signs) const {
+        const __m256 s = _mm256_xor_ps(_mm256_sqrt_ps(_mm256_loadu_ps(squared)), _mm256_loadu_ps(signs));
+        const __m256 zero = _mm256_setzero_ps();
+        const __m256 upper = _mm256_add_ps(s, _mm256_set1_ps(0.5f));
+        const __m256 lower = _mm256_sub_ps(s, _mm256_set1_ps(0.5f));
+        const auto cover = [&](float from, float to) __attribute__((target("avx2"))) {
+            return _mm256_max_ps(zero, _mm256_sub_ps(_mm256_min_ps(upper, _mm256_set1_ps(to)), _mm256_max_ps(lower, _mm256_set1_ps(from))));
+        };
+        const __m256 shape = cover(0, 1e9f);
+        const __m256 lightCover = _mm256_mul_ps(_mm256_set1_ps(kLight), cover(0, lightWidth));
+        const __m256 darkCover = _mm256_mul_ps(_mm256_set1_ps(kDark), cover(-0.5f * line, 0.5f * line));
+        const __m256 lightLevel = _mm256_mul_ps(_mm256_set1_ps(255.0f), lightCover);
+        const __m256 keepLight = _mm256_sub_ps(_mm256_set1_ps(1.0f), lightCover);
+        const __m256 keepDark = _mm256_sub_ps(_mm256_set1_ps(1.0f), darkCover);
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(source));
+        __m256i levels[4];
+        for (int c = 0; c < 4; ++c) {
+            const __m256i bytes = _mm256_and_si256(_mm256_srli_epi32(pixels, 8 * c), _mm256_set1_epi32(0xff));
+            __m256 v = _mm256_mul_ps(_mm256_cvtepi32_ps(bytes), shape);
+            v = _mm256_add_ps(lightLevel, _mm256_mul_ps(v, keepLight));
+            v = _mm256_add_ps(c == 3 ? _mm256_mul_ps(_mm256_set1_ps(255.0f), darkCover) : zero, _mm256_mul_ps(v, keepDark));
+            levels[c] = _mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_set1_ps(0.5f)));
+        }
+        // Packed and interleaved as blendFour does it, within each half: the first half holds
+        // pixels 0 to 3, the second 4 to 7.
+        const __m256i planes =
+            _mm256_packus_epi16(_mm256_packs_epi32(levels[0], levels[2]), _mm256_packs_epi32(levels[1], levels[3]));
+        const __m256i pairs = _mm256_unpacklo_epi8(planes, _mm256_srli_si256(planes, 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), _mm256_unpacklo_epi16(pairs, _mm256_srli_si256(pairs, 8)));
     }
 #endif
 };
@@ -378,6 +418,9 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
     const int firstColumn = std::clamp(-left, 0, side);
     const int endColumn = std::clamp(board.width() - left, firstColumn, side);
     const EdgeBlend edges{line, lightWidth};
+#if defined(MORROWICK_EIGHT_PIXELS)
+    const bool eightPixels = OutlineField::lanes() >= 4;
+#endif
     for (int y = 0; y < side; ++y) {
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
         const int by = top + y;
@@ -409,26 +452,58 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
                 x = end;
                 continue;
             }
-            // A run in reach, up to the next pixel out of it or the next crossing, all on one side of
-            // the outline. Each pixel is a unit step across the edge: how much of it lies in the
-            // shape, in the light band inside the edge and in the dark line on it.
-            const int crossingColumn = crossing != lastCrossing
-                                           ? std::clamp(columnAfter(*crossing), x + 1, side)
-                                           : side;
-            const int end = field.endOfReach(y, x + 1, crossingColumn);
+            // A run in reach, up to the next pixel out of it. Each pixel is a unit step across the
+            // edge: how much of it lies in the shape, in the light band inside the edge and in the
+            // dark line on it. The outline may cross the run: each pixel takes its side from the
+            // crossings before its centre.
+            const int end = field.endOfReach(y, x + 1, side);
             const float *squared = field.squaredRow(y);
-            for (; x < end; ++x) {
-#if defined(__SSE2__)
-                // Four at a time where all four have picture beneath them.
-                if (x + 4 <= end && x >= from && x + 4 <= to) {
-                    edges.blendFour(squared + x, in + (left + x), out + x, inside);
-                    x += 3;
-                    continue;
-                }
+            while (x < end) {
+#if defined(MORROWICK_EIGHT_PIXELS)
+                // Eight at a time where more than four are left and all eight lie in the row and have
+                // picture beneath them. Those past the run are drawn again by the run that follows.
+                if (eightPixels && end - x > 4 && x >= from && x + 8 <= to) {
+                    float outside[8];
+                    bool laneInside = inside;
+                    const double *laneCrossing = crossing;
+                    for (int lane = 0; lane < 8; ++lane) {
+                        while (laneCrossing != lastCrossing && *laneCrossing <= x + lane + 0.5) {
+                            laneInside = !laneInside;
+                            ++laneCrossing;
+                        }
+                        outside[lane] = laneInside ? 0.0f : -0.0f;
+                    }
+                    edges.blendEight(squared + x, in + (left + x), out + x, outside);
+                    x = std::min(x + 8, end);
+                } else
 #endif
-                const QRgb source = x >= from && x < to ? in[left + x] : 0;
-                const float distance = std::sqrt(squared[x]);
-                out[x] = edges.blend(source, inside ? distance : -distance);
+#if defined(__SSE2__)
+                // Four at a time, likewise.
+                if (x + 4 <= side && x >= from && x + 4 <= to) {
+                    alignas(16) float outside[4];
+                    bool laneInside = inside;
+                    const double *laneCrossing = crossing;
+                    for (int lane = 0; lane < 4; ++lane) {
+                        while (laneCrossing != lastCrossing && *laneCrossing <= x + lane + 0.5) {
+                            laneInside = !laneInside;
+                            ++laneCrossing;
+                        }
+                        outside[lane] = laneInside ? 0.0f : -0.0f;
+                    }
+                    edges.blendFour(squared + x, in + (left + x), out + x, _mm_load_ps(outside));
+                    x = std::min(x + 4, end);
+                } else
+#endif
+                {
+                    const QRgb source = x >= from && x < to ? in[left + x] : 0;
+                    const float distance = std::sqrt(squared[x]);
+                    out[x] = edges.blend(source, inside ? distance : -distance);
+                    ++x;
+                }
+                while (crossing != lastCrossing && *crossing <= x + 0.5) {
+                    inside = !inside;
+                    ++crossing;
+                }
             }
         }
     }
