@@ -2,9 +2,11 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <limits>
+#include <mutex>
 
 namespace morrowick {
 
@@ -16,11 +18,79 @@ struct Block {
     std::atomic<int> users{0};
 };
 
+// The blocks whose images are all gone, kept for the next build: a build asks for the same blocks
+// as the last one (the board and the pieces) or for ones of much the same size, and memory the
+// process already has is not zeroed again by the system, which for a thousand pieces costs about
+// half a decode of the photo. The system may take a kept block's pages back whenever it needs them
+// (their contents are then lost, and the block reads as zeros): kept memory is never held against
+// the rest of the machine.
+class Kept {
+public:
+    static Kept &instance() {
+        static Kept *kept = new Kept; // never destroyed: blocks are given back until the process ends
+        return *kept;
+    }
+
+    // A kept block of at least bytes and no more than twice that, the smallest there is; null when
+    // there is none.
+    Block *take(std::size_t bytes) {
+        const std::lock_guard lock(m_mutex);
+        Block *best = nullptr;
+        for (Block *block : m_blocks) {
+            if (block->bytes >= bytes && block->bytes / 2 <= bytes && (!best || block->bytes < best->bytes)) best = block;
+        }
+        if (best) m_blocks.erase(std::find(m_blocks.begin(), m_blocks.end(), best));
+        return best;
+    }
+
+    // Keeps the block, the oldest going back to the system when more than kBlocks are kept.
+    void give(Block *block) {
+#ifdef MADV_FREE
+        madvise(block->base, block->bytes, MADV_FREE);
+#endif
+        Block *dropped = nullptr;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_blocks.push_back(block);
+            if (m_blocks.size() > kBlocks) {
+                dropped = m_blocks.front();
+                m_blocks.erase(m_blocks.begin());
+            }
+        }
+        if (dropped) unmap(dropped);
+    }
+
+    static void unmap(Block *block) {
+        munmap(block->base, block->bytes);
+        delete block;
+    }
+
+private:
+    // A build's board and its pieces.
+    static constexpr std::size_t kBlocks = 2;
+
+    std::mutex m_mutex;
+    std::vector<Block *> m_blocks;
+};
+
 void releaseOne(void *info) {
     auto *block = static_cast<Block *>(info);
     if (block->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-    munmap(block->base, block->bytes);
-    delete block;
+    Kept::instance().give(block);
+}
+
+Block *newBlock(std::size_t bytes) {
+    if (Block *kept = Kept::instance().take(bytes)) return kept;
+    void *base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+    // Only a hint: where the system has no large pages the block is made of small ones.
+    madvise(base, bytes, MADV_HUGEPAGE);
+#endif
+    auto *block = new Block;
+    block->base = base;
+    block->bytes = bytes;
+    return block;
 }
 
 } // namespace
@@ -33,20 +103,12 @@ std::vector<QImage> imagesInOneBlock(int count, QSize size, QImage::Format forma
     const auto bytesPerLine = static_cast<qsizetype>((static_cast<qint64>(size.width()) * depth / 8 + 3) / 4 * 4);
     const qint64 imageBytes = static_cast<qint64>(bytesPerLine) * size.height();
     if (imageBytes > std::numeric_limits<qint64>::max() / count) return {};
-    const auto bytes = static_cast<std::size_t>(imageBytes * count);
-    void *base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED) return {};
-#ifdef MADV_HUGEPAGE
-    // Only a hint: where the system has no large pages the block is made of small ones.
-    madvise(base, bytes, MADV_HUGEPAGE);
-#endif
-    auto *block = new Block;
-    block->base = base;
-    block->bytes = bytes;
+    Block *block = newBlock(static_cast<std::size_t>(imageBytes * count));
+    if (!block) return {};
     block->users.store(count, std::memory_order_relaxed);
     std::vector<QImage> images;
     images.reserve(static_cast<std::size_t>(count));
-    auto *pixels = static_cast<uchar *>(base);
+    auto *pixels = static_cast<uchar *>(block->base);
     for (int i = 0; i < count; ++i) {
         images.emplace_back(pixels + static_cast<std::ptrdiff_t>(imageBytes) * i, size.width(), size.height(), bytesPerLine,
                             format, releaseOne, block);

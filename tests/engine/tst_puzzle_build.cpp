@@ -165,6 +165,7 @@ private slots:
     void boardIsTheSampledPicture();
     void boardKeepsEveryPixelOfALargePicture();
     void piecesOfABuildAreThoseDrawnAlone();
+    void aBuildInAnEarlierBuildsMemoryDrawsEveryPixel();
     void imagesInOneBlockAreSeparate_data();
     void imagesInOneBlockAreSeparate();
     void imagesInOneBlockRefuseWhatMakesNoImage();
@@ -422,6 +423,38 @@ void PuzzleBuildTest::piecesOfABuildAreThoseDrawnAlone() {
     QCOMPARE(build->pieces.size(), qsizetype(build->grid.pieceCount()));
     for (int piece = 0; piece < build->grid.pieceCount(); ++piece)
         QVERIFY2(build->pieces[piece] == renderPiece(build->grid, piece, build->board, sizes), qPrintable(QString::number(piece)));
+}
+
+void PuzzleBuildTest::aBuildInAnEarlierBuildsMemoryDrawsEveryPixel() {
+    // The memory of a build's images is kept for the next one: whatever it held must not show in
+    // the new pieces or board.
+    const QString file = writePicture(m_dir, 300, 200);
+    QImage board;
+    QList<QImage> pieces;
+    QSize side;
+    {
+        const auto first = buildPuzzle(file, 12, 0xFEED, nullptr);
+        QVERIFY(first);
+        board = first->board.copy();
+        for (const QImage &piece : first->pieces) pieces.append(piece.copy());
+        side = first->pieces.front().size();
+    }
+    // The first build's blocks, taken back and filled with a colour no build draws.
+    const uchar *reused = nullptr;
+    {
+        std::vector<QImage> boardBlock = imagesInOneBlock(1, board.size(), QImage::Format_ARGB32_Premultiplied);
+        std::vector<QImage> pieceBlock = imagesInOneBlock(int(pieces.size()), side, QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!boardBlock.empty() && !pieceBlock.empty());
+        for (QImage &image : boardBlock) image.fill(0x80FF00FF);
+        for (QImage &image : pieceBlock) image.fill(0x80FF00FF);
+        reused = pieceBlock.front().constBits();
+    }
+    const auto second = buildPuzzle(file, 12, 0xFEED, nullptr);
+    QVERIFY(second);
+    QCOMPARE(second->pieces.front().constBits(), reused);
+    QVERIFY(second->board == board);
+    for (int piece = 0; piece < pieces.size(); ++piece)
+        QVERIFY2(second->pieces[piece] == pieces[piece], qPrintable(QString::number(piece)));
 }
 
 void PuzzleBuildTest::imagesInOneBlockAreSeparate_data() {
