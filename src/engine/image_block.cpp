@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <limits>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace morrowick {
 
@@ -93,30 +95,79 @@ Block *newBlock(std::size_t bytes) {
     return block;
 }
 
+// Rows on 4-byte boundaries, as QImage lays them out itself; 0 for what makes no image.
+qsizetype bytesPerLine(QSize size, QImage::Format format) {
+    if (size.isEmpty() || format == QImage::Format_Invalid) return 0;
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    if (depth <= 0 || depth % 8 != 0) return 0;
+    const qint64 bytes = (static_cast<qint64>(size.width()) * depth / 8 + 3) / 4 * 4;
+    return bytes <= std::numeric_limits<qsizetype>::max() / size.height() ? static_cast<qsizetype>(bytes) : 0;
+}
+
+// An image over the block's memory at offset, holding a share of the block; null when the image
+// cannot be made (it then holds none).
+QImage imageIn(Block *block, std::size_t offset, QSize size, qsizetype bytesPerLine, QImage::Format format) {
+    block->users.fetch_add(1, std::memory_order_relaxed);
+    QImage image(static_cast<uchar *>(block->base) + offset, size.width(), size.height(), bytesPerLine, format, releaseOne, block);
+    if (image.isNull()) releaseOne(block);
+    return image;
+}
+
 } // namespace
 
-std::vector<QImage> imagesInOneBlock(int count, QSize size, QImage::Format format) {
-    if (count <= 0 || size.isEmpty() || format == QImage::Format_Invalid) return {};
-    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
-    if (depth <= 0 || depth % 8 != 0) return {};
-    // Rows on 4-byte boundaries, as QImage lays them out itself.
-    const auto bytesPerLine = static_cast<qsizetype>((static_cast<qint64>(size.width()) * depth / 8 + 3) / 4 * 4);
-    const qint64 imageBytes = static_cast<qint64>(bytesPerLine) * size.height();
-    if (imageBytes > std::numeric_limits<qint64>::max() / count) return {};
+ImageBlock::ImageBlock(int count, QSize size, QImage::Format format) {
+    const qsizetype line = bytesPerLine(size, format);
+    if (count <= 0 || line == 0) return;
+    const qint64 imageBytes = static_cast<qint64>(line) * size.height();
+    if (imageBytes > std::numeric_limits<qint64>::max() / count) return;
     Block *block = newBlock(static_cast<std::size_t>(imageBytes * count));
-    if (!block) return {};
-    block->users.store(count, std::memory_order_relaxed);
-    std::vector<QImage> images;
-    images.reserve(static_cast<std::size_t>(count));
-    auto *pixels = static_cast<uchar *>(block->base);
-    for (int i = 0; i < count; ++i) {
-        images.emplace_back(pixels + static_cast<std::ptrdiff_t>(imageBytes) * i, size.width(), size.height(), bytesPerLine,
-                            format, releaseOne, block);
-        // An image that could not be made holds no share of the block.
-        if (images.back().isNull()) releaseOne(block);
+    if (!block) return;
+    block->users.store(1, std::memory_order_relaxed);
+    m_block = block;
+    m_count = count;
+    m_size = size;
+    m_format = format;
+}
+
+ImageBlock::ImageBlock(ImageBlock &&other) noexcept
+    : m_block(std::exchange(other.m_block, nullptr)), m_count(other.m_count), m_size(other.m_size), m_format(other.m_format) {}
+
+ImageBlock &ImageBlock::operator=(ImageBlock &&other) noexcept {
+    if (this != &other) {
+        if (m_block) releaseOne(m_block);
+        m_block = std::exchange(other.m_block, nullptr);
+        m_count = other.m_count;
+        m_size = other.m_size;
+        m_format = other.m_format;
     }
+    return *this;
+}
+
+ImageBlock::~ImageBlock() {
+    if (m_block) releaseOne(m_block);
+}
+
+QImage ImageBlock::scratch(QSize size, QImage::Format format) const {
+    auto *block = static_cast<Block *>(m_block);
+    const qsizetype line = bytesPerLine(size, format);
+    if (!block || line == 0 || static_cast<qint64>(line) * size.height() > static_cast<qint64>(block->bytes)) return {};
+    return imageIn(block, 0, size, line, format);
+}
+
+std::vector<QImage> ImageBlock::images() const {
+    auto *block = static_cast<Block *>(m_block);
+    if (!block) return {};
+    const qsizetype line = bytesPerLine(m_size, m_format);
+    const auto imageBytes = static_cast<std::size_t>(line) * static_cast<std::size_t>(m_size.height());
+    std::vector<QImage> images;
+    images.reserve(static_cast<std::size_t>(m_count));
+    for (int i = 0; i < m_count; ++i) images.push_back(imageIn(block, imageBytes * static_cast<std::size_t>(i), m_size, line, m_format));
     if (images.front().isNull()) return {};
     return images;
+}
+
+std::vector<QImage> imagesInOneBlock(int count, QSize size, QImage::Format format) {
+    return ImageBlock(count, size, format).images();
 }
 
 } // namespace morrowick

@@ -532,11 +532,16 @@ std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uin
     build.cell = sizes->cell;
     watch.mark(&BuildTimings::cut);
 
+    // All the pieces' pixels in one block; where it cannot be had, each piece asks for its own.
+    const ImageBlock pieceMemory(build.grid.pieceCount(), QSize(sizes->side, sizes->side), QImage::Format_ARGB32_Premultiplied);
     {
         // One decode and one resampling: the picture comes out of the decoder at a size that covers
         // the board, and goes as soon as the board is made, which is the most the build ever holds.
+        // It is decoded into the pieces' memory where it fits: it is done with before the first
+        // piece is drawn.
         std::optional<QImage> source =
-            decodedCovering(file, sizes->board, sizes->decodeSize, BuildSizes::kMemoryBudget - sizes->boardBytes());
+            decodedCovering(file, sizes->board, sizes->decodeSize, BuildSizes::kMemoryBudget - sizes->boardBytes(),
+                            [&pieceMemory](QSize decoded, QImage::Format format) { return pieceMemory.scratch(decoded, format); });
         if (!source) return std::nullopt;
         watch.mark(&BuildTimings::decode);
         build.board = boardImage(std::move(*source), sizes->board, pool);
@@ -549,9 +554,7 @@ std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uin
         QImage image;
     };
     std::vector<Job> jobs(static_cast<std::size_t>(build.grid.pieceCount()));
-    // All the pieces' pixels in one block; where it cannot be had, each piece asks for its own.
-    std::vector<QImage> images = imagesInOneBlock(static_cast<int>(jobs.size()), QSize(sizes->side, sizes->side),
-                                                  QImage::Format_ARGB32_Premultiplied);
+    std::vector<QImage> images = pieceMemory.images();
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         jobs[i].piece = static_cast<int>(i);
         if (i < images.size()) jobs[i].image = std::move(images[i]);

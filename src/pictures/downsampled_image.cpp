@@ -78,14 +78,16 @@ public:
     [[nodiscard]] bool sound() const { return m_sound; }
     [[nodiscard]] QImageReader &reader() { return m_reader; }
 
-    // Decodes at readSize (when valid), or none when that would pass the budget or fails.
-    std::optional<QImage> read(QSize stored, QSize readSize) {
+    // Decodes at readSize (when valid), into the canvas's image where it offers one, or none when
+    // that would pass the budget or fails.
+    std::optional<QImage> read(QSize stored, QSize readSize, const DecodeCanvas &canvas = {}) {
         if (!m_sound) return std::nullopt;
         if (stored.isValid() && decodeBytes(m_reader, stored, readSize.isValid() ? readSize : stored) > decodeBudgetBytes)
             return std::nullopt;
         if (readSize.isValid() && readSize != stored) m_reader.setScaledSize(readSize);
-        QImage image = m_reader.read();
-        if (image.isNull()) return std::nullopt;
+        QImage image;
+        if (canvas && readSize.isValid()) image = canvas(readSize, m_reader.imageFormat());
+        if (!m_reader.read(&image) || image.isNull()) return std::nullopt;
         return image;
     }
 
@@ -157,7 +159,8 @@ std::optional<QImage> downsampledImage(const QString &file, int maxPixelSize) {
     return inSrgb(std::move(image));
 }
 
-std::optional<QImage> decodedCovering(const QString &file, QSize cover, int maxPixelSize, qint64 maxBytes) {
+std::optional<QImage> decodedCovering(const QString &file, QSize cover, int maxPixelSize, qint64 maxBytes,
+                                      const DecodeCanvas &canvas) {
     CheckedReader checked(file);
     if (!checked.sound()) return std::nullopt;
     QImageReader &reader = checked.reader();
@@ -176,7 +179,7 @@ std::optional<QImage> decodedCovering(const QString &file, QSize cover, int maxP
     }
     constexpr qint64 kBytesPerPixel = 4;
     if (qint64(chosen.width()) * chosen.height() * kBytesPerPixel > maxBytes) return downsampledImage(file, maxPixelSize);
-    auto image = checked.read(stored, chosen);
+    auto image = checked.read(stored, chosen, canvas);
     if (!image) return std::nullopt;
     // A picture larger than its header said is bounded as downsampledImage bounds it.
     if (qint64(image->width()) * image->height() * kBytesPerPixel > maxBytes)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -40,7 +41,11 @@ enum class PictureCheck {
 // divide exactly at a half, a quarter or an eighth of its size, which costs little more than reading
 // it; any image at its own size. When that image would take more than maxBytes, or the header tells
 // no size, it is downsampledImage(file, maxPixelSize) instead. None as for downsampledImage.
-[[nodiscard]] std::optional<QImage> decodedCovering(const QString &file, QSize cover, int maxPixelSize, qint64 maxBytes);
+// canvas, when given, is asked for an image of the size and format the decoder will make (it may
+// give a null one): a decoder that makes just that writes into it rather than into memory of its own.
+using DecodeCanvas = std::function<QImage(QSize size, QImage::Format format)>;
+[[nodiscard]] std::optional<QImage> decodedCovering(const QString &file, QSize cover, int maxPixelSize, qint64 maxBytes,
+                                                    const DecodeCanvas &canvas = {});
 
 // The size downsampledImage gives for the file, read from its header without decoding it. None when
 // the header does not tell the size (the image may still decode) or the file is no image.

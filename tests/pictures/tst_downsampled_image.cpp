@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <vector>
+
 using namespace morrowick;
 using namespace morrowick::test;
 
@@ -125,20 +127,27 @@ void TestDownsampledImage::decodedToCover_data() {
     QTest::addColumn<QSize>("cover");
     QTest::addColumn<qint64>("maxBytes");
     QTest::addColumn<QSize>("size");
+    // Whether the decoder writes straight into the canvas it is given: JPEG and PNG do, at the size
+    // they decode to, before any turn.
+    QTest::addColumn<bool>("intoCanvas");
     constexpr qint64 plenty = qint64(1) << 30;
     // The smallest exact fraction of a JPEG that still covers: a quarter would be 200 x 150.
-    QTest::newRow("JPEG at a half") << encoded(halves({800, 600}), "JPG") << QSize(300, 200) << plenty << QSize(400, 300);
-    QTest::newRow("JPEG at an eighth") << encoded(halves({1600, 800}), "JPG") << QSize(200, 100) << plenty << QSize(200, 100);
+    QTest::newRow("JPEG at a half") << encoded(halves({800, 600}), "JPG") << QSize(300, 200) << plenty << QSize(400, 300) << true;
+    QTest::newRow("JPEG at an eighth") << encoded(halves({1600, 800}), "JPG") << QSize(200, 100) << plenty << QSize(200, 100)
+                                       << true;
     // Sides that do not divide, or a cover larger than any fraction: the whole picture, as stored.
-    QTest::newRow("JPEG that does not divide") << encoded(halves({801, 600}), "JPG") << QSize(300, 200) << plenty << QSize(801, 600);
-    QTest::newRow("JPEG smaller than the cover") << encoded(halves({400, 300}), "JPG") << QSize(500, 400) << plenty << QSize(400, 300);
-    QTest::newRow("PNG") << encoded(halves({800, 600}), "PNG") << QSize(100, 100) << plenty << QSize(800, 600);
+    QTest::newRow("JPEG that does not divide") << encoded(halves({801, 600}), "JPG") << QSize(300, 200) << plenty
+                                               << QSize(801, 600) << true;
+    QTest::newRow("JPEG smaller than the cover") << encoded(halves({400, 300}), "JPG") << QSize(500, 400) << plenty
+                                                 << QSize(400, 300) << true;
+    QTest::newRow("PNG") << encoded(halves({800, 600}), "PNG") << QSize(100, 100) << plenty << QSize(800, 600) << true;
     // The cover is upright, the fractions are of the stored picture.
-    QTest::newRow("turned JPEG") << jpegTurnedClockwise(halves({800, 600})) << QSize(250, 350) << plenty << QSize(300, 400);
+    QTest::newRow("turned JPEG") << jpegTurnedClockwise(halves({800, 600})) << QSize(250, 350) << plenty << QSize(300, 400)
+                                 << false;
     // Over the bytes allowed, the picture is bounded as downsampledImage bounds it (here at 500).
     QTest::newRow("over the bytes") << encoded(halves({801, 600}), "JPG") << QSize(300, 200) << qint64(801 * 600 * 4 - 1)
-                                    << QSize(500, 375);
-    QTest::newRow("text") << QByteArray("<html>not a picture</html>") << QSize(10, 10) << plenty << QSize();
+                                    << QSize(500, 375) << false;
+    QTest::newRow("text") << QByteArray("<html>not a picture</html>") << QSize(10, 10) << plenty << QSize() << false;
 }
 
 void TestDownsampledImage::decodedToCover() {
@@ -146,6 +155,7 @@ void TestDownsampledImage::decodedToCover() {
     QFETCH(QSize, cover);
     QFETCH(qint64, maxBytes);
     QFETCH(QSize, size);
+    QFETCH(bool, intoCanvas);
     const QString file = write(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".jpg"), bytes);
     const std::optional<QImage> image = decodedCovering(file, cover, 500, maxBytes);
     QCOMPARE(image ? image->size() : QSize(), size);
@@ -153,6 +163,25 @@ void TestDownsampledImage::decodedToCover() {
         // Upright: the stored left half (red) is the top.
         QVERIFY(isRed(image->pixel(150, 20)));
         QVERIFY(isBlue(image->pixel(150, 380)));
+    }
+
+    // Decoded into a canvas over memory of the caller's, filled with a colour the picture lacks: the
+    // very same picture, whether or not the decoder used the canvas; and a canvas of the wrong size
+    // is left alone.
+    for (const bool rightSize : {true, false}) {
+        std::vector<uchar> memory;
+        const auto canvas = [&](QSize asked, QImage::Format format) {
+            const QSize made = rightSize ? asked : asked + QSize(1, 0);
+            const qsizetype line = (qsizetype(made.width()) * QImage::toPixelFormat(format).bitsPerPixel() / 8 + 3) / 4 * 4;
+            memory.assign(std::size_t(line) * std::size_t(made.height()), 0x5a);
+            return QImage(memory.data(), made.width(), made.height(), line, format);
+        };
+        const std::optional<QImage> decoded = decodedCovering(file, cover, 500, maxBytes, canvas);
+        QCOMPARE(decoded.has_value(), image.has_value());
+        if (!image) continue;
+        QVERIFY(*decoded == *image);
+        const bool inCanvas = !memory.empty() && decoded->constBits() == memory.data();
+        QCOMPARE(inCanvas, intoCanvas && rightSize);
     }
 }
 
