@@ -270,9 +270,11 @@ struct EdgeBlend {
     // Four pixels side by side, given their squared distances, each through the very operations
     // blend() takes it through (well inside and well outside come out of them as they are and as
     // nothing), so that the result does not depend on how a row was split.
-    // Each lane of outside is -0 for a pixel outside the outline, +0 for one inside.
-    void blendFour(const float *squared, const QRgb *source, QRgb *out, __m128 outside) const {
-        const __m128 s = _mm_xor_ps(_mm_sqrt_ps(_mm_loadu_ps(squared)), outside);
+    // Bit i of outside is set when pixel i lies outside the outline.
+    void blendFour(const float *squared, const QRgb *source, QRgb *out, unsigned outside) const {
+        const __m128i bit = _mm_setr_epi32(1, 2, 4, 8);
+        const __m128i away = _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(static_cast<int>(outside)), bit), bit);
+        const __m128 s = _mm_xor_ps(_mm_sqrt_ps(_mm_loadu_ps(squared)), _mm_and_ps(_mm_castsi128_ps(away), _mm_set1_ps(-0.0f)));
         const __m128 zero = _mm_setzero_ps();
         const __m128 upper = _mm_add_ps(s, _mm_set1_ps(0.5f));
         const __m128 lower = _mm_sub_ps(s, _mm_set1_ps(0.5f));
@@ -306,10 +308,12 @@ struct EdgeBlend {
 
 #if defined(MORROWICK_EIGHT_PIXELS)
     // As blendFour, eight pixels side by side where the processor has the wider lanes: the same
-    // operations on each, so the same pixels. Each of the eight signs is -0 for a pixel outside the
-    // outline, +0 for one inside.
-    __attribute__((target("avx2"))) void blendEight(const float *squared, const QRgb *source, QRgb *out, const float *signs) const {
-        const __m256 s = _mm256_xor_ps(_mm256_sqrt_ps(_mm256_loadu_ps(squared)), _mm256_loadu_ps(signs));
+    // operations on each, so the same pixels.
+    __attribute__((target("avx2"))) void blendEight(const float *squared, const QRgb *source, QRgb *out, unsigned outside) const {
+        const __m256i bit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+        const __m256i away = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(static_cast<int>(outside)), bit), bit);
+        const __m256 s =
+            _mm256_xor_ps(_mm256_sqrt_ps(_mm256_loadu_ps(squared)), _mm256_and_ps(_mm256_castsi256_ps(away), _mm256_set1_ps(-0.0f)));
         const __m256 zero = _mm256_setzero_ps();
         const __m256 upper = _mm256_add_ps(s, _mm256_set1_ps(0.5f));
         const __m256 lower = _mm256_sub_ps(s, _mm256_set1_ps(0.5f));
@@ -430,6 +434,15 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
         const double *crossing = field.crossingsBegin(y);
         const double *lastCrossing = field.crossingsEnd(y);
         bool inside = false;
+        // Of the pixels at ... at + lanes - 1, those outside the outline, a bit each: the side x is
+        // on, turned at each crossing from the first pixel whose centre lies at or past it.
+        const auto outsideLanes = [&](int at, int lanes) {
+            const unsigned all = (1U << lanes) - 1;
+            unsigned outside = inside ? 0 : all;
+            for (const double *c = crossing; c != lastCrossing && *c <= at + lanes - 0.5; ++c)
+                outside ^= (all << std::max(columnAfter(*c) - at, 0)) & all;
+            return outside;
+        };
         int x = 0;
         while (x < side) {
             while (crossing != lastCrossing && *crossing <= x + 0.5) {
@@ -463,34 +476,14 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
                 // Eight at a time where more than four are left and all eight lie in the row and have
                 // picture beneath them. Those past the run are drawn again by the run that follows.
                 if (eightPixels && end - x > 4 && x >= from && x + 8 <= to) {
-                    float outside[8];
-                    bool laneInside = inside;
-                    const double *laneCrossing = crossing;
-                    for (int lane = 0; lane < 8; ++lane) {
-                        while (laneCrossing != lastCrossing && *laneCrossing <= x + lane + 0.5) {
-                            laneInside = !laneInside;
-                            ++laneCrossing;
-                        }
-                        outside[lane] = laneInside ? 0.0f : -0.0f;
-                    }
-                    edges.blendEight(squared + x, in + (left + x), out + x, outside);
+                    edges.blendEight(squared + x, in + (left + x), out + x, outsideLanes(x, 8));
                     x = std::min(x + 8, end);
                 } else
 #endif
 #if defined(__SSE2__)
                 // Four at a time, likewise.
                 if (x + 4 <= side && x >= from && x + 4 <= to) {
-                    alignas(16) float outside[4];
-                    bool laneInside = inside;
-                    const double *laneCrossing = crossing;
-                    for (int lane = 0; lane < 4; ++lane) {
-                        while (laneCrossing != lastCrossing && *laneCrossing <= x + lane + 0.5) {
-                            laneInside = !laneInside;
-                            ++laneCrossing;
-                        }
-                        outside[lane] = laneInside ? 0.0f : -0.0f;
-                    }
-                    edges.blendFour(squared + x, in + (left + x), out + x, _mm_load_ps(outside));
+                    edges.blendFour(squared + x, in + (left + x), out + x, outsideLanes(x, 4));
                     x = std::min(x + 4, end);
                 } else
 #endif
