@@ -368,24 +368,24 @@ int OutlineField::scanRow(int y, int x, int end, bool toReach) const {
     const float *row = squaredRow(y);
     while (x < end) {
         const int tile = x / kTile;
-        if (!tileMarked(y, tile)) {
-            // A tile no edge came near is out of reach from end to end.
-            if (!toReach) return x;
-            x = (tile + 1) * kTile;
-            continue;
-        }
-        const int tileEnd = std::min((tile + 1) * kTile, end);
+        const int tileStart = tile * kTile;
+        // Bit i: whether cell tileStart + i is in reach. A tile no edge came near is out of reach
+        // from end to end.
+        unsigned near = 0;
+        if (tileMarked(y, tile)) {
 #if defined(__SSE2__)
-        const __m128 threshold = _mm_set1_ps(m_limit);
-        for (; x + 4 <= tileEnd; x += 4) {
-            const __m128 near = _mm_cmplt_ps(_mm_loadu_ps(row + x), threshold);
-            const int found = _mm_movemask_ps(toReach ? near : _mm_xor_ps(near, _mm_castsi128_ps(_mm_set1_epi32(-1))));
-            if (found != 0) return x + __builtin_ctz(static_cast<unsigned>(found));
-        }
+            const __m128 threshold = _mm_set1_ps(m_limit);
+            for (int quarter = 0; quarter < kTile / 4; ++quarter) {
+                const __m128 cells = _mm_loadu_ps(row + tileStart + 4 * quarter);
+                near |= static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(cells, threshold))) << (4 * quarter);
+            }
+#else
+            for (int i = 0; i < kTile; ++i) near |= static_cast<unsigned>(row[tileStart + i] < m_limit) << i;
 #endif
-        for (; x < tileEnd; ++x) {
-            if ((row[x] < m_limit) == toReach) return x;
         }
+        const unsigned wanted = (toReach ? near : ~near) & (((1U << kTile) - 1) & ~((1U << (x - tileStart)) - 1));
+        if (wanted != 0) return std::min(tileStart + __builtin_ctz(wanted), end);
+        x = tileStart + kTile;
     }
     return end;
 }
