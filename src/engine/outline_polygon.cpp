@@ -369,20 +369,29 @@ int OutlineField::scanRow(int y, int x, int end, bool toReach) const {
     while (x < end) {
         const int tile = x / kTile;
         const int tileStart = tile * kTile;
-        // Bit i: whether cell tileStart + i is in reach. A tile no edge came near is out of reach
-        // from end to end.
-        unsigned near = 0;
-        if (tileMarked(y, tile)) {
-#if defined(__SSE2__)
-            const __m128 threshold = _mm_set1_ps(m_limit);
-            for (int quarter = 0; quarter < kTile / 4; ++quarter) {
-                const __m128 cells = _mm_loadu_ps(row + tileStart + 4 * quarter);
-                near |= static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(cells, threshold))) << (4 * quarter);
+        if (!tileMarked(y, tile)) {
+            // A tile no edge came near is out of reach from end to end. The next one an edge came
+            // near comes straight from the row's marks where they are one word.
+            if (!toReach) return x;
+            int next = tile + 1;
+            if (m_words == 1) {
+                const std::uint64_t later = m_marked[static_cast<std::size_t>(y)] & (~std::uint64_t(0) << tile);
+                next = later != 0 ? __builtin_ctzll(later) : m_stride / kTile;
             }
-#else
-            for (int i = 0; i < kTile; ++i) near |= static_cast<unsigned>(row[tileStart + i] < m_limit) << i;
-#endif
+            x = next * kTile;
+            continue;
         }
+        // Bit i: whether cell tileStart + i is in reach.
+        unsigned near = 0;
+#if defined(__SSE2__)
+        const __m128 threshold = _mm_set1_ps(m_limit);
+        for (int quarter = 0; quarter < kTile / 4; ++quarter) {
+            const __m128 cells = _mm_loadu_ps(row + tileStart + 4 * quarter);
+            near |= static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(cells, threshold))) << (4 * quarter);
+        }
+#else
+        for (int i = 0; i < kTile; ++i) near |= static_cast<unsigned>(row[tileStart + i] < m_limit) << i;
+#endif
         const unsigned wanted = (toReach ? near : ~near) & (((1U << kTile) - 1) & ~((1U << (x - tileStart)) - 1));
         if (wanted != 0) return std::min(tileStart + __builtin_ctz(wanted), end);
         x = tileStart + kTile;
