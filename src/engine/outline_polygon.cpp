@@ -55,6 +55,13 @@ int indexBelow(double v) {
     return static_cast<int>(kept + 2.0) - 2;
 }
 
+// The whole number at or above v, for a v within the range of int, without the library call, which
+// costs more than the rest of an edge's crossings.
+int indexAbove(double v) {
+    const auto whole = static_cast<int>(v); // towards zero: already the ceiling where v is negative
+    return v > whole ? whole + 1 : whole;
+}
+
 // The field's cells as the edges lower them: a tile of a row is reset to the reach when an edge
 // first comes near it, and marked.
 struct TiledCells {
@@ -296,7 +303,12 @@ void OutlineField::measure(const QPolygonF &polygon, int width, int height, doub
     const std::size_t rows = static_cast<std::size_t>(m_height);
     // The cells keep what the last outline left in them: a tile counts only once it is marked, and is
     // reset as it is first reached.
-    if (m_squared.size() < static_cast<std::size_t>(m_stride) * rows) m_squared.resize(static_cast<std::size_t>(m_stride) * rows);
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kLineCells = kLine / sizeof(float);
+    if (m_squared.size() < static_cast<std::size_t>(m_stride) * rows + kLineCells)
+        m_squared.resize(static_cast<std::size_t>(m_stride) * rows + kLineCells);
+    const auto address = reinterpret_cast<std::uintptr_t>(m_squared.data());
+    m_cells = m_squared.data() + ((kLine - address % kLine) % kLine) / sizeof(float);
     m_marked.assign(static_cast<std::size_t>(m_words) * rows, 0);
     m_crossings.clear();
     m_rowStart.assign(rows + 1, 0);
@@ -306,7 +318,7 @@ void OutlineField::measure(const QPolygonF &polygon, int width, int height, doub
     // Distance near each edge, over the edge's box grown by the reach: the pixels whose centres lie
     // within it. The box reaches a hundredth of a pixel further, far more than rounding can move a
     // distance, so that every centre in reach is measured.
-    const TiledCells cells{m_squared.data(), m_marked.data(), m_width, m_stride, m_words, m_limit};
+    const TiledCells cells{m_cells, m_marked.data(), m_width, m_stride, m_words, m_limit};
     const double grown = reach + 0.01;
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF a = polygon[i];
@@ -323,8 +335,8 @@ void OutlineField::measure(const QPolygonF &polygon, int width, int height, doub
     const auto rowsCrossed = [&](QPointF a, QPointF b, int &first, int &last) {
         if (a.y() == b.y()) return false;
         // Rows whose centre y + 0.5 lies in [min y, max y).
-        first = std::max(0, static_cast<int>(std::ceil(std::min(a.y(), b.y()) - 0.5)));
-        last = std::min(m_height - 1, static_cast<int>(std::ceil(std::max(a.y(), b.y()) - 0.5)) - 1);
+        first = std::max(0, indexAbove(std::min(a.y(), b.y()) - 0.5));
+        last = std::min(m_height - 1, indexAbove(std::max(a.y(), b.y()) - 0.5) - 1);
         return first <= last;
     };
     for (qsizetype i = 0; i < n; ++i) {

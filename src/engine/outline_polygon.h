@@ -44,7 +44,7 @@ public:
     [[nodiscard]] float squared(int y, int x) const { return squaredRow(y)[x]; }
     // Row y's squared distances, of which only those of pixels in reach mean anything.
     [[nodiscard]] const float *squaredRow(int y) const {
-        return m_squared.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride);
+        return m_cells + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride);
     }
     // The first column from x on, before end, in reach; end when there is none.
     [[nodiscard]] int nextInReach(int y, int x, int end) const;
@@ -72,6 +72,9 @@ private:
     int m_words = 0;
     float m_limit = 0;
     std::vector<float> m_squared;
+    // The first cell, on a cache line's boundary inside m_squared: rows are whole lines long, so no
+    // group of cells read or written together straddles two lines.
+    float *m_cells = nullptr;
     std::vector<std::uint64_t> m_marked;
     std::vector<double> m_crossings;
     std::vector<std::size_t> m_rowStart;
