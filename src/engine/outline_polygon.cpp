@@ -186,27 +186,26 @@ struct Segment {
             vpy[r] = _mm512_set1_pd(py);
             valong[r] = _mm512_set1_pd((py - ay) * dy);
         }
-        const __m512d vax = _mm512_set1_pd(ax);
-        const __m512d vdx = _mm512_set1_pd(dx);
-        const __m512d vay = _mm512_set1_pd(ay);
-        const __m512d vdy = _mm512_set1_pd(dy);
-        const __m512d vinverse = _mm512_set1_pd(inverseLengthSquared);
-        const __m512d zero = _mm512_setzero_pd();
-        const __m512d one = _mm512_set1_pd(1.0);
         const int first = x0 & ~7;
         __m512d px = _mm512_add_pd(_mm512_set1_pd(first), _mm512_set_pd(7.5, 6.5, 5.5, 4.5, 3.5, 2.5, 1.5, 0.5));
         for (int x = first; x <= x1; x += 8) {
 #pragma GCC unroll 4
-            for (std::size_t r = 0; r < count; ++r) {
-                const __m512d projected = _mm512_mul_pd(_mm512_add_pd(_mm512_mul_pd(_mm512_sub_pd(px, vax), vdx), valong[r]), vinverse);
-                const __m512d t = _mm512_min_pd(_mm512_max_pd(projected, zero), one);
-                const __m512d ex = _mm512_sub_pd(px, _mm512_add_pd(vax, _mm512_mul_pd(t, vdx)));
-                const __m512d ey = _mm512_sub_pd(vpy[r], _mm512_add_pd(vay, _mm512_mul_pd(t, vdy)));
-                const __m256 squared = _mm512_cvtpd_ps(_mm512_add_pd(_mm512_mul_pd(ex, ex), _mm512_mul_pd(ey, ey)));
-                _mm256_storeu_ps(rows[r] + x, _mm256_min_ps(squared, _mm256_loadu_ps(rows[r] + x)));
-            }
+            for (std::size_t r = 0; r < count; ++r)
+                _mm256_storeu_ps(rows[r] + x, _mm256_min_ps(squaredWidest(px, vpy[r], valong[r]), _mm256_loadu_ps(rows[r] + x)));
             px = _mm512_add_pd(px, _mm512_set1_pd(8.0));
         }
+    }
+
+    // As squaredWide, for eight centres.
+    __attribute__((target("avx512f"), always_inline)) inline __m256 squaredWidest(__m512d px, __m512d vpy, __m512d valong) const {
+        const __m512d vax = _mm512_set1_pd(ax);
+        const __m512d vdx = _mm512_set1_pd(dx);
+        const __m512d projected =
+            _mm512_mul_pd(_mm512_add_pd(_mm512_mul_pd(_mm512_sub_pd(px, vax), vdx), valong), _mm512_set1_pd(inverseLengthSquared));
+        const __m512d t = _mm512_min_pd(_mm512_max_pd(projected, _mm512_setzero_pd()), _mm512_set1_pd(1.0));
+        const __m512d ex = _mm512_sub_pd(px, _mm512_add_pd(vax, _mm512_mul_pd(t, vdx)));
+        const __m512d ey = _mm512_sub_pd(vpy, _mm512_add_pd(_mm512_set1_pd(ay), _mm512_mul_pd(t, _mm512_set1_pd(dy))));
+        return _mm512_cvtpd_ps(_mm512_add_pd(_mm512_mul_pd(ex, ex), _mm512_mul_pd(ey, ey)));
     }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
