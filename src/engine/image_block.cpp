@@ -62,6 +62,15 @@ public:
         if (dropped) unmap(dropped);
     }
 
+    void releaseAll() {
+        std::vector<Block *> blocks;
+        {
+            const std::lock_guard lock(m_mutex);
+            blocks.swap(m_blocks);
+        }
+        for (Block *block : blocks) unmap(block);
+    }
+
     static void unmap(Block *block) {
         munmap(block->base, block->bytes);
         delete block;
@@ -165,6 +174,8 @@ std::vector<QImage> ImageBlock::images() const {
     if (images.front().isNull()) return {};
     return images;
 }
+
+void releaseKeptImageBlocks() { Kept::instance().releaseAll(); }
 
 std::vector<QImage> imagesInOneBlock(int count, QSize size, QImage::Format format) {
     return ImageBlock(count, size, format).images();

@@ -14,7 +14,7 @@ namespace morrowick {
 // images. Every image (and every copy of one that shares its pixels) keeps the block, as the block
 // keeps itself while it lives. When the last of them is gone the block is kept for the next one of
 // much the same size (the system may take its pages back meanwhile); only the last two blocks given
-// up are kept.
+// up are kept, and only until releaseKeptImageBlocks.
 class ImageBlock {
 public:
     ImageBlock() = default;
@@ -40,6 +40,11 @@ private:
     QSize m_size;
     QImage::Format m_format = QImage::Format_Invalid;
 };
+
+// Gives every kept block back to the system. A build calls it once it has taken the blocks it
+// wants, so that blocks the last puzzle left and this one did not take are not held while it is
+// played.
+void releaseKeptImageBlocks();
 
 // The images of a new block of count images.
 [[nodiscard]] std::vector<QImage> imagesInOneBlock(int count, QSize size, QImage::Format format);

@@ -548,6 +548,8 @@ std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uin
     };
     std::vector<Job> jobs(static_cast<std::size_t>(build.grid.pieceCount()));
     std::vector<QImage> images = pieceMemory.images();
+    // The board and the pieces have their memory: what the last build left beyond that goes back.
+    releaseKeptImageBlocks();
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         jobs[i].piece = static_cast<int>(i);
         if (i < images.size()) jobs[i].image = std::move(images[i]);

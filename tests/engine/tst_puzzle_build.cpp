@@ -166,6 +166,7 @@ private slots:
     void boardKeepsEveryPixelOfALargePicture();
     void piecesOfABuildAreThoseDrawnAlone();
     void aBuildInAnEarlierBuildsMemoryDrawsEveryPixel();
+    void keptMemoryGoesBackOnceABuildHasItsOwn();
     void imagesInOneBlockAreSeparate_data();
     void imagesInOneBlockAreSeparate();
     void imagesInOneBlockRefuseWhatMakesNoImage();
@@ -455,6 +456,20 @@ void PuzzleBuildTest::aBuildInAnEarlierBuildsMemoryDrawsEveryPixel() {
     QVERIFY(second->board == board);
     for (int piece = 0; piece < pieces.size(); ++piece)
         QVERIFY2(second->pieces[piece] == pieces[piece], qPrintable(QString::number(piece)));
+}
+
+void PuzzleBuildTest::keptMemoryGoesBackOnceABuildHasItsOwn() {
+    // A block of a size no build asks for, given up with a colour in it, is kept: asked for again it
+    // still holds the colour...
+    const QSize odd(37, 41);
+    const QRgb colour = qRgba(255, 0, 255, 128);
+    for (QImage &image : imagesInOneBlock(3, odd, QImage::Format_ARGB32)) image.fill(colour);
+    for (QImage &image : imagesInOneBlock(3, odd, QImage::Format_ARGB32)) QCOMPARE(image.pixel(20, 20), colour);
+    // ...until a build has taken the memory it wants: then it goes back to the system, and while the
+    // puzzle is played a block of that size is new memory, which reads as nothing.
+    const auto build = buildPuzzle(writePicture(m_dir, 300, 200), 12, 0xFEED, nullptr);
+    QVERIFY(build);
+    for (const QImage &image : imagesInOneBlock(3, odd, QImage::Format_ARGB32)) QCOMPARE(image.pixel(20, 20), 0u);
 }
 
 void PuzzleBuildTest::imagesInOneBlockAreSeparate_data() {
