@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <limits>
 #include <mutex>
-#include <utility>
 #include <vector>
 
 namespace morrowick {
@@ -136,20 +135,6 @@ ImageBlock::ImageBlock(int count, QSize size, QImage::Format format) {
     m_count = count;
     m_size = size;
     m_format = format;
-}
-
-ImageBlock::ImageBlock(ImageBlock &&other) noexcept
-    : m_block(std::exchange(other.m_block, nullptr)), m_count(other.m_count), m_size(other.m_size), m_format(other.m_format) {}
-
-ImageBlock &ImageBlock::operator=(ImageBlock &&other) noexcept {
-    if (this != &other) {
-        if (m_block) releaseOne(m_block);
-        m_block = std::exchange(other.m_block, nullptr);
-        m_count = other.m_count;
-        m_size = other.m_size;
-        m_format = other.m_format;
-    }
-    return *this;
 }
 
 ImageBlock::~ImageBlock() {

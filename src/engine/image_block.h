@@ -17,16 +17,12 @@ namespace morrowick {
 // up are kept, and only until releaseKeptImageBlocks.
 class ImageBlock {
 public:
-    ImageBlock() = default;
     // Null when the memory cannot be had or the sizes make no image.
     ImageBlock(int count, QSize size, QImage::Format format);
-    ImageBlock(ImageBlock &&other) noexcept;
-    ImageBlock &operator=(ImageBlock &&other) noexcept;
     ImageBlock(const ImageBlock &) = delete;
     ImageBlock &operator=(const ImageBlock &) = delete;
     ~ImageBlock();
 
-    [[nodiscard]] bool isNull() const { return m_block == nullptr; }
     // An image of another size and format over the start of the block, for work that is done with
     // before the block's images are drawn (a build decodes its picture there): its pixels are theirs.
     // It keeps the block as they do. Null when it does not fit or the block is null.

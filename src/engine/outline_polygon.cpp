@@ -55,13 +55,6 @@ int indexBelow(double v) {
     return static_cast<int>(kept + 2.0) - 2;
 }
 
-// The whole number at or above v, for a v within the range of int, without the library call, which
-// costs more than the rest of an edge's crossings.
-int indexAbove(double v) {
-    const auto whole = static_cast<int>(v); // towards zero: already the ceiling where v is negative
-    return v > whole ? whole + 1 : whole;
-}
-
 // The field's cells as the edges lower them: a tile of a row is reset to the reach when an edge
 // first comes near it, and marked.
 struct TiledCells {
@@ -334,8 +327,8 @@ void OutlineField::measure(const QPolygonF &polygon, int width, int height, doub
     const auto rowsCrossed = [&](QPointF a, QPointF b, int &first, int &last) {
         if (a.y() == b.y()) return false;
         // Rows whose centre y + 0.5 lies in [min y, max y).
-        first = std::max(0, indexAbove(std::min(a.y(), b.y()) - 0.5));
-        last = std::min(m_height - 1, indexAbove(std::max(a.y(), b.y()) - 0.5) - 1);
+        first = std::max(0, firstCentreFrom(std::min(a.y(), b.y())));
+        last = std::min(m_height - 1, firstCentreFrom(std::max(a.y(), b.y())) - 1);
         return first <= last;
     };
     for (qsizetype i = 0; i < n; ++i) {

@@ -37,6 +37,15 @@ public:
     // are four or more.
     [[nodiscard]] static int lanes();
 
+    // The first row or column whose centre (i + 0.5) lies at or past v: ceil(v - 0.5), without the
+    // library call, which costs more than the rest of a short run. v lies within the field, far
+    // inside the range of int.
+    [[nodiscard]] static int firstCentreFrom(double v) {
+        const double shifted = v - 0.5;
+        const auto whole = static_cast<int>(shifted); // towards zero: the ceiling already where negative
+        return shifted > whole ? whole + 1 : whole;
+    }
+
     // Whether the centre of pixel (x, y) lies nearer an edge than the reach.
     [[nodiscard]] bool inReach(int y, int x) const { return tileMarked(y, x / kTile) && squared(y, x) < m_limit; }
     // The squared distance of a pixel in reach to the nearest edge (of any other, a value no less than

@@ -84,7 +84,7 @@ std::vector<PieceColour> cellColours(const QImage &board, int rows, int cols, in
         // read in the order it lies in memory.
         std::fill(sums.begin(), sums.end(), Sums{});
         const QRect band = QRect(0, cell * i, std::max(cols, 0) * cell, cell).intersected(bounds);
-        for (int y = band.top(); y <= band.bottom() && !band.isEmpty(); ++y) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
             const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
             for (int j = 0; j < cols; ++j) {
                 const int left = cell * j;

@@ -345,15 +345,6 @@ struct EdgeBlend {
 #endif
 };
 
-// The first column whose centre lies at or past a crossing at c: ceil(c - 0.5), without the library
-// call, which costs more than the rest of a short run. Crossings lie within a piece's square, far
-// inside the range of int.
-int columnAfter(double c) {
-    const double v = c - 0.5;
-    const auto whole = static_cast<int>(v); // towards zero: the ceiling already where v is negative
-    return v > whole ? whole + 1 : whole;
-}
-
 } // namespace
 
 BuildSizes BuildSizes::forCell(GridSize grid, int cell) {
@@ -434,29 +425,29 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
         const double *crossing = field.crossingsBegin(y);
         const double *lastCrossing = field.crossingsEnd(y);
         bool inside = false;
+        // Passes the crossings at or before the centre of column x, turning inside at each.
+        const auto passCrossingsTo = [&](int column) {
+            for (; crossing != lastCrossing && *crossing <= column + 0.5; ++crossing) inside = !inside;
+        };
         // Of the pixels at ... at + lanes - 1, those outside the outline, a bit each: the side x is
         // on, turned at each crossing from the first pixel whose centre lies at or past it.
         const auto outsideLanes = [&](int at, int lanes) {
             const unsigned all = (1U << lanes) - 1;
             unsigned outside = inside ? 0 : all;
             for (const double *c = crossing; c != lastCrossing && *c <= at + lanes - 0.5; ++c)
-                outside ^= (all << std::max(columnAfter(*c) - at, 0)) & all;
+                outside ^= (all << std::max(OutlineField::firstCentreFrom(*c) - at, 0)) & all;
             return outside;
         };
         int x = 0;
         while (x < side) {
-            while (crossing != lastCrossing && *crossing <= x + 0.5) {
-                inside = !inside;
-                ++crossing;
-            }
+            passCrossingsTo(x);
             if (!field.inReach(y, x)) {
                 // A run out of the outline's reach, up to its next pixel within reach or the next
                 // crossing: wholly inside, the picture as it is, or wholly outside, nothing.
-                int end = x + 1;
                 const int crossingColumn = crossing != lastCrossing
-                                               ? std::clamp(columnAfter(*crossing), x + 1, side)
+                                               ? std::clamp(OutlineField::firstCentreFrom(*crossing), x + 1, side)
                                                : side;
-                end = field.nextInReach(y, end, crossingColumn);
+                const int end = field.nextInReach(y, x + 1, crossingColumn);
                 const int copyFrom = inside ? std::clamp(from, x, end) : end;
                 const int copyTo = inside ? std::clamp(to, copyFrom, end) : end;
                 std::fill(out + x, out + copyFrom, QRgb(0));
@@ -482,7 +473,7 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
 #endif
 #if defined(__SSE2__)
                 // Four at a time, likewise.
-                if (x + 4 <= side && x >= from && x + 4 <= to) {
+                if (x >= from && x + 4 <= to) {
                     edges.blendFour(squared + x, in + (left + x), out + x, outsideLanes(x, 4));
                     x = std::min(x + 4, end);
                 } else
@@ -493,10 +484,7 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
                     out[x] = edges.blend(source, inside ? distance : -distance);
                     ++x;
                 }
-                while (crossing != lastCrossing && *crossing <= x + 0.5) {
-                    inside = !inside;
-                    ++crossing;
-                }
+                passCrossingsTo(x);
             }
         }
     }
