@@ -801,7 +801,7 @@ void paintRealm(Scene &s, int n) {
         sky.cloudlets = 1.0;
         paintSky(s, sky);
         paintStars(s, 900, 0.3, 0.7);
-        paintMoon(s, s.at(0.75, 0.3), 80 * s.u, c(255, 245, 225), 0.35);
+        paintMoon(s, s.at(sky.sun.x(), sky.sun.y()), 80 * s.u, c(255, 245, 225), 0.35);
         paintWater(s, {0.55, 1.0, c(40, 50, 100), 0.3, 1.6, 0.9, c(255, 240, 220)});
         // Cliffs: a ridge only on the left part, falling steeply to the sea.
         Ridge cliff{0.52, 0.12, 2.0, 6, 0.5, c(120, 95, 90), c(80, 60, 70), c(110, 90, 130), 0.1, 0.3, 0.5, 1, {}, 0, 4};
@@ -886,7 +886,7 @@ void paintRealm(Scene &s, int n) {
             g.setRenderHint(QPainter::Antialiasing);
             g.setPen(Qt::NoPen);
             Rng rng = s.rng.fork();
-            const double moonX = s.w * 0.75;
+            const double moonX = s.w * sky.sun.x();
             for (int i = 0; i < 2600; ++i) {
                 const double t = std::pow(rng.next(), 1.3);
                 const double y = lerp(s.h * 0.556, s.h, t), spread = lerp(22, 240, t) * s.u;
