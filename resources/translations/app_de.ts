@@ -419,5 +419,37 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
         <translation>Das Bild braucht zu viel Speicher zum Öffnen. Versuch es mit einer kleineren Kopie des Bildes.</translation>
     </message>
+    <message>
+        <source>Your progress cannot be saved</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Morrowick could not write its saved data: the disk may be full. You can go on playing, and everything is saved again as soon as there is room.</source>
+        <translation>Morrowick konnte seine gespeicherten Daten nicht schreiben: Vielleicht ist der Datenträger voll. Du kannst weiterspielen, und alles wird wieder gespeichert, sobald Platz frei ist.</translation>
+    </message>
+    <message>
+        <source>Your saved data could not be read</source>
+        <translation>Deine gespeicherten Daten konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
+        <translation>Morrowick hat seine gespeicherten Daten beschädigt vorgefunden und fängt neu an. Die alte Datei liegt unter %@.</translation>
+    </message>
+    <message>
+        <source>Your saved data is from a newer Morrowick</source>
+        <translation>Deine gespeicherten Daten stammen von einem neueren Morrowick</translation>
+    </message>
+    <message>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
+        <translation>Diese Version kann sie nicht lesen. Sie fängt deshalb neu an und lässt die Datei, wie sie ist. Die Datei liegt unter %@.</translation>
+    </message>
+    <message>
+        <source>Morrowick is already running</source>
+        <translation>Morrowick läuft bereits</translation>
+    </message>
+    <message>
+        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>Ein anderes Morrowick spielt mit denselben gespeicherten Spielen (%@), und nur eines kann sie gleichzeitig nutzen. Wechsle zu diesem oder beende es und starte neu.</translation>
+    </message>
 </context>
 </TS>

@@ -419,5 +419,37 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
         <translation>La imagen necesita demasiada memoria para abrirse. Prueba con una copia más pequeña de la imagen.</translation>
     </message>
+    <message>
+        <source>Your progress cannot be saved</source>
+        <translation>No se puede guardar tu progreso</translation>
+    </message>
+    <message>
+        <source>Morrowick could not write its saved data: the disk may be full. You can go on playing, and everything is saved again as soon as there is room.</source>
+        <translation>Morrowick no ha podido escribir sus datos guardados: puede que el disco esté lleno. Puedes seguir jugando; todo se volverá a guardar en cuanto haya espacio.</translation>
+    </message>
+    <message>
+        <source>Your saved data could not be read</source>
+        <translation>No se han podido leer tus datos guardados</translation>
+    </message>
+    <message>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
+        <translation>Morrowick ha encontrado dañados sus datos guardados y empieza de nuevo. El archivo antiguo se conserva en %@.</translation>
+    </message>
+    <message>
+        <source>Your saved data is from a newer Morrowick</source>
+        <translation>Tus datos guardados son de un Morrowick más reciente</translation>
+    </message>
+    <message>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
+        <translation>Esta versión no puede leerlos, así que empieza de nuevo y los deja como están. El archivo se conserva en %@.</translation>
+    </message>
+    <message>
+        <source>Morrowick is already running</source>
+        <translation>Morrowick ya está abierto</translation>
+    </message>
+    <message>
+        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>Otro Morrowick está jugando con las mismas partidas guardadas (%@) y solo uno puede usarlas a la vez. Cambia a ese o ciérralo y vuelve a empezar.</translation>
+    </message>
 </context>
 </TS>

@@ -419,5 +419,37 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
         <translation>L’image demande trop de mémoire pour s’ouvrir. Essaie avec une copie plus petite de l’image.</translation>
     </message>
+    <message>
+        <source>Your progress cannot be saved</source>
+        <translation>Ta progression ne peut pas être enregistrée</translation>
+    </message>
+    <message>
+        <source>Morrowick could not write its saved data: the disk may be full. You can go on playing, and everything is saved again as soon as there is room.</source>
+        <translation>Morrowick n’a pas pu écrire ses données enregistrées : le disque est peut-être plein. Tu peux continuer à jouer ; tout sera de nouveau enregistré dès qu’il y aura de la place.</translation>
+    </message>
+    <message>
+        <source>Your saved data could not be read</source>
+        <translation>Tes données enregistrées n’ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
+        <translation>Morrowick a trouvé ses données enregistrées endommagées et repart de zéro. L’ancien fichier est conservé ici : %@.</translation>
+    </message>
+    <message>
+        <source>Your saved data is from a newer Morrowick</source>
+        <translation>Tes données enregistrées viennent d’un Morrowick plus récent</translation>
+    </message>
+    <message>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
+        <translation>Cette version ne peut pas les lire : elle repart de zéro et laisse le fichier tel quel. Il est conservé ici : %@.</translation>
+    </message>
+    <message>
+        <source>Morrowick is already running</source>
+        <translation>Morrowick est déjà ouvert</translation>
+    </message>
+    <message>
+        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>Un autre Morrowick joue avec les mêmes parties enregistrées (%@), et un seul peut les utiliser à la fois. Passe à celui-là, ou quitte-le et relance le jeu.</translation>
+    </message>
 </context>
 </TS>

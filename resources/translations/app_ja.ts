@@ -417,5 +417,37 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
         <translation>絵を開くにはメモリが足りません。絵の小さいコピーでお試しください。</translation>
     </message>
+    <message>
+        <source>Your progress cannot be saved</source>
+        <translation>進行状況を保存できません</translation>
+    </message>
+    <message>
+        <source>Morrowick could not write its saved data: the disk may be full. You can go on playing, and everything is saved again as soon as there is room.</source>
+        <translation>Morrowick は保存データを書き込めませんでした。ディスクがいっぱいかもしれません。このまま遊び続けられ、空きができしだいすべて保存されます。</translation>
+    </message>
+    <message>
+        <source>Your saved data could not be read</source>
+        <translation>保存データを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
+        <translation>保存データが壊れていたため、Morrowick は最初から始めます。古いファイルは %@ に残してあります。</translation>
+    </message>
+    <message>
+        <source>Your saved data is from a newer Morrowick</source>
+        <translation>保存データは新しいバージョンの Morrowick のものです</translation>
+    </message>
+    <message>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
+        <translation>このバージョンでは読み込めないため、最初から始め、データはそのまま残します。ファイルは %@ にあります。</translation>
+    </message>
+    <message>
+        <source>Morrowick is already running</source>
+        <translation>Morrowick はすでに起動しています</translation>
+    </message>
+    <message>
+        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>別の Morrowick が同じ保存データ（%@）を使っています。一度に使えるのはひとつだけです。そちらに切り替えるか、終了してからもう一度起動してください。</translation>
+    </message>
 </context>
 </TS>

@@ -417,5 +417,37 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
         <translation>사진을 열기에는 메모리가 너무 많이 필요해요. 더 작은 크기의 사본으로 시도해 보세요.</translation>
     </message>
+    <message>
+        <source>Your progress cannot be saved</source>
+        <translation>진행 상황을 저장할 수 없어요</translation>
+    </message>
+    <message>
+        <source>Morrowick could not write its saved data: the disk may be full. You can go on playing, and everything is saved again as soon as there is room.</source>
+        <translation>Morrowick이 저장 데이터를 쓰지 못했어요. 디스크가 가득 찼을 수 있어요. 계속 플레이할 수 있고, 공간이 생기는 대로 모두 다시 저장돼요.</translation>
+    </message>
+    <message>
+        <source>Your saved data could not be read</source>
+        <translation>저장 데이터를 읽을 수 없어요</translation>
+    </message>
+    <message>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
+        <translation>저장 데이터가 손상되어 Morrowick을 처음부터 시작해요. 이전 파일은 %@에 보관되어 있어요.</translation>
+    </message>
+    <message>
+        <source>Your saved data is from a newer Morrowick</source>
+        <translation>저장 데이터가 더 새로운 Morrowick의 것이에요</translation>
+    </message>
+    <message>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
+        <translation>이 버전에서는 읽을 수 없어서 처음부터 시작하고 데이터는 그대로 둬요. 파일은 %@에 있어요.</translation>
+    </message>
+    <message>
+        <source>Morrowick is already running</source>
+        <translation>Morrowick이 이미 실행 중이에요</translation>
+    </message>
+    <message>
+        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>다른 Morrowick이 같은 저장 데이터(%@)로 플레이하고 있어요. 한 번에 하나만 쓸 수 있어요. 그쪽으로 전환하거나, 종료한 뒤 다시 시작하세요.</translation>
+    </message>
 </context>
 </TS>

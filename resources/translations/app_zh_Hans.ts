@@ -417,5 +417,37 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
         <translation>打开这张图片需要的内存太多。请试试更小的副本。</translation>
     </message>
+    <message>
+        <source>Your progress cannot be saved</source>
+        <translation>无法保存你的进度</translation>
+    </message>
+    <message>
+        <source>Morrowick could not write its saved data: the disk may be full. You can go on playing, and everything is saved again as soon as there is room.</source>
+        <translation>Morrowick 无法写入存档数据：磁盘可能已满。你可以继续玩，一旦有空间，所有进度都会重新保存。</translation>
+    </message>
+    <message>
+        <source>Your saved data could not be read</source>
+        <translation>无法读取你的存档数据</translation>
+    </message>
+    <message>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
+        <translation>Morrowick 发现存档数据已损坏，将重新开始。旧文件保存在 %@。</translation>
+    </message>
+    <message>
+        <source>Your saved data is from a newer Morrowick</source>
+        <translation>你的存档数据来自更新版本的 Morrowick</translation>
+    </message>
+    <message>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
+        <translation>此版本无法读取它，因此将重新开始，并保留原文件不动。文件位于 %@。</translation>
+    </message>
+    <message>
+        <source>Morrowick is already running</source>
+        <translation>Morrowick 已在运行</translation>
+    </message>
+    <message>
+        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>另一个 Morrowick 正在使用同一份存档（%@），同一时间只能有一个使用。请切换到那个窗口，或退出后重新启动。</translation>
+    </message>
 </context>
 </TS>

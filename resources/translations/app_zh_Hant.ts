@@ -417,5 +417,37 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
         <translation>開啟這張圖片需要的記憶體太多。請試試較小的副本。</translation>
     </message>
+    <message>
+        <source>Your progress cannot be saved</source>
+        <translation>無法儲存你的進度</translation>
+    </message>
+    <message>
+        <source>Morrowick could not write its saved data: the disk may be full. You can go on playing, and everything is saved again as soon as there is room.</source>
+        <translation>Morrowick 無法寫入存檔資料：磁碟可能已滿。你可以繼續玩，一旦有空間，所有進度都會重新儲存。</translation>
+    </message>
+    <message>
+        <source>Your saved data could not be read</source>
+        <translation>無法讀取你的存檔資料</translation>
+    </message>
+    <message>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
+        <translation>Morrowick 發現存檔資料已損毀，將重新開始。舊檔案保存在 %@。</translation>
+    </message>
+    <message>
+        <source>Your saved data is from a newer Morrowick</source>
+        <translation>你的存檔資料來自較新版本的 Morrowick</translation>
+    </message>
+    <message>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
+        <translation>此版本無法讀取，因此將重新開始，並保留原檔案不動。檔案位於 %@。</translation>
+    </message>
+    <message>
+        <source>Morrowick is already running</source>
+        <translation>Morrowick 已在執行</translation>
+    </message>
+    <message>
+        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>另一個 Morrowick 正在使用同一份存檔（%@），同一時間只能有一個使用。請切換到那個視窗，或結束後重新啟動。</translation>
+    </message>
 </context>
 </TS>

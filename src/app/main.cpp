@@ -21,11 +21,16 @@ int main(int argc, char *argv[]) {
     // The last main window closed ends the game.
     QApplication::setQuitOnLastWindowClosed(true);
 
+    // A game already open on this profile and display takes the launch as a new window of its own.
     morrowick::SingleInstance instance;
-    if (instance.start() == morrowick::SingleInstance::Role::forwarded) return 0;
+    if (instance.start(3000, 10000) == morrowick::SingleInstance::Role::forwarded) return 0;
 
     // The interface and icon fonts before any window is made.
     morrowick::Fonts::load();
+    // One game writes a profile: one that did not answer, or runs on another display or with another
+    // temp folder, keeps it, and this one says so and ends before it reads or writes anything.
+    morrowick::ProfileLock profile;
+    if (!profile.tryLock()) return morrowick::MorrowickApp::refuseSharedProfile();
     // Made before any window and destroyed after the last one.
     morrowick::GameServices services;
     morrowick::MorrowickApp app(services);

@@ -3,9 +3,18 @@
 #include "app/game_services.h"
 #include "app/main_window.h"
 #include "app/root_view.h"
+#include "pictures/app_language.h"
+#include "pictures/language_manager.h"
+#include "pictures/localized.h"
+#include "platform/single_instance.h"
+#include "platform/user_defaults.h"
 #include "presentation/settings_view.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
 
 namespace morrowick {
 
@@ -13,6 +22,11 @@ MorrowickApp::MorrowickApp(GameServices &services, QObject *parent) : QObject(pa
     // However the event loop ends (the last window, Quit, the session manager), puzzles are saved.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         for (MainWindow *window : windows()) window->root()->close();
+    });
+    connect(&services.defaults(), &UserDefaults::saveFailed, this, [this] {
+        tellOnce(m_toldCannotSave, localized("Your progress cannot be saved"),
+                 localized("Morrowick could not write its saved data: the disk may be full. You can go on "
+                           "playing, and everything is saved again as soon as there is room."));
     });
 }
 
@@ -29,7 +43,56 @@ MainWindow *MorrowickApp::openMainWindow() {
     window->show();
     window->raise();
     window->activateWindow();
+    tellHowTheStoreOpened();
     return window;
+}
+
+void MorrowickApp::tellHowTheStoreOpened() {
+    const UserDefaults &defaults = m_services.defaults();
+    const QString copy = defaults.damagedCopyPath().isEmpty() ? UserDefaults::settingsFilePath() : defaults.damagedCopyPath();
+    switch (defaults.opened()) {
+    case UserDefaults::Opened::asItWas: return;
+    case UserDefaults::Opened::damaged:
+        tellOnce(m_toldUnreadable, localized("Your saved data could not be read"),
+                 localizedFormat("Morrowick found its saved data damaged and starts afresh. The old file is kept "
+                                 "at %@.",
+                                 {copy}));
+        return;
+    case UserDefaults::Opened::newer:
+        tellOnce(m_toldUnreadable, localized("Your saved data is from a newer Morrowick"),
+                 localizedFormat("This version cannot read it, so it starts afresh and leaves it as it is. The "
+                                 "file is kept at %@.",
+                                 {copy}));
+        return;
+    }
+}
+
+void MorrowickApp::tellOnce(bool &told, const QString &title, const QString &text) {
+    if (told) return;
+    told = true;
+    QWidget *front = QApplication::activeWindow();
+    if (front == nullptr && !windows().isEmpty()) front = windows().constLast();
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, front);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(front ? Qt::WindowModal : Qt::ApplicationModal);
+    box->open();
+}
+
+int MorrowickApp::refuseSharedProfile() {
+    // The texts in the system's language: the chosen one is in the profile this launch leaves alone.
+    const auto nothingStored = UserDefaults::inMemory();
+    AppLanguageStore language(*nothingStored);
+    LanguageManager tables(language);
+    const QString folder = QFileInfo(UserDefaults::settingsFilePath()).absolutePath();
+    const QString title = localized("Morrowick is already running");
+    const QString text = localizedFormat("Another Morrowick is playing with the same saved games (%@), and only one "
+                                         "can use them at a time. Switch to that one, or quit it and start again.",
+                                         {folder});
+    std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(text));
+    std::fflush(stderr);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    box.exec();
+    return 1;
 }
 
 void MorrowickApp::quit() {

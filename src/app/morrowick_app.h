@@ -24,9 +24,20 @@ public:
     void quit();
     [[nodiscard]] QList<MainWindow *> windows() const;
 
+    // Tells the player that another game holds their profile, and returns the exit code of a launch
+    // that ends for that reason. Touches no stored file.
+    static int refuseSharedProfile();
+
 private:
+    // Says once a session that the saved data cannot be written, and once at start that it could not
+    // be read, over the front window.
+    void tellOnce(bool &told, const QString &title, const QString &text);
+    void tellHowTheStoreOpened();
+
     GameServices &m_services;
     QList<QPointer<MainWindow>> m_windows;
+    bool m_toldCannotSave = false;
+    bool m_toldUnreadable = false;
 };
 
 } // namespace morrowick

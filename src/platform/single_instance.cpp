@@ -1,6 +1,12 @@
 #include "platform/single_instance.h"
 
+#include "platform/folders.h"
 #include "platform/log.h"
+#include "platform/user_defaults.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -18,7 +24,29 @@ SingleInstance::SingleInstance(QString name, QObject *parent) : QObject(parent),
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::defaultName() { return QStringLiteral("morrowick-%1").arg(::getuid()); }
+QString SingleInstance::defaultName() {
+    const QString profile = QStringList{QFileInfo(UserDefaults::settingsFilePath()).absolutePath(), Folders::support(),
+                                        Folders::cache(), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                        qEnvironmentVariable("DISPLAY")}
+                                .join(u'\n');
+    const QByteArray hash = QCryptographicHash::hash(profile.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("morrowick-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+}
+
+ProfileLock::ProfileLock(const QString &path) : m_lock(path) {
+    // Never stale by age: a game may run for days. One whose process is gone is stale at once.
+    m_lock.setStaleLockTime(0);
+}
+
+bool ProfileLock::tryLock() {
+    if (m_lock.isLocked()) return true;
+    QDir().mkpath(QFileInfo(m_lock.fileName()).absolutePath());
+    return m_lock.tryLock(0);
+}
+
+QString ProfileLock::defaultPath() {
+    return QFileInfo(UserDefaults::settingsFilePath()).absolutePath() + QStringLiteral("/running.lock");
+}
 
 SingleInstance::Role SingleInstance::start(int connectTimeoutMs, int answerTimeoutMs) {
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -7,7 +8,8 @@ class QLocalServer;
 
 namespace morrowick {
 
-// One game process per user: a second launch asks the running one for a new main window and exits.
+// One game process per profile and display: a second launch asks the running one for a new main
+// window and exits.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +26,8 @@ public:
     // own), or listening failed; the caller simply runs alone.
     Role start(int connectTimeoutMs = 3000, int answerTimeoutMs = 30000);
 
+    // Named after the profile (the settings, data and cache folders) and the display, so that a launch
+    // only ever hands over to a game that uses the same files on the same screen.
     [[nodiscard]] static QString defaultName();
 
 signals:
@@ -35,6 +39,21 @@ private:
 
     QString m_name;
     QLocalServer *m_server = nullptr;
+};
+
+// The profile's own guard: a lock file in the folder of the settings file, held for the life of the
+// game, so that two games never write one profile, whatever their temp folders or displays. A lock
+// left by a game that died is taken over.
+class ProfileLock {
+public:
+    explicit ProfileLock(const QString &path = defaultPath());
+
+    // True when this process holds the profile now (it did already, or it could take it).
+    bool tryLock();
+    [[nodiscard]] static QString defaultPath();
+
+private:
+    QLockFile m_lock;
 };
 
 } // namespace morrowick

@@ -164,8 +164,13 @@ SettingsFile readJsonSettings(const QByteArray &bytes) {
     for (const bool canonicalPass : {true, false}) {
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             const QString key = canonicalKey(it.key());
-            if ((key == it.key()) != canonicalPass || settings.values.contains(key) || settings.unknown.contains(key))
+            if ((key == it.key()) != canonicalPass) continue;
+            if (settings.values.contains(key) || settings.unknown.contains(key)) {
+                // Another spelling of a key already read: kept as it stands under its own spelling,
+                // like any entry this version cannot read, rather than dropped.
+                settings.unknown.insert(it.key(), keyPrefix(it.key()) + compactJson(it.value()));
                 continue;
+            }
             if (auto value = decodeValue(it.value()))
                 settings.values.insert(key, *value);
             else
@@ -221,6 +226,7 @@ public:
         m_unknown.remove(key);
     }
     QStringList keys() const override { return m_values.keys(); }
+    void onWriteFailed(std::function<void(const QString &)> report) override { m_writeFailed = std::move(report); }
     // A file that could not be read and could not be put aside either is never written over.
     void keepFileAsItIs() { m_readOnly = true; }
     void flush() override {
@@ -290,8 +296,10 @@ private:
             bytes += *part;
         }
         bytes += "}}\n";
-        if (const auto written = writeFileAtomically(m_path, bytes); !written)
+        if (const auto written = writeFileAtomically(m_path, bytes); !written) {
             qCWarning(lcMorrowick) << "Could not write the settings file" << m_path << written.error->detail;
+            if (m_writeFailed) m_writeFailed(written.error->detail);
+        }
     }
 
     QString m_path;
@@ -299,6 +307,7 @@ private:
     QMap<QString, QByteArray> m_unknown;
     SettingsFile::Kind m_kind = SettingsFile::Kind::readable;
     bool m_readOnly = false;
+    std::function<void(const QString &)> m_writeFailed; // set before the first write
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -328,7 +337,13 @@ private:
 } // namespace
 
 UserDefaults::UserDefaults(std::unique_ptr<DefaultsBackend> backend, QObject *parent)
-    : QObject(parent), m_backend(std::move(backend)) {}
+    : QObject(parent), m_backend(std::move(backend)) {
+    // Posted to this object, so the signal comes on its thread; the writer is joined before this
+    // object goes, and a report still queued then goes with it.
+    m_backend->onWriteFailed([this](const QString &detail) {
+        QMetaObject::invokeMethod(this, [this, detail] { emit saveFailed(detail); }, Qt::QueuedConnection);
+    });
+}
 
 UserDefaults::~UserDefaults() = default;
 
@@ -351,6 +366,30 @@ void removeStaleTemporaries(const QString &path) {
     }
 }
 
+// A copy of the file as it stands, beside it: the one copy kept of a file with entries this version
+// cannot read. A start that finds the same file again keeps the copy it has; a changed file takes the
+// copy's place. Returns the copy's path, or empty when none could be made.
+QString keepOneCopy(const QString &path) {
+    const QFileInfo info(path);
+    QDir folder = info.absoluteDir();
+    QStringList kept = folder.entryList({info.fileName() + QStringLiteral(".kept-*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    QFile current(path);
+    const QByteArray bytes = current.open(QIODevice::ReadOnly) ? current.readAll() : QByteArray();
+    QString copy;
+    if (!kept.isEmpty()) {
+        // The names end in their time, so the last in name order is the newest.
+        QFile newest(folder.filePath(kept.last()));
+        if (newest.open(QIODevice::ReadOnly) && newest.readAll() == bytes) copy = newest.fileName();
+    }
+    if (copy.isEmpty()) {
+        copy = asideName(path, "kept");
+        if (!QFile::copy(path, copy)) return {};
+    }
+    for (const QString &name : kept)
+        if (folder.filePath(name) != copy) folder.remove(name);
+    return copy;
+}
+
 } // namespace
 
 std::unique_ptr<UserDefaults> UserDefaults::openFile(const QString &path, QObject *parent) {
@@ -358,6 +397,7 @@ std::unique_ptr<UserDefaults> UserDefaults::openFile(const QString &path, QObjec
     removeStaleTemporaries(path);
     auto backend = std::make_unique<FileBackend>(path);
     QString damagedCopy;
+    Opened opened = Opened::asItWas;
     if (backend->kind() != SettingsFile::Kind::readable) {
         // Keep what the player had: a file this version cannot read, or one a newer version wrote,
         // goes aside before a first write replaces it, and the store starts empty.
@@ -373,24 +413,25 @@ std::unique_ptr<UserDefaults> UserDefaults::openFile(const QString &path, QObjec
                 qCWarning(lcMorrowick) << "The settings file could not be read; kept it at" << damagedCopy;
             backend.reset();
             backend = std::make_unique<FileBackend>(path);
+            opened = newer ? Opened::newer : Opened::damaged;
         } else {
             qCWarning(lcMorrowick) << "The settings file could not be read nor put aside; this run keeps its"
                                    << "settings in memory and leaves the file as it is:" << path;
             backend->keepFileAsItIs();
             damagedCopy.clear();
+            opened = Opened::damaged;
         }
     } else if (backend->hasUnknownEntries()) {
         // Entries this version does not read are carried through every write; the file as it was is
         // kept as well.
-        damagedCopy = asideName(path, "kept");
-        if (QFile::copy(path, damagedCopy))
+        damagedCopy = keepOneCopy(path);
+        if (!damagedCopy.isEmpty())
             qCWarning(lcMorrowick) << "Some settings could not be read; they are kept as they are, and the file at"
                                    << damagedCopy;
-        else
-            damagedCopy.clear();
     }
     auto defaults = std::make_unique<UserDefaults>(std::move(backend), parent);
     defaults->m_damagedCopy = damagedCopy;
+    defaults->m_opened = opened;
     return defaults;
 }
 

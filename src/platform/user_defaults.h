@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,8 @@ public:
     virtual void flush() = 0;
     // Returns once every value written so far is on disk.
     virtual void sync() = 0;
+    // Called on the writer's thread with the reason each time a write does not reach the disk.
+    virtual void onWriteFailed(std::function<void(const QString &detail)> /*report*/) {}
 };
 
 // The one store of settings and records. Every value is typed; a value that is missing or was stored
@@ -72,6 +75,10 @@ public:
     // The path the file was copied to when this store was opened (damaged, newer or with entries
     // this version cannot read), or empty.
     [[nodiscard]] QString damagedCopyPath() const { return m_damagedCopy; }
+    // What the file held when this store was opened: the store started empty when it was damaged or
+    // of a newer form (the player's data is in damagedCopyPath()).
+    enum class Opened { asItWas, damaged, newer };
+    [[nodiscard]] Opened opened() const { return m_opened; }
 
     // Keys may hold any text; the backend sees them escaped so that '/' and '\' keep no meaning.
     [[nodiscard]] static QString escapeKey(const QString &key);
@@ -79,6 +86,9 @@ public:
 
 signals:
     void changed(const QString &key);
+    // A write did not reach the disk (it is full, or the file cannot be written): the file stays as
+    // it was and the values are kept in memory; the next write tries again. On the store's thread.
+    void saveFailed(const QString &detail);
 
 private:
     void write(const QString &key, const QVariant &value);
@@ -86,6 +96,7 @@ private:
 
     std::unique_ptr<DefaultsBackend> m_backend;
     QString m_damagedCopy;
+    Opened m_opened = Opened::asItWas;
 };
 
 } // namespace morrowick

@@ -1,13 +1,23 @@
+#include "full_disk.h"
+
 #include "app/game_services.h"
 #include "app/main_window.h"
 #include "app/morrowick_app.h"
 #include "platform/single_instance.h"
+#include "platform/user_defaults.h"
 #include "ui/fonts.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 using namespace morrowick;
 
@@ -16,6 +26,11 @@ class GameLaunchTest : public QObject {
 
 private slots:
     void aSecondLaunchOpensAWindowInTheRunningGame();
+    void aSecondGameOnTheSameProfileWritesNothing_data();
+    void aSecondGameOnTheSameProfileWritesNothing();
+    void anUnreadableProfileIsToldAtStart_data();
+    void anUnreadableProfileIsToldAtStart();
+    void aFullDiskIsToldOnce();
 };
 
 // The game as its program starts it, in this process; the game's own program is then launched a
@@ -43,6 +58,167 @@ void GameLaunchTest::aSecondLaunchOpensAWindowInTheRunningGame() {
     QVERIFY(QTest::qWaitFor([&] { return app.windows().size() == 2; }, 5000));
     for (MainWindow *window : app.windows()) QVERIFY(window->isVisible());
     app.quit();
+}
+
+namespace {
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void GameLaunchTest::aSecondGameOnTheSameProfileWritesNothing_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    // Either way the two games cannot reach each other, but share the profile's files.
+    QTest::newRow("another display") << QStringLiteral("DISPLAY") << QStringLiteral(":62");
+    QTest::newRow("another temp folder") << QStringLiteral("TMPDIR") << QStringLiteral("tmp-second");
+}
+
+// Two games of the real program on one profile, as a player could start them: the second neither
+// runs beside the first nor touches its files, and says why.
+void GameLaunchTest::aSecondGameOnTheSameProfileWritesNothing() {
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/morrowick");
+    if (!QFileInfo(program).isExecutable()) QSKIP("the game's program is not built");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const auto environment = [&](bool second) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"CONFIG", "DATA", "CACHE"})
+            env.insert(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(name)), home.filePath(QString::fromLatin1(name)));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp-first")));
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":61"));
+        if (second) env.insert(variable, variable == u"TMPDIR" ? home.filePath(value) : value);
+        return env;
+    };
+    for (const char *folder : {"tmp-first", "tmp-second"}) QVERIFY(QDir(home.path()).mkpath(QString::fromLatin1(folder)));
+    const QString settings = home.filePath(QStringLiteral("CONFIG/Morrowick/settings.json"));
+    // A player's profile past its first start, so that the first game has nothing of its own to write.
+    QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+    QFile seeded(settings);
+    QVERIFY(seeded.open(QIODevice::WriteOnly));
+    seeded.write(R"({"format":1,"values":{"help.seen":{"bool":true},"migration.fromSandboxContainer.v1":{"bool":true}}})"
+                 "\n");
+    seeded.close();
+    const QString lock = QFileInfo(settings).absolutePath() + QStringLiteral("/running.lock");
+
+    QProcess first;
+    first.setProcessEnvironment(environment(false));
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(program, {});
+    QVERIFY(first.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(lock).isFile(), 20000);
+    const QByteArray saved = contents(settings);
+    const QDateTime savedAt = QFileInfo(settings).lastModified();
+
+    QProcess second;
+    second.setProcessEnvironment(environment(true));
+    second.start(program, {});
+    QVERIFY(second.waitForStarted(10000));
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += second.readAllStandardError()).contains("Morrowick is already running"), 20000);
+    QVERIFY(said.contains(QFileInfo(settings).absolutePath().toUtf8()));
+    // It waits for the player to read that; it has shown nothing else and written nothing.
+    QCOMPARE(second.state(), QProcess::Running);
+    second.kill();
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(contents(settings), saved);
+    QCOMPARE(QFileInfo(settings).lastModified(), savedAt);
+
+    // The first plays on and ends as a game does, keeping the profile's files to itself to the end.
+    QCOMPARE(first.state(), QProcess::Running);
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(20000));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+}
+
+namespace {
+
+// The notices the game put up over its windows.
+QStringList notices(const MorrowickApp &app) {
+    QStringList said;
+    for (MainWindow *window : app.windows())
+        for (const QMessageBox *box : window->findChildren<QMessageBox *>()) said << box->text();
+    return said;
+}
+
+void writeSettings(const QByteArray &bytes) {
+    const QString path = UserDefaults::settingsFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void removeProfile() { QDir(QFileInfo(UserDefaults::settingsFilePath()).absolutePath()).removeRecursively(); }
+
+} // namespace
+
+void GameLaunchTest::anUnreadableProfileIsToldAtStart_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("damaged") << QByteArray("{\"format\":1,\"values\":{\"a\"") << QStringLiteral("damaged");
+    QTest::newRow("newer") << QByteArray(R"({"format":7,"values":{}})") << QStringLiteral("cannot read it");
+    QTest::newRow("readable") << QByteArray(R"({"format":1,"values":{"help.seen":{"bool":true}}})") << QString();
+}
+
+void GameLaunchTest::anUnreadableProfileIsToldAtStart() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, told);
+    removeProfile();
+    writeSettings(file);
+    Fonts::load();
+    {
+        GameServices services;
+        MorrowickApp app(services);
+        app.openMainWindow();
+        app.openMainWindow();
+        const QStringList said = notices(app);
+        if (told.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(u'|')));
+        } else {
+            // Once, however many windows open, saying where the player's data is now.
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().contains(told), qPrintable(said.first()));
+            QVERIFY(said.first().contains(services.defaults().damagedCopyPath()));
+            QCOMPARE(contents(services.defaults().damagedCopyPath()), file);
+        }
+        app.quit();
+    }
+    removeProfile();
+}
+
+void GameLaunchTest::aFullDiskIsToldOnce() {
+    removeProfile();
+    Fonts::load();
+    test::FullDisk disk(QFileInfo(UserDefaults::settingsFilePath()).absolutePath());
+    writeSettings(R"({"format":1,"values":{"help.seen":{"bool":true}}})");
+    {
+        GameServices services;
+        MorrowickApp app(services);
+        app.openMainWindow();
+        services.defaults().sync();
+        const QByteArray saved = contents(UserDefaults::settingsFilePath());
+        disk.fill(4096);
+        for (int write = 0; write < 3; ++write) {
+            services.defaults().setText(QStringLiteral("test.large"), QString(8000 + write, u'x'));
+            services.defaults().sync();
+        }
+        QTRY_COMPARE(notices(app).size(), 1);
+        QVERIFY(notices(app).first().contains(QStringLiteral("could not write")));
+        QCoreApplication::processEvents();
+        QCOMPARE(notices(app).size(), 1);
+        QCOMPARE(contents(UserDefaults::settingsFilePath()), saved);
+        disk.empty();
+        app.quit();
+    }
+    removeProfile();
 }
 
 QTEST_MAIN(GameLaunchTest)

@@ -1,3 +1,5 @@
+#include "full_disk.h"
+
 #include "platform/user_defaults.h"
 
 #include <QDir>
@@ -29,6 +31,8 @@ private slots:
     void strayKeySpellingsReadAsTheirKey();
     void halfWrittenTemporariesGo();
     void jsonDataIsStoredAsJson();
+    void keptCopiesStayOne();
+    void aFullDiskReplacesNothing();
 
 private:
     QString freshPath() {
@@ -257,6 +261,13 @@ void TestUserDefaults::strayKeySpellingsReadAsTheirKey() {
     QCOMPARE(defaults->boolValue(QStringLiteral("play/rotate")), true);
     QCOMPARE(defaults->text(QStringLiteral("a%")), QStringLiteral("lone"));
     for (const QString &key : keys) QVERIFY2(defaults->contains(key), qPrintable(key));
+    // The spelling that lost is kept as it stands, like any entry this version cannot read.
+    QVERIFY(defaults->damagedCopyPath().contains(QStringLiteral(".kept-")));
+    defaults->setText(QStringLiteral("new"), QStringLiteral("z"));
+    defaults.reset();
+    const QJsonObject values = QJsonDocument::fromJson(readFile(path)).object().value(QStringLiteral("values")).toObject();
+    QCOMPARE(values.value(QStringLiteral("%41")).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("stray A"));
+    QCOMPARE(values.value(QStringLiteral("A")).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("A"));
 }
 
 void TestUserDefaults::halfWrittenTemporariesGo() {
@@ -291,6 +302,56 @@ void TestUserDefaults::jsonDataIsStoredAsJson() {
     QCOMPARE(QJsonDocument::fromJson(*reopened->data(QStringLiteral("object"))), QJsonDocument::fromJson(object));
     QCOMPARE(QJsonDocument::fromJson(*reopened->data(QStringLiteral("array"))), QJsonDocument::fromJson(array));
     QCOMPARE(reopened->data(QStringLiteral("binary")), binary);
+}
+
+void TestUserDefaults::keptCopiesStayOne() {
+    const QString path = freshPath();
+    writeFile(path, R"({"format":1,"values":{"a":{"text":"x"},"future":{"tree":1}}})");
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const auto keptCopies = [&] { return folder.entryList({QStringLiteral("settings.json.kept-*")}, QDir::Files); };
+    for (int start = 0; start < 4; ++start) {
+        auto defaults = UserDefaults::openFile(path);
+        QCOMPARE(keptCopies().size(), 1);
+        QCOMPARE(readFile(defaults->damagedCopyPath()), readFile(path));
+        // A start that changes the file leaves the copy of the file as the next start finds it.
+        if (start == 1) defaults->setText(QStringLiteral("b"), QStringLiteral("y"));
+    }
+    auto defaults = UserDefaults::openFile(path);
+    QCOMPARE(keptCopies().size(), 1);
+    QCOMPARE(readFile(defaults->damagedCopyPath()), readFile(path));
+    QVERIFY(readFile(defaults->damagedCopyPath()).contains(R"("future":{"tree":1})"));
+}
+
+void TestUserDefaults::aFullDiskReplacesNothing() {
+    const QString path = freshPath();
+    morrowick::test::FullDisk disk(QFileInfo(path).absolutePath());
+    auto defaults = UserDefaults::openFile(path);
+    QSignalSpy failed(defaults.get(), &UserDefaults::saveFailed);
+    defaults->setText(QStringLiteral("small"), QStringLiteral("kept"));
+    defaults->sync();
+    const QByteArray before = readFile(path);
+    QVERIFY(before.contains("kept"));
+
+    disk.fill(4096);
+    // Under the 16 KiB a buffered writer keeps to itself, over the room left.
+    defaults->setText(QStringLiteral("large"), QString(8000, u'x'));
+    defaults->sync();
+    QCOMPARE(readFile(path), before);
+    QTRY_COMPARE(failed.count(), 1);
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(defaults->text(QStringLiteral("large"))->size(), 8000);
+    QStringList left = QFileInfo(path).absoluteDir().entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("filler"));
+    QCOMPARE(left, QStringList{QStringLiteral("settings.json")});
+
+    // Once there is room again, the next write puts everything on disk.
+    disk.empty();
+    defaults->setText(QStringLiteral("after"), QStringLiteral("y"));
+    defaults.reset();
+    auto reopened = UserDefaults::openFile(path);
+    QCOMPARE(reopened->text(QStringLiteral("large"))->size(), 8000);
+    QCOMPARE(reopened->text(QStringLiteral("small")), QStringLiteral("kept"));
+    QCOMPARE(failed.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestUserDefaults)
