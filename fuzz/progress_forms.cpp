@@ -1,5 +1,6 @@
 // Any bytes as the stored progress forms: each decoder's result is written back and read again as
-// the same value.
+// the same value. An input that starts with a zero byte is, after it, a whole stored map of saved
+// puzzles, whose keys must come back as they were too.
 
 #include "fuzz_support.h"
 
@@ -47,10 +48,33 @@ void rankRoundTrip(const QJsonValue &value) {
     require(*again == *state, "a rank state reads back changed");
 }
 
+// The saved puzzles as the store reads them: every member that reads, under its key.
+SnapshotMap snapshotsOf(const QJsonObject &stored) {
+    SnapshotMap map;
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        if (auto snapshot = decodeSnapshot(it.value())) map.insert(it.key(), *snapshot);
+    return map;
+}
+
+void snapshotMapRoundTrip(const QByteArray &bytes) {
+    const auto stored = parseJsonObject(bytes);
+    if (!stored) return;
+    const SnapshotMap map = snapshotsOf(*stored);
+    const auto written = encodeSnapshots(map);
+    if (!written) return;
+    const auto again = parseJsonObject(*written);
+    require(again.has_value(), "written saved puzzles do not parse");
+    require(snapshotsOf(*again) == map, "saved puzzles read back changed (a key or a value)");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes = bytesOf(data, size);
+    if (bytes.startsWith('\0')) {
+        snapshotMapRoundTrip(bytes.mid(1));
+        return 0;
+    }
     QSet<QString> texts;
     if (decodeTextSet(bytes, texts)) {
         QSet<QString> again;

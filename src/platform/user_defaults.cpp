@@ -528,6 +528,11 @@ void UserDefaults::setData(const QString &key, const QByteArray &value) { write(
 
 bool UserDefaults::contains(const QString &key) const { return read(key).isValid(); }
 
+QByteArray UserDefaults::storedForm(const QString &key) const {
+    const QJsonValue encoded = encodeValue(read(key));
+    return encoded.isUndefined() ? QByteArray() : compactJson(encoded);
+}
+
 void UserDefaults::remove(const QString &key) {
     m_backend->remove(escapeKey(key));
     m_backend->flush();

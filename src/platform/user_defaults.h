@@ -65,6 +65,9 @@ public:
     void setData(const QString &key, const QByteArray &value);
 
     [[nodiscard]] bool contains(const QString &key) const;
+    // The value of key as the file holds it, tagged with its type (`{"text":"..."}`), whatever its
+    // type; empty when there is none. For keeping aside a value of a type its reader did not expect.
+    [[nodiscard]] QByteArray storedForm(const QString &key) const;
     void remove(const QString &key);
     [[nodiscard]] QStringList allKeys() const;
 

@@ -109,13 +109,21 @@ private:
         qsizetype run = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t u = text[i].unicode();
-            if (u != u'"' && u != u'\\' && u >= 0x20) continue;
+            const bool surrogate = QChar::isSurrogate(u);
+            if (surrogate && QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                ++i; // a whole pair is one character of UTF-8
+                continue;
+            }
+            if (u != u'"' && u != u'\\' && u >= 0x20 && !surrogate) continue;
             appendUtf8(text.mid(run, i - run));
             run = i + 1;
-            if (u < 0x20)
-                m_out.append("\\u00").append(1, kHex[u >> 4]).append(1, kHex[u & 15]);
-            else
+            if (u < 0x20 || surrogate) {
+                // A lone surrogate has no UTF-8 form: escaped, it reads back as the same text.
+                m_out.append("\\u");
+                for (const int shift : {12, 8, 4, 0}) m_out.append(1, kHex[(u >> shift) & 15]);
+            } else {
                 m_out.append(1, '\\').append(1, char(u));
+            }
         }
         appendUtf8(text.mid(run));
         m_out += '"';
@@ -289,7 +297,7 @@ std::optional<QJsonObject> encodeRankState(const RankSystem::State &state) {
     return writer.object();
 }
 
-std::optional<RankSystem::State> decodeRankState(const QJsonValue &json) {
+std::optional<RankSystem::State> decodeRankState(const QJsonValue &json, bool *whole) {
     constexpr qint64 kMin = std::numeric_limits<qint64>::min();
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
     JsonReader reader(json);
@@ -299,14 +307,26 @@ std::optional<RankSystem::State> decodeRankState(const QJsonValue &json) {
     state.finishes = reader.integer(QStringLiteral("finishes"), kMin, kMax);
     const QStringList counted = reader.texts(QStringLiteral("counted"));
     state.counted = QSet<QString>(counted.begin(), counted.end());
+    bool allRead = true;
     for (const QJsonValue &item : reader.array(QStringLiteral("awards"))) {
-        JsonReader award(item);
-        RankSystem::AwardRecord record{award.text(QStringLiteral("id")), award.optionalDate(QStringLiteral("date"))};
-        if (!award.ok()) return std::nullopt;
-        state.awards.append(record);
+        // One award that does not read costs only itself (or only its date), never the others.
+        JsonReader name(item);
+        const QString id = name.text(QStringLiteral("id"));
+        if (!name.ok()) {
+            allRead = false;
+            continue;
+        }
+        JsonReader when(item);
+        std::optional<QDateTime> date = when.optionalDate(QStringLiteral("date"));
+        if (!when.ok()) {
+            allRead = false;
+            date.reset();
+        }
+        state.awards.append({id, date});
     }
     state.backfillSummary = reader.optionalBoolean(QStringLiteral("backfillSummary"));
     if (!reader.ok()) return std::nullopt;
+    if (whole) *whole = allRead;
     return state;
 }
 

@@ -28,6 +28,8 @@ namespace morrowick {
 [[nodiscard]] bool decodeTextSet(const QByteArray &bytes, QSet<QString> &set);
 
 [[nodiscard]] std::optional<QJsonObject> encodeRankState(const RankSystem::State &state);
-[[nodiscard]] std::optional<RankSystem::State> decodeRankState(const QJsonValue &json);
+// Nothing unless the counts and the list of awards read. An award whose name does not read is left
+// out, and one whose date does not read is kept without it; whole, when given, is then set to false.
+[[nodiscard]] std::optional<RankSystem::State> decodeRankState(const QJsonValue &json, bool *whole = nullptr);
 
 } // namespace morrowick

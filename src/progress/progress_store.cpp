@@ -66,7 +66,11 @@ ProgressStore &ProgressStore::shared() {
     return SharedInstance<ProgressStore>::get([] { return new ProgressStore(UserDefaults::shared()); });
 }
 
-std::optional<QByteArray> ProgressStore::storedData(const QString &key) const { return m_defaults.data(key); }
+std::optional<QByteArray> ProgressStore::storedData(const QString &key) {
+    auto data = m_defaults.data(key);
+    if (!data && m_defaults.contains(key)) rememberUnreadable(key, m_defaults.storedForm(key));
+    return data;
+}
 
 void ProgressStore::rememberUnreadable(const QString &key, const QByteArray &raw) {
     qCWarning(lcMorrowick) << "Stored" << key << "did not read whole; its raw value is kept aside before it is replaced";
@@ -96,8 +100,10 @@ void ProgressStore::loadOrRebuildRank() {
     const auto raw = storedData(ProgressKeys::rank);
     if (raw) {
         const auto object = parseJsonObject(*raw);
-        if (const auto state = object ? decodeRankState(*object) : std::nullopt) {
+        bool whole = true;
+        if (const auto state = object ? decodeRankState(*object, &whole) : std::nullopt) {
             m_rank = *state;
+            if (!whole) rememberUnreadable(ProgressKeys::rank, *raw);
             return;
         }
         rememberUnreadable(ProgressKeys::rank, *raw);

@@ -77,7 +77,8 @@ private:
     void loadCompletions();
     [[nodiscard]] TextSet loadTextSet(const QString &key);
     void loadOrRebuildRank();
-    [[nodiscard]] std::optional<QByteArray> storedData(const QString &key) const;
+    // The stored data of key; a value of another type reads as none, and is kept aside like damage.
+    [[nodiscard]] std::optional<QByteArray> storedData(const QString &key);
     void rememberUnreadable(const QString &key, const QByteArray &raw);
 
     void writeSnapshots();

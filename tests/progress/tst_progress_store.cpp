@@ -140,6 +140,70 @@ private slots:
         QCOMPARE(reread, store.snapshots());
     }
 
+    void snapshotKeysWithLoneSurrogatesStayApart() {
+        // Keys as a stored file may hold them (JSON escapes), which have no UTF-8 form of their own.
+        const QString high(QChar(0xD80D));
+        const QString low(QChar(0xDC01));
+        const QStringList ids{high, QString(QChar(0xD80E)), low + high, QStringLiteral("ok ") + QString::fromUtf8("🧩")};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.json"));
+        {
+            auto defaults = UserDefaults::openFile(path);
+            ProgressStore store(*defaults);
+            for (const QString &id : ids) store.saveSnapshot(progressOf(1, 12), id, 12);
+        }
+        auto defaults = UserDefaults::openFile(path);
+        const SnapshotMap reread = ProgressStore(*defaults).snapshots();
+        QStringList expected;
+        for (const QString &id : ids) expected << id + QStringLiteral("|12");
+        expected.sort();
+        QCOMPARE(reread.keys(), expected);
+    }
+
+    void valuesOfAnotherTypeAreKeptAside_data() {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("saved puzzles") << QString(ProgressKeys::snapshots);
+        QTest::newRow("completions") << QString(ProgressKeys::completions);
+        QTest::newRow("favourites") << QString(ProgressKeys::favourites);
+    }
+
+    void valuesOfAnotherTypeAreKeptAside() {
+        QFETCH(QString, key);
+        auto defaults = UserDefaults::inMemory();
+        defaults->setText(key, QStringLiteral("{\"a|12\": written by hand}"));
+        const QByteArray stored = defaults->storedForm(key);
+        QVERIFY(stored.contains("written by hand"));
+        ProgressStore store(*defaults);
+        store.saveSnapshot(progressOf(1, 12), QStringLiteral("p"), 12);
+        store.recordCompletion(QStringLiteral("p"), 12, 3, 30);
+        store.setFavourite(QStringLiteral("p"), true);
+        QCOMPARE(defaults->data(key + ProgressKeys::unreadableSuffix), stored);
+        QVERIFY(defaults->data(key));
+    }
+
+    void anAwardThatDoesNotReadCostsOnlyItself() {
+        auto defaults = UserDefaults::inMemory();
+        const QByteArray rank = R"({"points":150,"largest":48,"finishes":4,"counted":["pic|48"],"awards":[
+            {"id":"little.first","date":1700000000},{"id":"little.turned","date":1e300},{"date":1700000000}]})";
+        defaults->setData(ProgressKeys::rank, rank);
+        defaults->setData(ProgressKeys::completions, R"({"pic|48":{"bestSeconds":80,"bestStars":2,"times":1}})");
+        ProgressStore store(*defaults);
+        QCOMPARE(store.rank().points, 150);
+        QCOMPARE(store.rank().finishes, 4);
+        QCOMPARE(store.rank().awards.size(), 2);
+        QCOMPARE(store.rank().awards[0].id, QStringLiteral("little.first"));
+        QVERIFY(store.rank().awards[0].date);
+        QCOMPARE(store.rank().awards[1].id, QStringLiteral("little.turned"));
+        QVERIFY(!store.rank().awards[1].date);
+        // What did not read is kept aside before the rank is next written.
+        RankSystem::Finish finish;
+        finish.key = QStringLiteral("new|48");
+        finish.pieces = 48;
+        store.recordFinish(finish);
+        QCOMPARE(defaults->data(ProgressKeys::rank + ProgressKeys::unreadableSuffix), rank);
+        QVERIFY(ProgressStore(*defaults).rank().points > 150);
+    }
+
     void firstLaunchWritesNothing() {
         auto defaults = UserDefaults::inMemory();
         WriteLog log(*defaults);
