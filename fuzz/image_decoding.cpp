@@ -3,6 +3,7 @@
 #include "fuzz_support.h"
 
 #include "pictures/downsampled_image.h"
+#include "pictures/picture_files.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     buffer.open(QIODevice::ReadOnly);
     const PictureCheck check = checkPicture(buffer);
     require(buffer.pos() == 0, "the check moved the device");
+    // The check a download must pass before it is kept reads any bytes without reading past them.
+    (void)isWholeImage(bytes);
 
     const QString path = scratchFolder() + QStringLiteral("/picture");
     {

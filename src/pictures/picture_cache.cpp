@@ -4,6 +4,7 @@
 #include "pictures/picture_files.h"
 #include "platform/atomic_file.h"
 #include "platform/context_guard.h"
+#include "platform/deliver_result.h"
 #include "platform/folders.h"
 #include "platform/log.h"
 
@@ -11,11 +12,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QThread>
 #include <QtConcurrent>
 
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace morrowick {
 
@@ -42,7 +47,8 @@ DownloadError fromFetch(const FetchError &error) {
 
 // Checks the body and puts it at destination in one atomic replace. Runs on the thread pool.
 DownloadResult storeBody(const QByteArray &body, const QString &destination) {
-    if (!isReadableImage(body)) return {{}, DownloadError::fromFeed(FeedError::notAnImage())};
+    // A picture cut off on its way still has its header: only a whole one is kept.
+    if (!isReadableImage(body) || !isWholeImage(body)) return {{}, DownloadError::fromFeed(FeedError::notAnImage())};
     if (const auto written = writeFileAtomically(destination, body); !written) {
         // Another download of the same picture may have put its file there first; that one is good.
         if (written.error->code == QFileDevice::RenameError && QFileInfo(destination).isFile()) return {destination, {}};
@@ -52,6 +58,140 @@ DownloadResult storeBody(const QByteArray &body, const QString &destination) {
 }
 
 } // namespace
+
+// The downloads on their way, one a destination, each with everyone waiting for it. Lives on the
+// main thread, as the network manager does; the record of files checked whole is for any thread.
+class PictureDownloads : public QObject, public std::enable_shared_from_this<PictureDownloads> {
+public:
+    struct Asker {
+        quint64 id = 0;
+        ContextGuard receiver;
+        PictureCache::DoneCallback done;
+        PictureCache::ProgressCallback progress;
+        QMetaObject::Connection leaving;
+    };
+    struct Request {
+        QUrl source;
+        QString destination;
+        FetchOptions options;
+        bool pruneAfterwards = false;
+        PictureCache cache;
+    };
+
+    // On the main thread.
+    void join(const Request &request, QObject *context, PictureCache::DoneCallback done,
+              PictureCache::ProgressCallback progress) {
+        // Kept alive while it has downloads on their way, whoever still holds the cache.
+        if (m_pending.isEmpty()) m_keepAlive = shared_from_this();
+        Pending &pending = m_pending[request.destination];
+        const quint64 id = ++m_lastId;
+        Asker asker{id, ContextGuard(context), std::move(done), std::move(progress), {}};
+        if (context)
+            asker.leaving = connect(context, &QObject::destroyed, this,
+                                    [this, destination = request.destination, id] { leave(destination, id); });
+        pending.askers.push_back(std::move(asker));
+        if (pending.transfer || pending.storing) return;
+        // The transfer stops when this object goes: deleting it is how a download nobody waits for ends.
+        pending.transfer = new QObject(this);
+        NetworkFetch::shared().get(
+            request.source, request.options, pending.transfer,
+            [this, request](FetchResult fetched) { arrived(request, std::move(fetched)); },
+            [this, destination = request.destination](qint64 received, qint64 expected) {
+                report(destination, received, expected);
+            });
+    }
+
+    [[nodiscard]] bool checkedWhole(const QString &path, qint64 size) {
+        const QMutexLocker lock(&m_checkedMutex);
+        return m_checked.value(path, -1) == size;
+    }
+    void markWhole(const QString &path, qint64 size) {
+        const QMutexLocker lock(&m_checkedMutex);
+        m_checked.insert(path, size);
+    }
+
+private:
+    struct Pending {
+        std::vector<Asker> askers;
+        QObject *transfer = nullptr; // while the body comes
+        bool storing = false;        // while it is checked and put in place
+        std::optional<DownloadProgress> meter;
+    };
+
+    void leave(const QString &destination, quint64 id) {
+        const auto found = m_pending.find(destination);
+        if (found == m_pending.end()) return;
+        std::erase_if(found->askers, [id](const Asker &asker) { return asker.id == id; });
+        if (!found->askers.empty() || !found->transfer) return;
+        qCDebug(lcMorrowick) << "picture download stopped, nobody waits for it:" << destination;
+        delete found->transfer;
+        m_pending.erase(found);
+        releaseWhenIdle();
+    }
+
+    // Lets go of itself once nothing is on its way; from the event loop, never inside its own call.
+    void releaseWhenIdle() {
+        if (!m_pending.isEmpty() || !m_keepAlive) return;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self = std::move(m_keepAlive)] {}, Qt::QueuedConnection);
+    }
+
+    void report(const QString &destination, qint64 received, qint64 expected) {
+        const auto found = m_pending.find(destination);
+        if (found == m_pending.end()) return;
+        if (!found->meter) found->meter.emplace(expected);
+        // The askers as they are now: a report may make one of them go.
+        const std::vector<Asker> askers = found->askers;
+        found->meter->advance(received, [&](double fraction) {
+            for (const Asker &asker : askers)
+                if (asker.progress && asker.receiver.alive()) asker.progress(fraction);
+        });
+    }
+
+    void arrived(const Request &request, FetchResult fetched) {
+        const auto found = m_pending.find(request.destination);
+        if (found == m_pending.end()) return;
+        found->transfer->deleteLater();
+        found->transfer = nullptr;
+        if (!fetched.ok()) return finish(request.destination, {{}, fromFetch(*fetched.error)});
+        const int status = fetched.response.status;
+        if (status < 200 || status > 299)
+            return finish(request.destination, {{}, DownloadError::fromFeed(FeedError::badStatus(status))});
+        found->storing = true;
+        deliverResult(this,
+                      QtConcurrent::run([request, body = std::move(fetched.response.body)] {
+                          DownloadResult result = storeBody(body, request.destination);
+                          if (result.ok() && request.pruneAfterwards)
+                              request.cache.prune(request.cache.limits().fullFolderBytes,
+                                                  {QFileInfo(request.destination).fileName()});
+                          return result;
+                      }),
+                      [this, destination = request.destination](DownloadResult result) { finish(destination, std::move(result)); });
+    }
+
+    void finish(const QString &destination, DownloadResult result) {
+        const auto found = m_pending.find(destination);
+        if (found == m_pending.end()) return;
+        const std::vector<Asker> askers = std::move(found->askers);
+        m_pending.erase(found);
+        releaseWhenIdle();
+        if (!result.ok())
+            qCDebug(lcMorrowick) << "picture download failed:" << int(result.error->kind) << result.error->detail;
+        else
+            markWhole(destination, QFileInfo(destination).size());
+        for (const Asker &asker : askers) {
+            disconnect(asker.leaving);
+            if (!asker.receiver.alive()) continue;
+            if (result.ok() && asker.progress) asker.progress(1.0);
+            asker.done(result);
+        }
+    }
+
+    QHash<QString, Pending> m_pending;
+    std::shared_ptr<PictureDownloads> m_keepAlive;
+    quint64 m_lastId = 0;
+    QMutex m_checkedMutex;
+    QHash<QString, qint64> m_checked; // path -> the size it had when found whole
+};
 
 void DownloadProgress::advance(qint64 length, const std::function<void(double)> &report) {
     if (m_expected > 0) {
@@ -70,7 +210,23 @@ void DownloadProgress::advance(qint64 length, const std::function<void(double)> 
 PictureCache::PictureCache(std::optional<QString> root) : PictureCache(std::move(root), Limits{}) {}
 
 PictureCache::PictureCache(std::optional<QString> root, Limits limits)
-    : m_root(root ? std::move(*root) : Folders::cache() + QStringLiteral("/feed")), m_limits(limits) {}
+    : m_root(root ? std::move(*root) : Folders::cache() + QStringLiteral("/feed")), m_limits(limits),
+      m_downloads(std::make_shared<PictureDownloads>()) {
+    // With the network manager, whichever thread made this.
+    if (auto *application = QCoreApplication::instance()) m_downloads->moveToThread(application->thread());
+}
+
+bool PictureCache::keepIfWhole(const QString &path) const {
+    const qint64 size = QFileInfo(path).size();
+    if (m_downloads->checkedWhole(path, size)) return true;
+    if (!isWholeImageFile(path)) {
+        qCWarning(lcMorrowick) << "A cached picture is not a whole image any more; it is removed and fetched again:" << path;
+        QFile::remove(path);
+        return false;
+    }
+    m_downloads->markWhole(path, size);
+    return true;
+}
 
 PictureCache &PictureCache::shared() {
     return SharedInstance<PictureCache>::get([] { return new PictureCache; });
@@ -88,7 +244,7 @@ std::optional<QString> PictureCache::imageFile(const PuzzlePicture &picture) con
 
 std::optional<QString> PictureCache::cachedFullFile(const RemotePicture &remote) const {
     const auto file = fileIn(QStringLiteral("full"), remote.id);
-    if (!file || !QFileInfo(*file).isFile()) return std::nullopt;
+    if (!file || !QFileInfo(*file).isFile() || !keepIfWhole(*file)) return std::nullopt;
     // Setting a file's time needs it open; reading is enough for its owner.
     QFile touched(*file);
     if (touched.open(QIODevice::ReadOnly))
@@ -116,7 +272,7 @@ void PictureCache::fullFile(const RemotePicture &remote, QObject *context, DoneC
 
 void PictureCache::thumbFile(const RemotePicture &remote, QObject *context, DoneCallback done) const {
     const auto destination = fileIn(QStringLiteral("thumb"), remote.id);
-    if (!destination || QFileInfo(*destination).isFile()) {
+    if (!destination || (QFileInfo(*destination).isFile() && keepIfWhole(*destination))) {
         onMainThreadLater([receiver = ContextGuard(context), done = std::move(done), file = destination, id = remote.id] {
             if (!receiver.alive()) return;
             done(file ? DownloadResult{*file, {}}
@@ -151,45 +307,19 @@ void PictureCache::prune(qint64 limit, const QSet<QString> &keep) const {
 
 void PictureCache::download(const QUrl &source, const QString &destination, qint64 maxBytes, bool pruneAfterwards,
                             QObject *context, DoneCallback done, ProgressCallback progress) const {
-    FetchOptions options;
-    options.maxBytes = maxBytes;
-    options.timeoutMs = m_limits.timeoutMs;
-
-    const ContextGuard receiver(context);
-    NetworkFetch::DataCallback onData;
-    if (progress) {
-        auto meter = std::make_shared<std::optional<DownloadProgress>>();
-        onData = [receiver, progress, meter](qint64 received, qint64 expected) {
-            if (!*meter) meter->emplace(expected);
-            (*meter)->advance(received, [&](double fraction) {
-                if (receiver.alive()) progress(fraction);
-            });
-        };
-    }
-    // The fetch itself is not tied to the caller: a file on its way is still stored when they go.
-    NetworkFetch::shared().get(
-        source, options, nullptr,
-        [cache = *this, destination, pruneAfterwards, receiver, done = std::move(done),
-         progress](FetchResult fetched) mutable {
-            const auto deliver = [receiver, done = std::move(done), progress](DownloadResult result) {
-                if (!result.ok())
-                    qCDebug(lcMorrowick) << "picture download failed:" << int(result.error->kind)
-                                         << result.error->detail;
-                if (!receiver.alive()) return;
-                if (result.ok() && progress) progress(1.0);
-                done(std::move(result));
-            };
-            if (!fetched.ok()) return deliver({{}, fromFetch(*fetched.error)});
-            const int status = fetched.response.status;
-            if (status < 200 || status > 299) return deliver({{}, DownloadError::fromFeed(FeedError::badStatus(status))});
-            QtConcurrent::run([cache, destination, pruneAfterwards, body = std::move(fetched.response.body)] {
-                DownloadResult result = storeBody(body, destination);
-                if (result.ok() && pruneAfterwards)
-                    cache.prune(cache.limits().fullFolderBytes, {QFileInfo(destination).fileName()});
-                return result;
-            }).then(&NetworkFetch::shared(), std::move(deliver));
+    PictureDownloads::Request request{source, destination, {}, pruneAfterwards, *this};
+    request.options.maxBytes = maxBytes;
+    request.options.timeoutMs = m_limits.timeoutMs;
+    request.options.deadlineMs = m_limits.deadlineMs;
+    // Asked and answered on the main thread, as the network manager is.
+    QMetaObject::invokeMethod(
+        m_downloads.get(),
+        [downloads = m_downloads, request = std::move(request), receiver = ContextGuard(context), done = std::move(done),
+         progress = std::move(progress)]() mutable {
+            if (!receiver.alive()) return;
+            downloads->join(request, receiver.context(), std::move(done), std::move(progress));
         },
-        std::move(onData));
+        Qt::QueuedConnection);
 }
 
 } // namespace morrowick

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QObject;
@@ -59,11 +60,15 @@ private:
     double m_last = 0.0;
 };
 
+class PictureDownloads;
+
 // The image files of feed pictures on disk: <root>/full/<item id>.jpg (the picture a puzzle is cut
 // from, pruned least recently used first) and <root>/thumb/<item id>.jpg (kept for good). Missing
-// files are downloaded from the feed's addresses, checked to be images and put in place atomically.
-// The only state is fixed at creation, so one instance may be used from any thread; downloads run
-// through the main thread's network manager, and their file work on the global thread pool.
+// files are downloaded from the feed's addresses, checked to be whole images and put in place
+// atomically; a file that is no longer a whole image is removed and downloaded again. One download
+// runs a file, shared by everyone who asks for it meanwhile, and it stops once none of them waits.
+// An instance (and its copies, which share its downloads) may be used from any thread; downloads
+// run through the main thread's network manager, and their file work on the global thread pool.
 class PictureCache {
 public:
     using ProgressCallback = std::function<void(double)>;
@@ -74,6 +79,7 @@ public:
         qint64 thumbBytes = 8 * 1024 * 1024;  // the largest thumbnail accepted
         qint64 fullFolderBytes = 419430400;   // pruning keeps "full" at or below this (400 MiB)
         int timeoutMs = 30000;                // the longest wait for the next bytes of a download
+        int deadlineMs = 180000;              // the longest a whole download may take
     };
 
     // No root means the default, "feed" in the game's cache folder. Nothing is created here.
@@ -98,7 +104,7 @@ public:
     // remote.fullURL, after which "full" is pruned, sparing the new file. progress, when given, gets
     // the download's fraction on the main thread, the last report being 1.0 once the file is in
     // place. done is called once on the main thread (never inside this call) unless context, when
-    // given, is gone by then; the download and pruning finish either way.
+    // given, is gone by then. A download whose every asker has gone is stopped, and leaves no file.
     void fullFile(const RemotePicture &remote, QObject *context, DoneCallback done,
                   ProgressCallback progress = {}) const;
 
@@ -111,10 +117,12 @@ public:
     // neither counted nor deleted. Errors are ignored. Synchronous; safe on any thread.
     void prune(qint64 limit, const QSet<QString> &keep) const;
 
-    // Fetches source into destination: a status outside 200 to 299, a body past maxBytes or bytes
-    // that are not an image leave any file already there untouched; otherwise the body replaces it
-    // atomically. With pruneAfterwards, "full" is pruned to its limit afterwards, sparing the new file.
-    // done and progress as for fullFile.
+    // Fetches source into destination: a status outside 200 to 299, a body past maxBytes, a body
+    // shorter than its declared length, a download past the deadline or bytes that are not a whole
+    // image leave any file already there untouched; otherwise the body replaces it atomically. With
+    // pruneAfterwards, "full" is pruned to its limit afterwards, sparing the new file. A download of
+    // the destination already on its way is joined instead of started again. done and progress as
+    // for fullFile.
     void download(const QUrl &source, const QString &destination, qint64 maxBytes, bool pruneAfterwards,
                   QObject *context, DoneCallback done, ProgressCallback progress = {}) const;
 
@@ -123,8 +131,13 @@ private:
     // comes from the feed, so it must not be able to point outside the folder).
     [[nodiscard]] std::optional<QString> fileIn(const QString &folder, const QString &itemId) const;
 
+    // Whether the cached file at path is a whole image (checked once a run); one that is not is
+    // removed.
+    [[nodiscard]] bool keepIfWhole(const QString &path) const;
+
     QString m_root;
     Limits m_limits;
+    std::shared_ptr<PictureDownloads> m_downloads;
 };
 
 } // namespace morrowick

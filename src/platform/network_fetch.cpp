@@ -93,7 +93,17 @@ private:
         const QNetworkReply::NetworkError error = m_reply->error();
         if (error == QNetworkReply::NoError) {
             readBody();
-            if (!m_ended) end({});
+            if (m_ended) return;
+            // A connection closed before the declared length is a body cut off on its way. (A body the
+            // manager decoded has another length than the one declared for its encoded form.)
+            const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+            if (m_expected >= 0 && m_response.body.size() < m_expected && (encoding.isEmpty() || encoding == "identity")) {
+                end(FetchError{FetchError::Case::network, QStringLiteral("the body ended after %1 of its %2 bytes")
+                                                              .arg(m_response.body.size())
+                                                              .arg(m_expected)});
+                return;
+            }
+            end({});
             return;
         }
         // The manager aborts a transfer that stalls past its timeout; every other abort here comes

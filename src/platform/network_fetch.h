@@ -16,7 +16,7 @@ namespace morrowick {
 struct FetchError {
     enum class Case {
         badAddress, // not an http or https address
-        network,    // no connection, refused, reset, TLS, a broken body...
+        network,    // no connection, refused, reset, TLS, a broken or cut-off body...
         timedOut,   // nothing arrived for the transfer timeout
         tooLarge,   // the declared length or the body went past the cap
     };

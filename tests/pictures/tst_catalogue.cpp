@@ -4,6 +4,7 @@
 #include "platform/resources.h"
 #include "test_folders.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,17 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A small whole picture, as a download that was kept.
+QByteArray downloadedPicture() {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
 }
 
 PuzzlePicture picture(const QString &id) {
@@ -178,7 +190,7 @@ void TestCatalogue::imageURL() {
     QCOMPARE(feed.imageURL(), std::nullopt);
     const QString cached = PictureCache::shared().root() + QStringLiteral("/full/lake.jpg");
     QCOMPARE(cached, m_folders.cache() + QStringLiteral("/feed/full/lake.jpg"));
-    writeFile(cached, "bytes as downloaded");
+    writeFile(cached, downloadedPicture());
     // The record's own answer never reaches the cache; the cache answers for its downloads.
     QCOMPARE(feed.imageURL(), std::nullopt);
     QCOMPARE(PictureCache::shared().imageFile(feed), cached);
@@ -188,7 +200,7 @@ void TestCatalogue::imageURL() {
 void TestCatalogue::cachedFullFileMarksUse() {
     const PictureCache cache(m_folders.path(QStringLiteral("marks")));
     const QString file = cache.root() + QStringLiteral("/full/old.jpg");
-    writeFile(file, "jpeg");
+    writeFile(file, downloadedPicture());
     {
         QFile old(file);
         QVERIFY(old.open(QIODevice::ReadWrite));

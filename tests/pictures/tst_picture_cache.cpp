@@ -1,6 +1,9 @@
 #include "pictures/picture_cache.h"
+#include "pictures/picture_files.h"
 #include "download_fixture.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -74,8 +77,13 @@ private slots:
     void prune();
     void downloadPrunesSparingTheNewFile();
     void thumbnailIsDownloadedOnceAndKept();
-    void downloadGoesOnWhenTheCallerIsGone();
-    void twoDownloadsOfOnePictureBothSucceed();
+    void aDownloadNobodyWaitsForStops();
+    void twoDownloadsOfOnePictureShareOne();
+    void aCutOffPictureIsNeverKept_data();
+    void aCutOffPictureIsNeverKept();
+    void aCachedPictureThatIsNoLongerWholeIsFetchedAgain_data();
+    void aCachedPictureThatIsNoLongerWholeIsFetchedAgain();
+    void aTrickleEndsAtTheDeadline();
 
 private:
     [[nodiscard]] RemotePicture remote(const QString &id) const { return m_files.remote(id); }
@@ -88,7 +96,8 @@ void TestPictureCache::init() { m_files.reset(); }
 
 void TestPictureCache::cacheHitNeitherDownloadsNorPrunes() {
     const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
-    test::writeFile(fullPath(u"a"_s), "cached bytes", old);
+    const QByteArray cached = pngBytes(5, 4);
+    test::writeFile(fullPath(u"a"_s), cached, old);
     test::writeFile(fullPath(u"older"_s), "another picture", old.addDays(-1));
     // Any pruning at this limit would delete the older file.
     const PictureCache cache(m_files.dir->path(), {.fullFolderBytes = 1});
@@ -100,7 +109,7 @@ void TestPictureCache::cacheHitNeitherDownloadsNorPrunes() {
     QVERIFY(outcome->reports.isEmpty());
     QCOMPARE(m_files.server->requests().size(), 0);
     QVERIFY(QFileInfo::exists(fullPath(u"older"_s)));
-    QCOMPARE(test::readFile(fullPath(u"a"_s)), QByteArray("cached bytes"));
+    QCOMPARE(test::readFile(fullPath(u"a"_s)), cached);
     QVERIFY(test::modifiedRecently(fullPath(u"a"_s)));
 }
 
@@ -319,31 +328,137 @@ void TestPictureCache::thumbnailIsDownloadedOnceAndKept() {
     QCOMPARE(QFileInfo(thumb).lastModified(), old);
 }
 
-void TestPictureCache::downloadGoesOnWhenTheCallerIsGone() {
-    HttpResponse slow = HttpResponse::ok(imageOfSize(300000));
-    slow.chunkSize = 50000;
+void TestPictureCache::aDownloadNobodyWaitsForStops() {
+    HttpResponse slow = HttpResponse::ok(imageOfSize(2000000));
+    slow.chunkSize = 20000;
     slow.chunkDelayMs = 20;
     m_files.server->route(u"/p/a.jpg"_s, slow);
-    auto caller = std::make_unique<QObject>();
-    const auto outcome = fetchFull(PictureCache(m_files.dir->path()), remote(u"a"_s), caller.get());
-    QTRY_VERIFY(!outcome->reports.isEmpty());
-    caller.reset();
-    QTRY_COMPARE(test::readFile(fullPath(u"a"_s)), slow.body);
-    QTest::qWait(100);
-    QVERIFY(!outcome->result);
+    auto staying = std::make_unique<QObject>();
+    auto leaving = std::make_unique<QObject>();
+    const PictureCache cache(m_files.dir->path());
+    const auto stays = fetchFull(cache, remote(u"a"_s), staying.get());
+    const auto leaves = fetchFull(cache, remote(u"a"_s), leaving.get());
+    QTRY_VERIFY(!stays->reports.isEmpty());
+    // One of two goes: the other still waits, so the download goes on.
+    leaving.reset();
+    const int reports = int(stays->reports.size());
+    QTRY_VERIFY(stays->reports.size() > reports);
+    QVERIFY(m_files.server->served().isEmpty());
+    // The last goes: the connection is closed long before the body's end, and nothing is kept.
+    staying.reset();
+    QTRY_COMPARE(m_files.server->served().size(), 1);
+    QVERIFY(!m_files.server->served().first().complete);
+    QVERIFY(!stays->result && !leaves->result);
+    QVERIFY(!QFileInfo::exists(fullPath(u"a"_s)));
+    QCOMPARE(m_files.server->requestCount(u"/p/a.jpg"_s), 1);
 }
 
-void TestPictureCache::twoDownloadsOfOnePictureBothSucceed() {
+void TestPictureCache::twoDownloadsOfOnePictureShareOne() {
     const QByteArray body = imageOfSize(200000);
-    m_files.server->route(u"/p/a.jpg"_s, HttpResponse::ok(body));
+    HttpResponse answer = HttpResponse::ok(body);
+    answer.delayMs = 200;
+    m_files.server->route(u"/p/a.jpg"_s, answer);
     const PictureCache cache(m_files.dir->path());
     const auto first = fetchFull(cache, remote(u"a"_s));
     const auto second = fetchFull(cache, remote(u"a"_s));
     QTRY_VERIFY(first->result && second->result);
     QVERIFY(first->result->ok());
     QVERIFY(second->result->ok());
+    QCOMPARE(second->result->file, first->result->file);
+    QCOMPARE(second->reports.last(), 1.0);
     QCOMPARE(test::readFile(fullPath(u"a"_s)), body);
     QCOMPARE(filesIn(m_files.path(u"full"_s)), QStringList{u"a.jpg"_s});
+    QCOMPARE(m_files.server->requestCount(u"/p/a.jpg"_s), 1);
+}
+
+namespace {
+
+// A photo-like JPEG: noise, so that it is long and its scan fills most of it.
+QByteArray noisyJpeg() {
+    QImage image(320, 240, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+} // namespace
+
+void TestPictureCache::aCutOffPictureIsNeverKept_data() {
+    QTest::addColumn<HttpResponse>("cutOff");
+    const QByteArray whole = noisyJpeg();
+    const QByteArray half = whole.left(whole.size() / 2);
+    HttpResponse honest = HttpResponse::ok(half);
+    honest.declaredLength = whole.size();
+    QTest::newRow("closed before its declared length") << honest;
+    HttpResponse shortClaim = HttpResponse::ok(whole);
+    shortClaim.declaredLength = half.size();
+    QTest::newRow("a declared length shorter than the picture") << shortClaim;
+    HttpResponse unknown = HttpResponse::ok(half);
+    unknown.omitContentLength = true;
+    QTest::newRow("no declared length") << unknown;
+    const QByteArray png = test::encodedImage(300, 200, "PNG");
+    QTest::newRow("a PNG without its end") << HttpResponse::ok(png.left(png.size() - 12));
+}
+
+void TestPictureCache::aCutOffPictureIsNeverKept() {
+    QFETCH(HttpResponse, cutOff);
+    const QByteArray whole = noisyJpeg();
+    QVERIFY(isWholeImage(whole));
+    m_files.server->routeSequence(u"/p/a.jpg"_s, {cutOff, HttpResponse::ok(whole)});
+    const PictureCache cache(m_files.dir->path());
+    const auto first = fetchFull(cache, remote(u"a"_s));
+    QTRY_VERIFY(first->result);
+    QVERIFY(!first->result->ok());
+    QVERIFY(!QFileInfo::exists(fullPath(u"a"_s)));
+    QVERIFY(!cache.cachedFullFile(remote(u"a"_s)));
+    // Asked again, it is downloaded again.
+    const auto second = fetchFull(cache, remote(u"a"_s));
+    QTRY_VERIFY(second->result);
+    QVERIFY(second->result->ok());
+    QCOMPARE(test::readFile(fullPath(u"a"_s)), whole);
+}
+
+void TestPictureCache::aCachedPictureThatIsNoLongerWholeIsFetchedAgain_data() {
+    QTest::addColumn<bool>("thumbnail");
+    QTest::newRow("full picture") << false;
+    QTest::newRow("thumbnail") << true;
+}
+
+void TestPictureCache::aCachedPictureThatIsNoLongerWholeIsFetchedAgain() {
+    QFETCH(bool, thumbnail);
+    const QByteArray whole = noisyJpeg();
+    const QString path = thumbnail ? m_files.path(u"thumb/a.jpg"_s) : fullPath(u"a"_s);
+    // Kept by an earlier version that took any header for a picture.
+    test::writeFile(path, whole.left(whole.size() / 3));
+    m_files.server->route(thumbnail ? u"/t/a.jpg"_s : u"/p/a.jpg"_s, HttpResponse::ok(whole));
+    const PictureCache cache(m_files.dir->path());
+    const auto outcome = thumbnail ? fetchThumb(cache, remote(u"a"_s)) : fetchFull(cache, remote(u"a"_s));
+    QTRY_VERIFY(outcome->result);
+    QVERIFY(outcome->result->ok());
+    QCOMPARE(test::readFile(path), whole);
+    QCOMPARE(m_files.server->requests().size(), 1);
+}
+
+void TestPictureCache::aTrickleEndsAtTheDeadline() {
+    // Never quiet for long enough to time out, but far too slow to finish.
+    HttpResponse trickle = HttpResponse::ok(imageOfSize(100000));
+    trickle.chunkSize = 1;
+    trickle.chunkDelayMs = 20;
+    m_files.server->route(u"/p/a.jpg"_s, trickle);
+    const auto outcome = fetchFull(PictureCache(m_files.dir->path(), {.timeoutMs = 1000, .deadlineMs = 500}), remote(u"a"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->result, 5000);
+    QCOMPARE(outcome->result->error->kind, DownloadError::Case::timedOut);
+    QVERIFY(!QFileInfo::exists(fullPath(u"a"_s)));
+    QTRY_COMPARE(m_files.server->served().size(), 1);
+    QVERIFY(!m_files.server->served().first().complete);
 }
 
 QTEST_GUILESS_MAIN(TestPictureCache)
