@@ -169,38 +169,55 @@ private slots:
 
     void valuesOfAnotherTypeAreKeptAside() {
         QFETCH(QString, key);
-        auto defaults = UserDefaults::inMemory();
-        defaults->setText(key, QStringLiteral("{\"a|12\": written by hand}"));
-        const QByteArray stored = defaults->storedForm(key);
-        QVERIFY(stored.contains("written by hand"));
-        ProgressStore store(*defaults);
-        store.saveSnapshot(progressOf(1, 12), QStringLiteral("p"), 12);
-        store.recordCompletion(QStringLiteral("p"), 12, 3, 30);
-        store.setFavourite(QStringLiteral("p"), true);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.json"));
+        QByteArray stored;
+        {
+            auto defaults = UserDefaults::openFile(path);
+            defaults->setText(key, QStringLiteral("{\"a|12\": written by hand}"));
+            stored = defaults->storedForm(key);
+            QVERIFY(stored.contains("written by hand"));
+        }
+        {
+            auto defaults = UserDefaults::openFile(path);
+            ProgressStore store(*defaults);
+            store.saveSnapshot(progressOf(1, 12), QStringLiteral("p"), 12);
+            store.recordCompletion(QStringLiteral("p"), 12, 3, 30);
+            store.setFavourite(QStringLiteral("p"), true);
+        }
+        auto defaults = UserDefaults::openFile(path);
         QCOMPARE(defaults->data(key + ProgressKeys::unreadableSuffix), stored);
         QVERIFY(defaults->data(key));
     }
 
     void anAwardThatDoesNotReadCostsOnlyItself() {
-        auto defaults = UserDefaults::inMemory();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.json"));
         const QByteArray rank = R"({"points":150,"largest":48,"finishes":4,"counted":["pic|48"],"awards":[
             {"id":"little.first","date":1700000000},{"id":"little.turned","date":1e300},{"date":1700000000}]})";
-        defaults->setData(ProgressKeys::rank, rank);
-        defaults->setData(ProgressKeys::completions, R"({"pic|48":{"bestSeconds":80,"bestStars":2,"times":1}})");
-        ProgressStore store(*defaults);
-        QCOMPARE(store.rank().points, 150);
-        QCOMPARE(store.rank().finishes, 4);
-        QCOMPARE(store.rank().awards.size(), 2);
-        QCOMPARE(store.rank().awards[0].id, QStringLiteral("little.first"));
-        QVERIFY(store.rank().awards[0].date);
-        QCOMPARE(store.rank().awards[1].id, QStringLiteral("little.turned"));
-        QVERIFY(!store.rank().awards[1].date);
-        // What did not read is kept aside before the rank is next written.
-        RankSystem::Finish finish;
-        finish.key = QStringLiteral("new|48");
-        finish.pieces = 48;
-        store.recordFinish(finish);
-        QCOMPARE(defaults->data(ProgressKeys::rank + ProgressKeys::unreadableSuffix), rank);
+        {
+            auto defaults = UserDefaults::openFile(path);
+            defaults->setData(ProgressKeys::rank, rank);
+            defaults->setData(ProgressKeys::completions, R"({"pic|48":{"bestSeconds":80,"bestStars":2,"times":1}})");
+        }
+        {
+            auto defaults = UserDefaults::openFile(path);
+            ProgressStore store(*defaults);
+            QCOMPARE(store.rank().points, 150);
+            QCOMPARE(store.rank().finishes, 4);
+            QCOMPARE(store.rank().awards.size(), 2);
+            QCOMPARE(store.rank().awards[0].id, QStringLiteral("little.first"));
+            QVERIFY(store.rank().awards[0].date);
+            QCOMPARE(store.rank().awards[1].id, QStringLiteral("little.turned"));
+            QVERIFY(!store.rank().awards[1].date);
+            RankSystem::Finish finish;
+            finish.key = QStringLiteral("new|48");
+            finish.pieces = 48;
+            store.recordFinish(finish);
+        }
+        // What did not read was kept aside before the rank was written again.
+        auto defaults = UserDefaults::openFile(path);
+        QCOMPARE(parseJsonObject(*defaults->data(ProgressKeys::rank + ProgressKeys::unreadableSuffix)), parseJsonObject(rank));
         QVERIFY(ProgressStore(*defaults).rank().points > 150);
     }
 
