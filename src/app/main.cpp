@@ -1,6 +1,7 @@
 #include "app/game_services.h"
 #include "app/morrowick_app.h"
 #include "app/termination.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "ui/fonts.h"
@@ -31,6 +32,8 @@ int main(int argc, char *argv[]) {
     // temp folder, keeps it, and this one says so and ends before it reads or writes anything.
     morrowick::ProfileLock profile;
     if (!profile.tryLock()) return morrowick::MorrowickApp::refuseSharedProfile();
+    qCInfo(morrowick::lcMorrowick).noquote() << "Morrowick" << QApplication::applicationVersion() << "with its data in"
+                                              << morrowick::Resources::dataDir();
     // Made before any window and destroyed after the last one.
     morrowick::GameServices services;
     morrowick::MorrowickApp app(services);

@@ -83,6 +83,7 @@ void LanguageManager::apply(AppLanguage chosen) {
         const QStringList pattern{QStringLiteral("*_") + tableSuffix(shown) + QStringLiteral(".qm")};
         for (const QString &name : dir.entryList(pattern, QDir::Files, QDir::Name)) install(dir.filePath(name));
     }
+    qCInfo(lcMorrowick).noquote() << "Texts in" << tableSuffix(shown) << "from" << m_translators.size() << "tables";
     emit languageChanged(shown);
 }
 
