@@ -12,7 +12,7 @@ class AudioEffect {
 public:
     virtual ~AudioEffect() = default;
     virtual void setVolume(double volume) = 0; // linear, 0 to 1
-    // Plays from the beginning, restarting it when it is still sounding.
+    // Plays from the beginning; a play still sounding goes on beside the new one.
     virtual void playFromStart() = 0;
     // True once the file turned out not to be playable (loading may find that out late).
     [[nodiscard]] virtual bool hasFailed() const = 0;
@@ -20,6 +20,8 @@ public:
 
 // One music track. It reports finished() when it played to its end and failed() when it cannot be
 // played; a failure is never reported as an end, so a broken file cannot make the music skip on.
+// Tracks are made to follow one another without a gap: endingSoon() comes some seconds before the
+// end, so the next track can be loaded (prepare()) and take over the moment this one ends.
 class AudioTrack : public QObject {
     Q_OBJECT
 public:
@@ -29,8 +31,13 @@ public:
     virtual void play() = 0; // on from where it stands
     virtual void stop() = 0;
     [[nodiscard]] virtual bool isPlaying() const = 0;
+    // Starts loading, so that a later play() sounds at once.
+    virtual void prepare() {}
+    // A looping track starts over at its end without a gap, and never finishes.
+    virtual void setLooping(bool looping) = 0;
 
 signals:
+    void endingSoon();
     void finished();
     void failed();
 };

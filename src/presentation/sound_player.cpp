@@ -69,6 +69,7 @@ SoundPlayer::SoundPlayer(UserDefaults &defaults, std::unique_ptr<AudioBackend> b
 
 SoundPlayer::~SoundPlayer() {
     cancelFade();
+    m_upcoming.reset();
     m_music.reset();
 }
 
@@ -116,11 +117,15 @@ void SoundPlayer::startMusic() {
     playCurrentTrack();
 }
 
-void SoundPlayer::playCurrentTrack() {
+void SoundPlayer::playCurrentTrack(std::unique_ptr<AudioTrack> prepared) {
+    m_upcoming.reset();
     if (m_index < 0 || m_index >= m_playlist.size()) return;
-    const QString file = trackFile(m_playlist.at(m_index));
-    if (file.isEmpty()) return;
-    std::unique_ptr<AudioTrack> track = m_backend->makeTrack(file);
+    std::unique_ptr<AudioTrack> track = std::move(prepared);
+    if (!track) {
+        const QString file = trackFile(m_playlist.at(m_index));
+        if (file.isEmpty()) return;
+        track = m_backend->makeTrack(file);
+    }
     if (!track) return;
     AudioTrack *raw = track.get();
     connect(raw, &AudioTrack::finished, this, [this, raw] {
@@ -131,6 +136,12 @@ void SoundPlayer::playCurrentTrack() {
     connect(raw, &AudioTrack::failed, this, [this, raw] {
         if (raw == m_music.get()) dropMusic(false);
     });
+    // The next one is made ready before this one ends, so that it follows without a gap.
+    connect(raw, &AudioTrack::endingSoon, this, [this, raw] {
+        if (raw == m_music.get()) prepareUpcoming();
+    });
+    // One track alone plays on and on, from its end straight into its start.
+    raw->setLooping(m_playlist.size() == 1);
     raw->setVolume(m_muted ? 0.0 : musicVolume);
     // The track before has ended or was stopped, so it goes without being stopped.
     cancelFade();
@@ -138,14 +149,30 @@ void SoundPlayer::playCurrentTrack() {
     raw->play();
 }
 
-void SoundPlayer::nextTrack() {
-    ++m_index;
-    if (m_index >= m_playlist.size()) {
+SoundPlayer::Upcoming SoundPlayer::upcoming() {
+    Upcoming next{m_playlist, m_index + 1, nullptr};
+    if (next.index >= next.playlist.size()) {
         // The track that just ended may come first again.
-        if (m_playlist.size() > 1) m_shuffle(m_playlist);
-        m_index = 0;
+        if (next.playlist.size() > 1) m_shuffle(next.playlist);
+        next.index = 0;
     }
-    playCurrentTrack();
+    return next;
+}
+
+void SoundPlayer::prepareUpcoming() {
+    if (m_upcoming || m_playlist.size() < 2) return;
+    m_upcoming = upcoming();
+    const QString file = trackFile(m_upcoming->playlist.value(m_upcoming->index));
+    if (!file.isEmpty()) m_upcoming->track = m_backend->makeTrack(file);
+    if (m_upcoming->track) m_upcoming->track->prepare();
+}
+
+void SoundPlayer::nextTrack() {
+    Upcoming next = m_upcoming ? std::move(*m_upcoming) : upcoming();
+    m_upcoming.reset();
+    m_playlist = std::move(next.playlist);
+    m_index = next.index;
+    playCurrentTrack(std::move(next.track));
 }
 
 void SoundPlayer::resumeMusic() {
@@ -159,6 +186,8 @@ void SoundPlayer::resumeMusic() {
 
 void SoundPlayer::dropMusic(bool stop) {
     cancelFade();
+    if (m_upcoming) release(std::move(m_upcoming->track));
+    m_upcoming.reset();
     if (stop && m_music) m_music->stop();
     release(std::move(m_music));
 }

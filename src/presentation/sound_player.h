@@ -91,8 +91,18 @@ signals:
     void mutedChanged(bool muted);
 
 private:
+    // The track after the one playing: the playlist as it will be then (shuffled again after its
+    // last track) and the place in it, and the track's player once it has been made ready.
+    struct Upcoming {
+        QStringList playlist;
+        int index = 0;
+        std::unique_ptr<AudioTrack> track;
+    };
+
     [[nodiscard]] std::unique_ptr<AudioEffect> makeEffect(Effect effect);
-    void playCurrentTrack();
+    [[nodiscard]] Upcoming upcoming();
+    void prepareUpcoming();
+    void playCurrentTrack(std::unique_ptr<AudioTrack> prepared = {});
     void nextTrack();
     void dropMusic(bool stop);
     void fadeMusic(double target);
@@ -107,6 +117,7 @@ private:
     bool m_muted = false;
     std::array<std::unique_ptr<AudioEffect>, allEffects.size()> m_effects;
     std::unique_ptr<AudioTrack> m_music;
+    std::optional<Upcoming> m_upcoming;
     QStringList m_playlist;
     int m_index = 0;
     std::optional<Scheduler::TimerId> m_fade;

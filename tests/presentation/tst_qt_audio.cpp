@@ -5,6 +5,9 @@
 
 #include <QAudioDevice>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QSignalSpy>
@@ -54,20 +57,33 @@ void write(const QString &path, const QByteArray &bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Waits for a track to know its length, or to give up.
-void expectLoaded(const QtMusicTrack &track, const QString &what) {
-    QTRY_VERIFY2_WITH_TIMEOUT(track.player().mediaStatus() == QMediaPlayer::LoadedMedia ||
-                                  track.player().mediaStatus() == QMediaPlayer::InvalidMedia,
-                              qPrintable(what), 10000);
-    QVERIFY2(track.player().mediaStatus() == QMediaPlayer::LoadedMedia, qPrintable(what));
-    QVERIFY2(track.player().duration() > 0, qPrintable(what));
+// Runs the event loop as the game does, without the test library's pauses between events (the
+// decoder hands over one short buffer an event), until the condition holds or the time is up.
+template <typename Condition> bool runUntil(Condition condition, int timeoutMs) {
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition() || clock.elapsed() > timeoutMs) loop.quit();
+    });
+    poll.start(5);
+    if (!condition()) loop.exec();
+    return condition();
+}
+
+// Waits for a track to be decoded, or to give up.
+void expectLoaded(QtMusicTrack &track, const QString &what) {
+    QSignalSpy failed(&track, &AudioTrack::failed);
+    track.prepare();
+    QVERIFY2(runUntil([&] { return track.isDecoded() || !failed.isEmpty(); }, 10000), qPrintable(what));
+    QVERIFY2(failed.isEmpty(), qPrintable(what));
+    QVERIFY2(track.durationMs() > 1000, qPrintable(what));
 }
 
 void expectReady(const QtSoundEffect &effect, const QString &what) {
-    QTRY_VERIFY2_WITH_TIMEOUT(effect.effect().status() == QSoundEffect::Ready ||
-                                  effect.effect().status() == QSoundEffect::Error,
-                              qPrintable(what), 10000);
-    QCOMPARE(effect.effect().status(), QSoundEffect::Ready);
+    QVERIFY2(effect.sampleBytes() > 0, qPrintable(what));
+    QVERIFY2(effect.format().isValid(), qPrintable(what));
 }
 
 int g_noDeviceNotes = 0;
@@ -130,7 +146,7 @@ void TestQtAudio::effectsAreMadeOnlyFromCompleteWaveFiles_data() {
     QTest::newRow("whole") << tone << "ready";
     QTest::newRow("extra chunk before the data") << tone.left(36) + QByteArray("LIST\x04\0\0\0abcd", 12) + tone.mid(36)
                                               << "ready";
-    QTest::newRow("unsupported encoding") << toneWav(200, 0x55) << "failed";
+    QTest::newRow("an encoding it cannot play") << toneWav(200, 0x55) << "refused";
     QTest::newRow("empty") << QByteArray() << "refused";
     QTest::newRow("not a sound") << QByteArray("This is not a sound file at all.").repeated(64) << "refused";
     QTest::newRow("header cut short") << tone.left(30) << "refused";
@@ -147,9 +163,7 @@ void TestQtAudio::effectsAreMadeOnlyFromCompleteWaveFiles() {
     std::unique_ptr<AudioEffect> made = backend.makeEffect(path);
     QCOMPARE(made != nullptr, outcome != QStringLiteral("refused"));
     if (!made) return;
-    const auto &effect = static_cast<const QtSoundEffect &>(*made);
-    QTRY_VERIFY_WITH_TIMEOUT(effect.effect().status() == QSoundEffect::Ready || effect.hasFailed(), 10000);
-    QCOMPARE(effect.hasFailed(), outcome == QStringLiteral("failed"));
+    expectReady(static_cast<const QtSoundEffect &>(*made), QString::fromUtf8(QTest::currentDataTag()));
     made->playFromStart();
 }
 

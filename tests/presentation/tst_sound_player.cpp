@@ -93,6 +93,7 @@ private slots:
     void storedChoiceDecidesThePlaylist_data();
     void storedChoiceDecidesThePlaylist();
     void singleChosenTrackRepeats();
+    void shuffleReshufflesAtTheEndOfTheList_data();
     void shuffleReshufflesAtTheEndOfTheList();
     void changingTheChoiceRestartsTheMusic();
     void unchangedChoiceWritesAndRestartsNothing();
@@ -165,6 +166,10 @@ void TestSoundPlayer::singleChosenTrackRepeats() {
         QVERIFY(rig.track() != ended);
         QCOMPARE(rig.track()->id(), QStringLiteral("bgm_east_08_moss_stone"));
         QVERIFY(rig.track()->isPlaying());
+        // It goes from its end straight into its start by itself; nothing is made ready beside it.
+        QVERIFY(rig.track()->isLooping());
+        rig.track()->nearEnd();
+        QCOMPARE(rig.tracksMade(), round + 1);
         QCOMPARE(rig.player->index(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!ended); // the ended player is released
@@ -172,14 +177,37 @@ void TestSoundPlayer::singleChosenTrackRepeats() {
     QCOMPARE(rig.shuffles, 0);
 }
 
+void TestSoundPlayer::shuffleReshufflesAtTheEndOfTheList_data() {
+    QTest::addColumn<bool>("readiedEarly");
+    QTest::newRow("each track made when the last ends") << false;
+    // As the real tracks do: each says some seconds before its end that it is about to end.
+    QTest::newRow("each track made ready before the last ends") << true;
+}
+
 void TestSoundPlayer::shuffleReshufflesAtTheEndOfTheList() {
+    QFETCH(bool, readiedEarly);
     SoundFiles files;
     Rig rig;
     rig.player->startMusic();
     const QStringList first = rotated(trackIds(), 1);
     QStringList played{rig.track()->id()};
     for (int i = 0; i < 5; ++i) {
-        rig.track()->finish();
+        QPointer<FakeAudioTrack> playing = rig.track();
+        QVERIFY(!playing->isLooping());
+        if (readiedEarly) {
+            playing->nearEnd();
+            playing->nearEnd();
+            // The next is made and loading, but waits for this one to end.
+            QCOMPARE(rig.tracksMade(), i + 2);
+            QVERIFY(rig.track()->isPrepared());
+            QVERIFY(!rig.track()->isPlaying());
+            QVERIFY(playing->isPlaying());
+        }
+        QPointer<FakeAudioTrack> readied = rig.track();
+        playing->finish();
+        QCOMPARE(rig.tracksMade(), i + 2);
+        if (readiedEarly) QCOMPARE(rig.track(), readied.data());
+        QVERIFY(rig.track()->isPlaying());
         played.append(rig.track()->id());
     }
     // Four tracks in the first order, then the list is shuffled again and starts over.
@@ -188,6 +216,14 @@ void TestSoundPlayer::shuffleReshufflesAtTheEndOfTheList() {
     QCOMPARE(rig.player->playlist(), rotated(first, 1));
     QCOMPARE(played.mid(4), rotated(first, 1).mid(0, 2));
     QCOMPARE(rig.player->index(), 1);
+
+    // A track made ready goes when the music is chosen afresh.
+    rig.track()->nearEnd();
+    QPointer<FakeAudioTrack> readied = rig.track();
+    rig.player->setMusicChoice(QStringLiteral("bgm_east_06_lantern_hours"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!readied);
+    QCOMPARE(rig.track()->id(), QStringLiteral("bgm_east_06_lantern_hours"));
 }
 
 void TestSoundPlayer::changingTheChoiceRestartsTheMusic() {

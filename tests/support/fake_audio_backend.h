@@ -41,11 +41,17 @@ public:
     void play() override;
     void stop() override { m_playing = false; }
     [[nodiscard]] bool isPlaying() const override { return m_playing; }
+    void prepare() override { m_prepared = true; }
+    void setLooping(bool looping) override { m_looping = looping; }
 
     [[nodiscard]] QString file() const { return m_file; }
+    [[nodiscard]] bool isPrepared() const { return m_prepared; }
+    [[nodiscard]] bool isLooping() const { return m_looping; }
     [[nodiscard]] QString id() const; // the file's base name
     [[nodiscard]] int plays() const { return m_plays; }
-    // The test says when the track ends, or that it could not be played after all.
+    // The test says when the track is about to end, when it ends, or that it could not be played
+    // after all.
+    void nearEnd() { emit endingSoon(); }
     void finish();
     void fail();
 
@@ -55,6 +61,8 @@ private:
     int m_plays = 0;
     bool m_playing = false;
     bool m_failed = false;
+    bool m_prepared = false;
+    bool m_looping = false;
 };
 
 // Makes fake players for every file that exists, except those the test refuses.
