@@ -214,8 +214,9 @@ void MusicOutput::open() {
         }
     });
     m_sink->start(m_feed);
-    if (m_sink->error() != QAudio::NoError) close();
-    else m_retry.stop();
+    // A stream refused at once has already been closed by the handler above.
+    if (m_sink && m_sink->error() != QAudio::NoError) close();
+    if (m_sink) m_retry.stop();
 }
 
 void MusicOutput::close() {
