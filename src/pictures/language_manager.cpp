@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QThread>
 
@@ -76,13 +77,10 @@ void LanguageManager::apply(AppLanguage chosen) {
     if (!qtName.isEmpty()) {
         install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' + qtName + QStringLiteral(".qm"));
     }
-    // Installed last, so ours are asked first.
+    // Installed last, so ours are asked first: the one table of every area's texts in the language.
     const QString folder = tablesFolder();
-    if (!folder.isEmpty()) {
-        const QDir dir(folder);
-        const QStringList pattern{QStringLiteral("*_") + tableSuffix(shown) + QStringLiteral(".qm")};
-        for (const QString &name : dir.entryList(pattern, QDir::Files, QDir::Name)) install(dir.filePath(name));
-    }
+    const QString table = folder + QStringLiteral("/morrowick_") + tableSuffix(shown) + QStringLiteral(".qm");
+    if (!folder.isEmpty() && shown != AppLanguage::en && QFileInfo::exists(table)) install(table);
     qCInfo(lcMorrowick).noquote() << "Texts in" << tableSuffix(shown) << "from" << m_translators.size() << "tables";
     emit languageChanged(shown);
 }

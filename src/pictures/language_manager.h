@@ -11,9 +11,9 @@
 
 namespace morrowick {
 
-// Puts the text tables of the chosen language in place: every table of that language in
-// share/morrowick/translations (one per source area, "<area>_<language>.qm") and Qt's own, and the
-// default locale. Swapping the tables makes Qt send QEvent::LanguageChange to every widget, so all
+// Puts the text tables of the chosen language in place: the game's, share/morrowick/translations/
+// morrowick_<language>.qm (every area's texts in one table, so that each lookup finds its own
+// meaning's translation), and Qt's own, and the default locale. Swapping the tables makes Qt send QEvent::LanguageChange to every widget, so all
 // windows, sheets and popovers re-set their texts at once.
 class LanguageManager : public QObject {
     Q_OBJECT

@@ -55,11 +55,9 @@ void InstalledTreeTest::theTreeHoldsWhatTheGameNeeds() {
     const QDir data(installed(QStringLiteral("share/morrowick")));
     QCOMPARE(QDir(data.filePath(QStringLiteral("Pictures"))).entryList({QStringLiteral("*.jpg")}, QDir::Files).size(), 27);
     QVERIFY(QFileInfo(data.filePath(QStringLiteral("bundled_facets.json"))).isFile());
-    for (const char *language : {"de", "es", "fr", "ja", "ko", "zh_Hans", "zh_Hant"}) {
-        const QStringList tables = QDir(data.filePath(QStringLiteral("translations")))
-                                       .entryList({QStringLiteral("*_%1.qm").arg(QLatin1String(language))}, QDir::Files);
-        QVERIFY2(tables.size() >= 5, language);
-    }
+    for (const char *language : {"de", "es", "fr", "ja", "ko", "zh_Hans", "zh_Hant"})
+        QVERIFY2(QFileInfo(data.filePath(QStringLiteral("translations/morrowick_%1.qm").arg(QLatin1String(language)))).isFile(),
+                 language);
     for (const char *file : {"share/applications/morrowick.desktop", "share/metainfo/app.morrowick.Morrowick.metainfo.xml",
                              "share/icons/hicolor/scalable/apps/morrowick.svg",
                              "share/icons/hicolor/256x256/apps/morrowick.png", "share/doc/morrowick/copyright"})
@@ -108,8 +106,9 @@ void InstalledTreeTest::theInstalledGameRunsOnItsOwnData() {
     const QByteArray dataLine = "with its data in " + QDir::cleanPath(installed(QStringLiteral("share/morrowick"))).toUtf8();
     QTRY_VERIFY2_WITH_TIMEOUT((said += game.readAll()).contains(dataLine) && said.contains("Texts in de from"),
                               said.constData(), 30000);
+    // The game's table and Qt's own.
     const qsizetype tables = said.mid(said.indexOf("Texts in de from") + 17).trimmed().split(' ').first().toInt();
-    QVERIFY2(tables >= 6, said.constData());
+    QVERIFY2(tables == 2, said.constData());
     QVERIFY2(!said.contains("Could not load"), said.constData());
     QCOMPARE(game.state(), QProcess::Running);
     ::kill(pid_t(game.processId()), SIGTERM);

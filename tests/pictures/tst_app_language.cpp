@@ -210,7 +210,7 @@ void TestAppLanguage::traditionalChineseLoadsItsOwnTables() {
     AppLanguageStore store(*defaults);
     LanguageManager manager(store);
     const QString files = fileNames(manager.loadedFiles());
-    QVERIFY2(files.contains(QStringLiteral("pictures_zh_Hant.qm")), qPrintable(files));
+    QVERIFY2(files.contains(QStringLiteral("morrowick_zh_Hant.qm")), qPrintable(files));
     QVERIFY2(files.contains(QStringLiteral("qtbase_zh_TW.qm")), qPrintable(files));
     QVERIFY2(!files.contains(QStringLiteral("Hans")) && !files.contains(QStringLiteral("zh_CN")), qPrintable(files));
     QCOMPARE(localized("Mountains"), QStringLiteral("山巒"));

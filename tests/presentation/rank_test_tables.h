@@ -1,6 +1,6 @@
 #pragma once
 
-// Puts the shipped text tables of one language in place for as long as it lives, with that
+// Puts the shipped text table of one language in place for as long as it lives, with that
 // language's number formats; English (United States) comes back after.
 #include "pictures/language_manager.h"
 
@@ -8,22 +8,19 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
 class ShippedTables {
 public:
-    ShippedTables(const char *language, QLocale locale, std::initializer_list<const char *> areas) {
+    ShippedTables(const char *language, QLocale locale) {
         QLocale::setDefault(locale);
-        for (const char *area : areas) {
-            auto table = std::make_unique<QTranslator>();
-            const QString file = morrowick::LanguageManager::tablesFolder() +
-                                 QStringLiteral("/%1_%2.qm").arg(QLatin1String(area), QLatin1String(language));
-            m_loaded = table->load(file) && m_loaded;
-            QCoreApplication::installTranslator(table.get());
-            m_tables.push_back(std::move(table));
-        }
+        auto table = std::make_unique<QTranslator>();
+        const QString file =
+            morrowick::LanguageManager::tablesFolder() + QStringLiteral("/morrowick_%1.qm").arg(QLatin1String(language));
+        m_loaded = table->load(file);
+        QCoreApplication::installTranslator(table.get());
+        m_tables.push_back(std::move(table));
     }
     ~ShippedTables() {
         for (const auto &table : m_tables) QCoreApplication::removeTranslator(table.get());

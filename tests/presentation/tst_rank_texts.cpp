@@ -337,7 +337,7 @@ private slots:
         QString title;
         QString requirement;
         {
-            const ShippedTables german("de", QLocale(QLocale::German, QLocale::Germany), {"presentation", "progress"});
+            const ShippedTables german("de", QLocale(QLocale::German, QLocale::Germany));
             QVERIFY(german.loaded());
             gate = nextStepText(8, 1000, 70000);
             title = rankTitle(2, 2);

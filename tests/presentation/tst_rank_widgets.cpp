@@ -396,7 +396,7 @@ private slots:
         QString lovely;
         QString headline;
         {
-            const ShippedTables german("de", QLocale(QLocale::German, QLocale::Germany), {"presentation", "progress"});
+            const ShippedTables german("de", QLocale(QLocale::German, QLocale::Germany));
             QVERIFY(german.loaded());
             QCoreApplication::processEvents();
             next = card.nextStepShown();

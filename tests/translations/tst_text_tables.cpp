@@ -1,6 +1,11 @@
 #include "text_tables.h"
 
+#include "pictures/app_language.h"
+#include "pictures/language_manager.h"
 #include "platform/resources.h"
+#include "platform/user_defaults.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +93,8 @@ class TestTextTables : public QObject {
 
 private slots:
     void everyTextInUseIsTranslated();
+    void everyEntryReadsBackThroughTheGame_data();
+    void everyEntryReadsBackThroughTheGame();
     void checkerFindsFaults_data();
     void checkerFindsFaults();
     void placeholders_data();
@@ -127,6 +134,59 @@ void TestTextTables::everyTextInUseIsTranslated() {
                                                            "with scripts/build --target texts_<area>, then "
                                                            "translate in resources/translations.")
                                                 .arg(problems.size())));
+}
+
+void TestTextTables::everyEntryReadsBackThroughTheGame_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("raw");
+    const QMap<QString, QString> raw{{QStringLiteral("zh_Hans"), QStringLiteral("zh-Hans")},
+                                     {QStringLiteral("zh_Hant"), QStringLiteral("zh-Hant")}};
+    for (const QString &language : tableLanguages())
+        QTest::newRow(qPrintable(language)) << language << raw.value(language, language);
+}
+
+// Each entry of every table, looked up as the game looks it up once the language is chosen, gives
+// that entry's own translation: a text with two meanings never shows the other meaning's word, and a
+// text with one meaning in two areas is translated alike in both.
+void TestTextTables::everyEntryReadsBackThroughTheGame() {
+    QFETCH(QString, language);
+    QFETCH(QString, raw);
+    QStringList errors;
+    const QList<Table> tables = readTables(kProject + QStringLiteral("/resources/translations"), &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    auto defaults = morrowick::UserDefaults::inMemory();
+    morrowick::AppLanguageStore store(*defaults);
+    morrowick::LanguageManager manager(store);
+    store.setSelected(*morrowick::appLanguageFromRaw(raw));
+    QCOMPARE(manager.loadedFiles().filter(QStringLiteral("morrowick_")).size(), 1);
+    QStringList wrong;
+    QHash<QString, QString> first; // key -> the translation of its first table
+    for (const Table &table : tables) {
+        if (table.language != language) continue;
+        for (const Message &message : table.messages) {
+            if (!message.finished) continue;
+            const QByteArray context = message.context.toUtf8();
+            const QByteArray source = message.source.toUtf8();
+            const QByteArray comment = message.comment.toUtf8();
+            const char *meaning = message.comment.isEmpty() ? nullptr : comment.constData();
+            if (const auto seen = first.constFind(message.key()); seen != first.cend() && *seen != message.translation)
+                wrong << message.describe() + QStringLiteral(": translated two ways in two tables");
+            first.insert(message.key(), message.translation);
+            if (message.numerus) {
+                const QStringList forms = message.translation.split(u'\n');
+                for (const int n : {1, 2, 5}) {
+                    const QString shown = QCoreApplication::translate(context.constData(), source.constData(), meaning, n);
+                    if (!forms.contains(shown)) wrong << message.describe() + QStringLiteral(" (%1) reads \"%2\"").arg(n).arg(shown);
+                }
+            } else {
+                const QString shown = QCoreApplication::translate(context.constData(), source.constData(), meaning);
+                if (shown != message.translation)
+                    wrong << message.describe() + QStringLiteral(" reads \"%1\", its table says \"%2\"").arg(shown, message.translation);
+            }
+        }
+    }
+    QVERIFY(!first.isEmpty());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 void TestTextTables::checkerFindsFaults_data() {
