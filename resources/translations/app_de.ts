@@ -59,7 +59,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Level</source>
-        <translation>Stufe</translation>
+        <translation>Schwierigkeit</translation>
     </message>
     <message>
         <source>Collection</source>
@@ -151,7 +151,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation type="vanished">Alle</translation>
     </message>
     <message>
         <source>Pictures (%@)</source>
@@ -174,7 +174,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>New pictures need a connection. The built-in ones always work.</source>
-        <translation>Für neue Bilder braucht es eine Verbindung. Die mitgelieferten gehen immer.</translation>
+        <translation>Neue Bilder brauchen eine Internetverbindung. Die mitgelieferten Bilder funktionieren immer.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
@@ -202,7 +202,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Find a piece in the tray at the bottom and drag it onto the board. When it is close to its place it clicks in. Pieces that do not fit simply go back.</source>
-        <translation>Such dir unten in der Leiste ein Teil und zieh es aufs Brett. Ist es nah an seinem Platz, rastet es ein. Teile, die nicht passen, gehen einfach zurück.</translation>
+        <translation>Suche dir unten in der Ablage ein Teil und ziehe es aufs Brett. Ist es nah an seinem Platz, rastet es ein. Teile, die nicht passen, gehen einfach zurück.</translation>
     </message>
     <message>
         <source>A way to start</source>
@@ -218,15 +218,15 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Pinch on the trackpad (or double-click) to zoom in, drag to move around the board, and double-click again to zoom out. Carry a piece to the edge and the board scrolls to follow. The small number in the corner takes you back to the whole board.</source>
-        <translation>Spreiz die Finger auf dem Trackpad (oder doppelklick), um hineinzuzoomen, zieh, um dich auf dem Brett zu bewegen, und doppelklick noch einmal zum Herauszoomen. Trägst du ein Teil an den Rand, scrollt das Brett mit. Die kleine Zahl in der Ecke bringt dich zurück zum ganzen Brett.</translation>
+        <translation>Spreize die Finger auf dem Trackpad (oder doppelklicke), um hineinzuzoomen, ziehe, um dich auf dem Brett zu bewegen, und doppelklicke noch einmal zum Herauszoomen. Trägst du ein Teil an den Rand, scrollt das Brett mit. Die kleine Zahl in der Ecke bringt dich zurück zum ganzen Brett.</translation>
     </message>
     <message>
         <source>Hint and picture</source>
-        <translation>Tipp und Bild</translation>
+        <translation>Hinweis und Bild</translation>
     </message>
     <message>
         <source>The light bulb shows where one piece goes (a few hints keep three stars within reach). The eye shows the finished picture.</source>
-        <translation>Die Glühbirne zeigt, wohin ein Teil gehört (mit wenigen Tipps sind drei Sterne noch drin). Das Auge zeigt das fertige Bild.</translation>
+        <translation>Die Glühbirne zeigt, wohin ein Teil gehört (mit wenigen Hinweisen sind drei Sterne noch drin). Das Auge zeigt das fertige Bild.</translation>
     </message>
     <message>
         <source>Make it your own</source>
@@ -234,7 +234,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>The sliders button on the puzzle bar has four switches. Turn pieces: tap a piece to turn it a quarter, and it clicks in only the right way up. Pieces on the table: the pieces lie all round the board instead of in a tray. Relax mode: no clock and no stars. Faint guide: a pale copy of the picture on the board.</source>
-        <translation>Der Reglerknopf in der Puzzleleiste hat vier Schalter. Teile drehen: Tipp ein Teil an, um es eine Vierteldrehung zu drehen; es rastet nur richtig herum ein. Teile auf dem Tisch: Die Teile liegen rund um das Brett statt in einer Leiste. Entspannter Modus: keine Uhr und keine Sterne. Blasse Vorlage: eine blasse Kopie des Bildes auf dem Brett.</translation>
+        <translation>Der Reglerknopf in der Puzzleleiste hat vier Schalter. Teile drehen: Tippe ein Teil an, um es eine Vierteldrehung zu drehen; es rastet nur richtig herum ein. Teile auf dem Tisch: Die Teile liegen rund um das Brett statt in einer Ablage. Entspannter Modus: keine Uhr und keine Sterne. Blasse Vorlage: eine blasse Kopie des Bildes auf dem Brett.</translation>
     </message>
     <message>
         <source>Pieces on the table</source>
@@ -242,7 +242,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Drag a piece to move it. Put two pieces that belong side by side next to each other and they click together into a group; a group moves as one and clicks onto the board as one. Pinch to zoom, and drag the empty table to move around. &quot;Bring all pieces to the board&quot; lays every piece out in neat rows around the board, border pieces first.</source>
-        <translation>Zieh ein Teil, um es zu verschieben. Leg zwei Teile, die nebeneinander gehören, aneinander, dann rasten sie zu einer Gruppe ein; eine Gruppe bewegt sich als Ganzes und rastet als Ganzes auf dem Brett ein. Zum Zoomen die Finger spreizen, zum Umherschauen den leeren Tisch ziehen. „Alle Teile zum Brett holen“ legt jedes Teil in ordentlichen Reihen um das Brett, Randteile zuerst.</translation>
+        <translation>Ziehe ein Teil, um es zu verschieben. Lege zwei Teile, die nebeneinander gehören, aneinander, dann rasten sie zu einer Gruppe ein; eine Gruppe bewegt sich als Ganzes und rastet als Ganzes auf dem Brett ein. Zum Zoomen die Finger spreizen, zum Umherschauen den leeren Tisch ziehen. „Alle Teile zum Brett holen“ legt jedes Teil in ordentlichen Reihen um das Brett, Randteile zuerst.</translation>
     </message>
     <message>
         <source>Find the right piece</source>
@@ -250,7 +250,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
-        <translation>Mit dem Filterknopf (neben der Leiste oder in der Tischleiste) siehst du nur Randteile oder nur Teile mit 0, 1, 2, 3 oder 4 Nasen. Eine Nase steht heraus, ein Teil mit 4 Nasen passt also in vier Buchten. Die Zahl unter jeder Wahl sagt, wie viele noch übrig sind. Auf dem Tisch verblassen die anderen Teile. Der Pfeilknopf ordnet die Leiste neu: gemischt, Rand zuerst oder nach Farbe.</translation>
+        <translation>Mit dem Filterknopf (neben der Ablage oder in der Tischleiste) siehst du nur Randteile oder nur Teile mit 0, 1, 2, 3 oder 4 Nasen. Eine Nase steht heraus, ein Teil mit 4 Nasen passt also in vier Buchten. Die Zahl unter jeder Wahl sagt, wie viele noch übrig sind. Auf dem Tisch verblassen die anderen Teile. Der Pfeilknopf ordnet die Ablage neu: durcheinander, Rand zuerst oder nach Farbe.</translation>
     </message>
     <message>
         <source>Watch the bot play</source>
@@ -258,7 +258,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
-        <translation>Tipp in der Puzzleleiste auf Abspielen, und der Bot legt das Puzzle so, wie ein Mensch es täte: Ecken, dann Rand, dann Mitte. Wähl Langsam, Mittel oder Schnell, und berühr ein beliebiges Teil, um selbst weiterzumachen. Ein Puzzle, bei dem der Bot geholfen hat, zählt nicht für Sterne oder Bestzeiten.</translation>
+        <translation>Tippe in der Puzzleleiste auf Abspielen, und der Bot legt das Puzzle so, wie ein Mensch es täte: Ecken, dann Rand, dann Mitte. Wähle Langsam, Mittel oder Schnell, und berühre ein beliebiges Teil, um selbst weiterzumachen. Ein Puzzle, bei dem der Bot geholfen hat, zählt nicht für Sterne oder Bestzeiten.</translation>
     </message>
     <message>
         <source>Daily puzzle and Continue</source>
@@ -290,7 +290,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>New pictures arrive over the internet and are saved on your device after you open them. The built-in pictures always work without a connection.</source>
-        <translation>Neue Bilder kommen über das Internet und werden auf deinem Gerät gespeichert, sobald du sie öffnest. Die mitgelieferten Bilder gehen immer, auch ohne Verbindung.</translation>
+        <translation>Neue Bilder kommen über das Internet und werden auf deinem Gerät gespeichert, sobald du sie öffnest. Die mitgelieferten Bilder funktionieren immer, auch ohne Verbindung.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -334,7 +334,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Resume · %lld%%</source>
-        <translation>Weiter · %lld %%</translation>
+        <translation>Weiter · %lld %%</translation>
     </message>
     <message>
         <source>Credit: %@</source>
@@ -366,7 +366,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>%lld pieces · %lld%%</source>
-        <translation>%lld Teile · %lld %%</translation>
+        <translation>%lld Teile · %lld %%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
@@ -397,7 +397,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Tap the heart on a picture to keep it here.</source>
-        <translation>Tipp auf das Herz eines Bildes, um es hier aufzubewahren.</translation>
+        <translation>Tippe auf das Herz eines Bildes, um es hier aufzubewahren.</translation>
     </message>
     <message>
         <source>Finished %lld</source>
@@ -450,6 +450,41 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     <message>
         <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
         <translation>Ein anderes Morrowick spielt mit denselben gespeicherten Spielen (%@), und nur eines kann sie gleichzeitig nutzen. Wechsle zu diesem oder beende es und starte neu.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>category menu</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>style menu</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>mood menu</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>colour menu</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>shape menu</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>level menu</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>collection menu</comment>
+        <translation>Alle</translation>
     </message>
 </context>
 </TS>

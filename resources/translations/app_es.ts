@@ -151,7 +151,7 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Todas</translation>
+        <translation type="vanished">Todas</translation>
     </message>
     <message>
         <source>Pictures (%@)</source>
@@ -198,7 +198,7 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
     </message>
     <message>
         <source>Build the picture</source>
-        <translation>Arma la imagen</translation>
+        <translation>Monta la imagen</translation>
     </message>
     <message>
         <source>Find a piece in the tray at the bottom and drag it onto the board. When it is close to its place it clicks in. Pieces that do not fit simply go back.</source>
@@ -218,7 +218,7 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
     </message>
     <message>
         <source>Pinch on the trackpad (or double-click) to zoom in, drag to move around the board, and double-click again to zoom out. Carry a piece to the edge and the board scrolls to follow. The small number in the corner takes you back to the whole board.</source>
-        <translation>Pellizca en el trackpad (o haz doble clic) para acercar, arrastra para moverte por el tablero y vuelve a hacer doble clic para alejar. Lleva una pieza al borde y el tablero se desplaza con ella. El numerito de la esquina te devuelve al tablero entero.</translation>
+        <translation>Pellizca en el trackpad (o haz doble clic) para acercar, arrastra para moverte por el tablero y vuelve a hacer doble clic para alejar. Lleva una pieza al borde y el tablero se desplaza con ella. El número pequeño de la esquina te devuelve al tablero entero.</translation>
     </message>
     <message>
         <source>Hint and picture</source>
@@ -258,7 +258,7 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
     </message>
     <message>
         <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
-        <translation>Toca el botón de reproducir de la barra del puzle y el bot lo arma como lo haría una persona: esquinas, luego el borde y luego el centro. Elige Lento, Normal o Rápido, y toca cualquier pieza para seguir tú. Un puzle en el que ha ayudado el bot no cuenta para estrellas ni mejores tiempos.</translation>
+        <translation>Toca el botón de reproducir de la barra del puzle y el bot lo monta como lo haría una persona: esquinas, luego el borde y luego el centro. Elige Lento, Normal o Rápido, y toca cualquier pieza para seguir tú. Un puzle en el que ha ayudado el bot no cuenta para estrellas ni mejores tiempos.</translation>
     </message>
     <message>
         <source>Daily puzzle and Continue</source>
@@ -334,7 +334,7 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
     </message>
     <message>
         <source>Resume · %lld%%</source>
-        <translation>Continuar · %lld %%</translation>
+        <translation>Continuar · %lld %%</translation>
     </message>
     <message>
         <source>Credit: %@</source>
@@ -366,7 +366,7 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
     </message>
     <message>
         <source>%lld pieces · %lld%%</source>
-        <translation>%lld piezas · %lld %%</translation>
+        <translation>%lld piezas · %lld %%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
@@ -450,6 +450,41 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
     <message>
         <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
         <translation>Otro Morrowick está jugando con las mismas partidas guardadas (%@) y solo uno puede usarlas a la vez. Cambia a ese o ciérralo y vuelve a empezar.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>category menu</comment>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>style menu</comment>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>mood menu</comment>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>colour menu</comment>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>shape menu</comment>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>level menu</comment>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>collection menu</comment>
+        <translation>Todas</translation>
     </message>
 </context>
 </TS>

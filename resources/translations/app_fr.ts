@@ -151,7 +151,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>All</source>
-        <translation>Toutes</translation>
+        <translation type="vanished">Toutes</translation>
     </message>
     <message>
         <source>Pictures (%@)</source>
@@ -202,7 +202,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Find a piece in the tray at the bottom and drag it onto the board. When it is close to its place it clicks in. Pieces that do not fit simply go back.</source>
-        <translation>Trouve une pièce dans le plateau du bas et fais-la glisser sur le plateau de jeu. Près de sa place, elle s’emboîte. Une pièce qui ne va pas revient simplement.</translation>
+        <translation>Trouve une pièce dans le bac du bas et fais-la glisser sur le plateau. Près de sa place, elle s’emboîte. Une pièce qui ne va pas revient simplement.</translation>
     </message>
     <message>
         <source>A way to start</source>
@@ -250,7 +250,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
-        <translation>Le bouton filtre (à côté du plateau, ou sur la barre de la table) n’affiche que les pièces de bord, ou seulement celles à 0, 1, 2, 3 ou 4 tenons. Un tenon est une bosse qui dépasse&#xa0;: une pièce à 4 tenons s’emboîte dans quatre creux. Le nombre sous chaque choix indique combien il en reste. Sur la table, les autres pièces pâlissent. Le bouton flèches réorganise le plateau&#xa0;: mélangé, bords d’abord ou par couleur.</translation>
+        <translation>Le bouton filtre (à côté du bac, ou sur la barre de la table) n’affiche que les pièces de bord, ou seulement celles à 0, 1, 2, 3 ou 4 tenons. Un tenon est une bosse qui dépasse&#xa0;: une pièce à 4 tenons s’emboîte dans quatre creux. Le nombre sous chaque choix indique combien il en reste. Sur la table, les autres pièces pâlissent. Le bouton flèches réorganise le bac&#xa0;: mélangées, bords d’abord ou par couleur.</translation>
     </message>
     <message>
         <source>Watch the bot play</source>
@@ -334,7 +334,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Resume · %lld%%</source>
-        <translation>Reprendre · %lld %%</translation>
+        <translation>Reprendre · %lld %%</translation>
     </message>
     <message>
         <source>Credit: %@</source>
@@ -358,7 +358,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Finished %lld  ·  Favourites %lld</source>
-        <translation>Terminées %lld  ·  Favorites %lld</translation>
+        <translation>Puzzles terminés : %lld  ·  Favoris : %lld</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -366,7 +366,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>%lld pieces · %lld%%</source>
-        <translation>%lld pièces · %lld %%</translation>
+        <translation>%lld pièces · %lld %%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
@@ -401,7 +401,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Finished %lld</source>
-        <translation>Terminées %lld</translation>
+        <translation>Puzzles terminés : %lld</translation>
     </message>
     <message>
         <source>Favourites %lld</source>
@@ -425,7 +425,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Morrowick could not write its saved data: the disk may be full. You can go on playing, and everything is saved again as soon as there is room.</source>
-        <translation>Morrowick n’a pas pu écrire ses données enregistrées : le disque est peut-être plein. Tu peux continuer à jouer ; tout sera de nouveau enregistré dès qu’il y aura de la place.</translation>
+        <translation>Morrowick n’a pas pu écrire ses données enregistrées&#xa0;: le disque est peut-être plein. Tu peux continuer à jouer&#x202f;; tout sera de nouveau enregistré dès qu’il y aura de la place.</translation>
     </message>
     <message>
         <source>Your saved data could not be read</source>
@@ -433,7 +433,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
-        <translation>Morrowick a trouvé ses données enregistrées endommagées et repart de zéro. L’ancien fichier est conservé ici : %@.</translation>
+        <translation>Morrowick a trouvé ses données enregistrées endommagées et repart de zéro. L’ancien fichier est conservé ici&#xa0;: %@.</translation>
     </message>
     <message>
         <source>Your saved data is from a newer Morrowick</source>
@@ -441,7 +441,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
-        <translation>Cette version ne peut pas les lire : elle repart de zéro et laisse le fichier tel quel. Il est conservé ici : %@.</translation>
+        <translation>Cette version ne peut pas les lire&#xa0;: elle repart de zéro et laisse le fichier tel quel. Il est conservé ici&#xa0;: %@.</translation>
     </message>
     <message>
         <source>Morrowick is already running</source>
@@ -450,6 +450,41 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     <message>
         <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
         <translation>Un autre Morrowick joue avec les mêmes parties enregistrées (%@), et un seul peut les utiliser à la fois. Passe à celui-là, ou quitte-le et relance le jeu.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>category menu</comment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>style menu</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>mood menu</comment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>colour menu</comment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>shape menu</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>level menu</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>collection menu</comment>
+        <translation>Toutes</translation>
     </message>
 </context>
 </TS>

@@ -151,7 +151,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>All</source>
-        <translation>すべて</translation>
+        <translation type="vanished">すべて</translation>
     </message>
     <message>
         <source>Pictures (%@)</source>
@@ -185,7 +185,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>This file is not a picture Morrowick can open.</source>
-        <translation>このファイルは Morrowick で開ける画像ではありません。</translation>
+        <translation>このファイルは Morrowick で開ける絵ではありません。</translation>
     </message>
     <message>
         <source>The picture is too large: at most 20,000 pixels on a side and 120 megapixels.</source>
@@ -209,7 +209,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Most people do the four corners first, then the straight edge pieces to make a frame, and fill in the middle last. Pieces with a flat side belong on the border.</source>
-        <translation>多くの人はまず四隅、次にまっすぐな縁のピースで枠を作り、最後に真ん中を埋めます。平らな辺のあるピースは外枠に入ります。</translation>
+        <translation>多くの人はまず四隅、次にまっすぐな端のピースで枠を作り、最後に真ん中を埋めます。平らな辺のあるピースは端に入ります。</translation>
     </message>
     <message>
         <source>Zoom in on big puzzles</source>
@@ -249,7 +249,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
-        <translation>フィルターボタン（トレイの横、またはテーブルバー）で、縁のピースだけ、または出っぱりが 0・1・2・3・4 個のピースだけを表示できます。出っぱりは外に飛び出たこぶなので、出っぱりが 4 個のピースは 4 つのくぼみにはまります。各選択肢の下の数字は残りの数です。テーブルでは、ほかのピースが薄くなります。矢印ボタンはトレイを並べ替えます。ばらばら、縁から、色順の 3 通りです。</translation>
+        <translation>フィルターボタン（トレイの横、またはテーブルバー）で、端のピースだけ、または出っぱりが 0・1・2・3・4 個のピースだけを表示できます。出っぱりは外に飛び出たこぶなので、出っぱりが 4 個のピースは 4 つのくぼみにはまります。各選択肢の下の数字は残りの数です。テーブルでは、ほかのピースが薄くなります。矢印ボタンはトレイを並べ替えます。ばらばら、端から、色ごとの 3 通りです。</translation>
     </message>
     <message>
         <source>Watch the bot play</source>
@@ -257,7 +257,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Tap the play button on the puzzle bar and the bot builds the puzzle the way a person would: corners, then the border, then the middle. Choose Slow, Medium or Fast, and touch any piece to take over. A puzzle the bot helped with does not count for stars or best times.</source>
-        <translation>パズルバーの再生ボタンを押すと、ボットが人と同じ手順で組み立てます。四隅、次に外枠、最後に真ん中。ゆっくり・ふつう・速いから選べて、どれかのピースに触れると交代できます。ボットが手伝ったパズルは、星とベストタイムの対象になりません。</translation>
+        <translation>パズルバーの再生ボタンを押すと、ボットが人と同じ手順で組み立てます。四隅、次に端、最後に真ん中。ゆっくり・ふつう・すばやくから選べて、どれかのピースに触れると交代できます。ボットが手伝ったパズルは、星とベストタイムの対象になりません。</translation>
     </message>
     <message>
         <source>Daily puzzle and Continue</source>
@@ -333,7 +333,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Resume · %lld%%</source>
-        <translation>つづき · %lld%%</translation>
+        <translation>つづき・%lld%%</translation>
     </message>
     <message>
         <source>Credit: %@</source>
@@ -357,7 +357,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Finished %lld  ·  Favourites %lld</source>
-        <translation>完成 %lld  ·  お気に入り %lld</translation>
+        <translation>完成 %lld・お気に入り %lld</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -365,7 +365,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>%lld pieces · %lld%%</source>
-        <translation>%lld ピース · %lld%%</translation>
+        <translation>%lld ピース・%lld%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
@@ -373,7 +373,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>%@ · %lld pieces</source>
-        <translation>%@ · %lld ピース</translation>
+        <translation>%@・%lld ピース</translation>
     </message>
     <message numerus="yes">
         <source>%lld-day streak</source>
@@ -411,7 +411,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>★%lld · %@</source>
-        <translation>★%lld · %@</translation>
+        <translation>★%lld・%@</translation>
     </message>
     <message>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
@@ -448,6 +448,41 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     <message>
         <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
         <translation>別の Morrowick が同じ保存データ（%@）を使っています。一度に使えるのはひとつだけです。そちらに切り替えるか、終了してからもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>category menu</comment>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>style menu</comment>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>mood menu</comment>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>colour menu</comment>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>shape menu</comment>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>level menu</comment>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>collection menu</comment>
+        <translation>すべて</translation>
     </message>
 </context>
 </TS>

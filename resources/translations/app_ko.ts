@@ -67,7 +67,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Blue</source>
-        <translation>파랑</translation>
+        <translation>파란색</translation>
     </message>
     <message>
         <source>Brown</source>
@@ -79,23 +79,23 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Green</source>
-        <translation>초록</translation>
+        <translation>초록색</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>주황</translation>
+        <translation>주황색</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation>분홍</translation>
+        <translation>분홍색</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation>보라</translation>
+        <translation>보라색</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation>빨강</translation>
+        <translation>빨간색</translation>
     </message>
     <message>
         <source>Teal</source>
@@ -151,7 +151,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>All</source>
-        <translation>전체</translation>
+        <translation type="vanished">전체</translation>
     </message>
     <message>
         <source>Pictures (%@)</source>
@@ -249,7 +249,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>The filter button (next to the tray, or on the table bar) lets you look at border pieces only, or only pieces with 0, 1, 2, 3 or 4 tabs. A tab is a bump that sticks out, so a piece with 4 tabs fits into four hollows. The number under each choice is how many are left. On the table the other pieces fade. The arrows button rearranges the tray: mixed up, border first, or by colour.</source>
-        <translation>필터 버튼(트레이 옆이나 테이블 바)으로 테두리 조각만, 또는 돌기가 0, 1, 2, 3, 4개인 조각만 볼 수 있어요. 돌기는 밖으로 튀어나온 부분이라, 돌기가 4개인 조각은 홈 네 곳에 맞아요. 각 항목 아래 숫자는 남은 개수예요. 테이블에서는 나머지 조각이 흐려져요. 화살표 버튼은 트레이를 다시 정렬해요. 섞어서, 테두리 먼저, 색깔별로요.</translation>
+        <translation>필터 버튼(트레이 옆이나 테이블 바)으로 테두리 조각만, 또는 돌기가 0, 1, 2, 3, 4개인 조각만 볼 수 있어요. 돌기는 밖으로 튀어나온 부분이라, 돌기가 4개인 조각은 홈 네 곳에 맞아요. 각 항목 아래 숫자는 남은 개수예요. 테이블에서는 나머지 조각이 흐려져요. 화살표 버튼은 트레이를 뒤섞기, 테두리 먼저, 색깔별로 다시 정렬해요.</translation>
     </message>
     <message>
         <source>Watch the bot play</source>
@@ -301,7 +301,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Morrowick is free and has no ads. It collects nothing about you.</source>
-        <translation>Morrowick은 무료이고 광고가 없어요. 여러분에 대한 정보는 아무것도 수집하지 않아요.</translation>
+        <translation>Morrowick은 무료이고 광고가 없어요. 사용자 정보는 아무것도 수집하지 않아요.</translation>
     </message>
     <message>
         <source>Welcome to Morrowick</source>
@@ -448,6 +448,41 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     <message>
         <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
         <translation>다른 Morrowick이 같은 저장 데이터(%@)로 플레이하고 있어요. 한 번에 하나만 쓸 수 있어요. 그쪽으로 전환하거나, 종료한 뒤 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>category menu</comment>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>style menu</comment>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>mood menu</comment>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>colour menu</comment>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>shape menu</comment>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>level menu</comment>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>collection menu</comment>
+        <translation>전체</translation>
     </message>
 </context>
 </TS>

@@ -151,7 +151,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>All</source>
-        <translation>全部</translation>
+        <translation type="vanished">全部</translation>
     </message>
     <message>
         <source>Pictures (%@)</source>
@@ -241,7 +241,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Drag a piece to move it. Put two pieces that belong side by side next to each other and they click together into a group; a group moves as one and clicks onto the board as one. Pinch to zoom, and drag the empty table to move around. &quot;Bring all pieces to the board&quot; lays every piece out in neat rows around the board, border pieces first.</source>
-        <translation>拖动拼块即可移动。把两块相邻的拼块放在一起，它们会咔嗒一声连成一组；一组会整体移动，也会整体拼到拼图板上。双指张合可缩放，拖动空白的桌面可四处查看。“把所有拼块移到拼图板旁”会把每一块整齐地排在拼图板周围，边缘块排在最前。</translation>
+        <translation>拖动拼块即可移动。把两块相邻的拼块放在一起，它们会咔嗒一声连成一组；一组会整体移动，也会整体拼到拼图板上。双指张合可缩放，拖动桌上的空白处可四处查看。“把所有拼块移到拼图板旁”会把每一块整齐地排在拼图板周围，边缘块排在最前。</translation>
     </message>
     <message>
         <source>Find the right piece</source>
@@ -269,11 +269,11 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Settings and My Collection</source>
-        <translation>设置与我的收藏</translation>
+        <translation>设置与我的拼图集</translation>
     </message>
     <message>
         <source>The gear button on the home screen opens Settings: choose the table, the music and the language, or turn on Relax mode. My Collection keeps the puzzles you have finished and the pictures you have hearted, and its Awards tab shows your rank: every puzzle you finish on your own earns points, bigger puzzles earn more, and each new rank comes with a medal. Share a finished picture from its card or from the finished screen.</source>
-        <translation>主屏幕上的齿轮按钮会打开设置：选择拼图桌、音乐和语言，或打开休闲模式。“我的收藏”保存你拼完的拼图和点了爱心的图片，其中的“奖章”标签页显示你的等级：你独立完成的每个拼图都能获得积分，拼图越大积分越多，每升一级都会得到一枚奖牌。拼完的图片可以从它的卡片或完成画面分享。</translation>
+        <translation>主屏幕上的齿轮按钮会打开设置：选择拼图桌、音乐和语言，或打开休闲模式。“我的拼图集”保存你拼完的拼图和点了爱心的图片，其中的“奖章”标签页显示你的等级：你独立完成的每个拼图都能获得积分，拼图越大积分越多，每升一级都会得到一枚奖牌。拼完的图片可以从它的卡片或完成画面分享。</translation>
     </message>
     <message>
         <source>Use your own photo</source>
@@ -353,7 +353,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>My Collection</source>
-        <translation>我的收藏</translation>
+        <translation>我的拼图集</translation>
     </message>
     <message>
         <source>Finished %lld  ·  Favourites %lld</source>
@@ -448,6 +448,41 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     <message>
         <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
         <translation>另一个 Morrowick 正在使用同一份存档（%@），同一时间只能有一个使用。请切换到那个窗口，或退出后重新启动。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>category menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>style menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>mood menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>colour menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>shape menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>level menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>collection menu</comment>
+        <translation>全部</translation>
     </message>
 </context>
 </TS>

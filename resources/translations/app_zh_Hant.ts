@@ -151,7 +151,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>All</source>
-        <translation>全部</translation>
+        <translation type="vanished">全部</translation>
     </message>
     <message>
         <source>Pictures (%@)</source>
@@ -241,7 +241,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Drag a piece to move it. Put two pieces that belong side by side next to each other and they click together into a group; a group moves as one and clicks onto the board as one. Pinch to zoom, and drag the empty table to move around. &quot;Bring all pieces to the board&quot; lays every piece out in neat rows around the board, border pieces first.</source>
-        <translation>拖曳拼塊即可移動。把兩塊相鄰的拼塊放在一起，它們會喀一聲連成一組；一組會整體移動，也會整體拼到拼圖板上。雙指開合可縮放，拖曳空白的桌面可四處查看。「把所有拼塊移到拼圖板旁」會把每一塊整齊排在拼圖板周圍，邊緣塊排在最前。</translation>
+        <translation>拖曳拼塊即可移動。把兩塊相鄰的拼塊放在一起，它們會喀一聲連成一組；一組會整體移動，也會整體拼到拼圖板上。雙指開合可縮放，拖曳桌上的空白處可四處查看。「把所有拼塊移到拼圖板旁」會把每一塊整齊排在拼圖板周圍，邊緣塊排在最前。</translation>
     </message>
     <message>
         <source>Find the right piece</source>
@@ -269,11 +269,11 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>Settings and My Collection</source>
-        <translation>設定與我的收藏</translation>
+        <translation>設定與我的拼圖集</translation>
     </message>
     <message>
         <source>The gear button on the home screen opens Settings: choose the table, the music and the language, or turn on Relax mode. My Collection keeps the puzzles you have finished and the pictures you have hearted, and its Awards tab shows your rank: every puzzle you finish on your own earns points, bigger puzzles earn more, and each new rank comes with a medal. Share a finished picture from its card or from the finished screen.</source>
-        <translation>主畫面上的齒輪按鈕會開啟設定：選擇拼圖桌、音樂和語言，或開啟休閒模式。「我的收藏」會保存你拼完的拼圖和按了愛心的圖片，其中的「獎章」分頁會顯示你的等級：你獨力完成的每個拼圖都能獲得積分，拼圖越大積分越多，每升一級都會得到一枚獎牌。拼完的圖片可以從它的卡片或完成畫面分享。</translation>
+        <translation>主畫面上的齒輪按鈕會開啟設定：選擇拼圖桌、音樂和語言，或開啟休閒模式。「我的拼圖集」會保存你拼完的拼圖和按了愛心的圖片，其中的「獎章」分頁會顯示你的等級：你獨力完成的每個拼圖都能獲得積分，拼圖越大積分越多，每升一級都會得到一枚獎牌。拼完的圖片可以從它的卡片或完成畫面分享。</translation>
     </message>
     <message>
         <source>Use your own photo</source>
@@ -353,7 +353,7 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     </message>
     <message>
         <source>My Collection</source>
-        <translation>我的收藏</translation>
+        <translation>我的拼圖集</translation>
     </message>
     <message>
         <source>Finished %lld  ·  Favourites %lld</source>
@@ -448,6 +448,41 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
     <message>
         <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
         <translation>另一個 Morrowick 正在使用同一份存檔（%@），同一時間只能有一個使用。請切換到那個視窗，或結束後重新啟動。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>category menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>style menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>mood menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>colour menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>shape menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>level menu</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>collection menu</comment>
+        <translation>全部</translation>
     </message>
 </context>
 </TS>

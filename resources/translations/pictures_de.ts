@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>Relaxed</source>
-        <translation>Entspannt</translation>
+        <translation>Gemütlich</translation>
     </message>
     <message>
         <source>Classic</source>

@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>Relaxed</source>
-        <translation>Relajado</translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Classic</source>

@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>Relaxed</source>
-        <translation>Détente</translation>
+        <translation>Paisible</translation>
     </message>
     <message>
         <source>Classic</source>

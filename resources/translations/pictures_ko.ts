@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>blue</source>
-        <translation>파랑</translation>
+        <translation>파란색</translation>
     </message>
     <message>
         <source>brown</source>
@@ -193,23 +193,23 @@
     </message>
     <message>
         <source>green</source>
-        <translation>초록</translation>
+        <translation>초록색</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation>주황</translation>
+        <translation>주황색</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation>분홍</translation>
+        <translation>분홍색</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation>보라</translation>
+        <translation>보라색</translation>
     </message>
     <message>
         <source>red</source>
-        <translation>빨강</translation>
+        <translation>빨간색</translation>
     </message>
     <message>
         <source>teal</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>white</source>
-        <translation>하양</translation>
+        <translation>흰색</translation>
     </message>
 </context>
 </TS>

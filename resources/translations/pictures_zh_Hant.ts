@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Graphic</source>
-        <translation>平面</translation>
+        <translation>圖形</translation>
     </message>
     <message>
         <source>Ink wash</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Hint</source>
-        <translation>Tipp</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Hide the picture</source>
@@ -103,13 +103,13 @@
     </message>
     <message>
         <source>1 hint used</source>
-        <translation>1 Tipp genutzt</translation>
+        <translation>1 Hinweis genutzt</translation>
     </message>
     <message numerus="yes">
         <source>%lld hints used</source>
         <translation>
-            <numerusform>%lld Tipp genutzt</numerusform>
-            <numerusform>%lld Tipps genutzt</numerusform>
+            <numerusform>%lld Hinweis genutzt</numerusform>
+            <numerusform>%lld Hinweise genutzt</numerusform>
         </translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Home</source>
-        <translation>Start</translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Filter the pieces by shape</source>

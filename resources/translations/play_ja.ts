@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>%lld / %lld  ·  %@</source>
-        <translation>%lld / %lld  ·  %@</translation>
+        <translation>%lld / %lld・%@</translation>
     </message>
     <message>
         <source>Zoom out to the whole board</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>%lld pieces  ·  %@</source>
-        <translation>%lld ピース  ·  %@</translation>
+        <translation>%lld ピース・%@</translation>
     </message>
     <message>
         <source>1 hint used</source>
@@ -254,7 +254,7 @@
     <message>
         <source>Fast</source>
         <comment>bot speed</comment>
-        <translation>速い</translation>
+        <translation>すばやく</translation>
     </message>
     <message>
         <source>The bot is playing</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Lay every piece out in rows around the board, border pieces first</source>
-        <translation>모든 조각을 보드 둘레에 줄지어 놓아요. 테두리 조각부터</translation>
+        <translation>테두리 조각부터 모든 조각을 보드 둘레에 줄지어 놓아요</translation>
     </message>
     <message>
         <source>Border pieces only</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Tap a piece to turn it. It clicks in only the right way up.</source>
-        <translation>조각을 누르면 돌아가요. 바른 방향일 때만 끼워져요.</translation>
+        <translation>조각을 누르면 돌아가요. 바른 방향일 때만 맞춰져요.</translation>
     </message>
     <message>
         <source>Pieces on the table</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Spread the pieces around the board. Put neighbours together to make groups.</source>
-        <translation>조각을 보드 둘레에 펼쳐요. 이웃한 조각을 붙여 묶음을 만드세요.</translation>
+        <translation>조각을 보드 둘레에 펼쳐요. 이웃한 조각을 붙여 그룹을 만드세요.</translation>
     </message>
     <message>
         <source>Relax mode</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>New best time!</source>
-        <translation>新的最佳时间！</translation>
+        <translation>刷新最佳用时！</translation>
     </message>
     <message>
         <source>%lld pieces</source>

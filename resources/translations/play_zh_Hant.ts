@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>New best time!</source>
-        <translation>新的最佳時間！</translation>
+        <translation>刷新最佳用時！</translation>
     </message>
     <message>
         <source>%lld pieces</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>%lld / %lld to %@</source>
-        <translation>%lld / %lld（次は %@）</translation>
+        <translation>%lld / %lld（次は%@）</translation>
     </message>
     <message>
         <source>Finish one %lld-piece puzzle on your own to become %@.</source>
@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Tier up!</source>
-        <translation>段階アップ！</translation>
+        <translation>ステップアップ！</translation>
     </message>
     <message>
         <source>New award</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Lovely</source>
-        <translation>やったね！</translation>
+        <translation>よくできました！</translation>
     </message>
     <message>
         <source>Misty Peak at Dawn</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Sky</source>
-        <translation>スカイ</translation>
+        <translation>空色</translation>
     </message>
     <message>
         <source>Shuffle all</source>

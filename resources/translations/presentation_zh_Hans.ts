@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Share this picture</source>
-        <translation>分享这幅图片</translation>
+        <translation>分享这张图片</translation>
     </message>
     <message>
         <source>Share</source>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Share this picture</source>
-        <translation>分享這幅圖片</translation>
+        <translation>分享這張圖片</translation>
     </message>
     <message>
         <source>Share</source>

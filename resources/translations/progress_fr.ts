@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Piece Picker</source>
-        <translation>Cueilleur de pièces</translation>
+        <translation>Ramasseur de pièces</translation>
     </message>
     <message>
         <source>Teacup</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Picture Maker</source>
-        <translation>Faiseur d’images</translation>
+        <translation>Créateur d’images</translation>
     </message>
     <message>
         <source>Paint Palette</source>

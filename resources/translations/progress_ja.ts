@@ -5,7 +5,7 @@
     <name>Morrowick</name>
     <message>
         <source>Tarrow Guest</source>
-        <translation>Tarrow の客人</translation>
+        <translation>タローの客人</translation>
     </message>
     <message>
         <source>Open Door</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Edge Finder</source>
-        <translation>ふち探し</translation>
+        <translation>端さがし</translation>
     </message>
     <message>
         <source>Lantern</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Frame Builder</source>
-        <translation>外枠職人</translation>
+        <translation>枠職人</translation>
     </message>
     <message>
         <source>Picture Frame</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Tarrow Light</source>
-        <translation>Tarrow の灯</translation>
+        <translation>タローの灯</translation>
     </message>
     <message>
         <source>First Puzzle</source>

@@ -5,7 +5,7 @@
     <name>Morrowick</name>
     <message>
         <source>Tarrow Guest</source>
-        <translation>Tarrow 손님</translation>
+        <translation>태로 손님</translation>
     </message>
     <message>
         <source>Open Door</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Edge Finder</source>
-        <translation>가장자리 탐색가</translation>
+        <translation>테두리 탐색가</translation>
     </message>
     <message>
         <source>Lantern</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Tarrow Light</source>
-        <translation>Tarrow의 빛</translation>
+        <translation>태로의 빛</translation>
     </message>
     <message>
         <source>First Puzzle</source>

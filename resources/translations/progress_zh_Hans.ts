@@ -5,7 +5,7 @@
     <name>Morrowick</name>
     <message>
         <source>Tarrow Guest</source>
-        <translation>Tarrow 访客</translation>
+        <translation>塔洛访客</translation>
     </message>
     <message>
         <source>Open Door</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Picture Maker</source>
-        <translation>拼画人</translation>
+        <translation>拼图能手</translation>
     </message>
     <message>
         <source>Paint Palette</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Tarrow Light</source>
-        <translation>Tarrow 之光</translation>
+        <translation>塔洛之光</translation>
     </message>
     <message>
         <source>First Puzzle</source>

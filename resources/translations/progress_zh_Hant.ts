@@ -5,7 +5,7 @@
     <name>Morrowick</name>
     <message>
         <source>Tarrow Guest</source>
-        <translation>Tarrow 訪客</translation>
+        <translation>塔洛訪客</translation>
     </message>
     <message>
         <source>Open Door</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Picture Maker</source>
-        <translation>拼畫人</translation>
+        <translation>拼圖能手</translation>
     </message>
     <message>
         <source>Paint Palette</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Tarrow Light</source>
-        <translation>Tarrow 之光</translation>
+        <translation>塔洛之光</translation>
     </message>
     <message>
         <source>First Puzzle</source>

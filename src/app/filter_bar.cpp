@@ -109,11 +109,31 @@ QPainterPath FilterChip::focusShape() const {
     return path;
 }
 
+namespace {
+
+// "All" at the top of a menu agrees with what the menu lists in some languages (all categories and
+// all styles are "Todas" and "Todos" in Spanish), so each menu has its own.
+QString allOf(FilterMenuModel::Kind kind) {
+    using Kind = FilterMenuModel::Kind;
+    switch (kind) {
+    case Kind::category: return localized("All", "category menu");
+    case Kind::style: return localized("All", "style menu");
+    case Kind::mood: return localized("All", "mood menu");
+    case Kind::color: return localized("All", "colour menu");
+    case Kind::shape: return localized("All", "shape menu");
+    case Kind::level: return localized("All", "level menu");
+    case Kind::collection: return localized("All", "collection menu");
+    }
+    return localized("All", "category menu");
+}
+
+} // namespace
+
 QMenu *FilterChip::makeMenu(QWidget *parent) {
     auto *menu = new QMenu(parent);
     styleMenu(menu);
     const FilterMenuModel::Kind kind = m_model.kind;
-    connect(menu->addAction(localized("All")), &QAction::triggered, this, [this, kind] { emit chosen(kind, std::nullopt); });
+    connect(menu->addAction(allOf(kind)), &QAction::triggered, this, [this, kind] { emit chosen(kind, std::nullopt); });
     menu->addSeparator();
     for (const FilterMenuModel::Choice &choice : m_model.choices) {
         QAction *action = menu->addAction(menuText(choice.label));

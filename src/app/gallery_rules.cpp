@@ -118,9 +118,9 @@ QString dailyDateText(const QDate &date, AppLanguage chosen) {
     // Qt formats dates from patterns, not from a list of wanted fields: one pattern per language.
     QString pattern;
     switch (shown) {
-    case AppLanguage::fr: pattern = QStringLiteral("dddd d MMM"); break;
+    case AppLanguage::fr: pattern = QStringLiteral("dddd d MMMM"); break;
     case AppLanguage::de: pattern = QStringLiteral("dddd, d. MMM"); break;
-    case AppLanguage::es: pattern = QStringLiteral("dddd, d MMM"); break;
+    case AppLanguage::es: pattern = QStringLiteral("dddd, d 'de' MMMM"); break;
     case AppLanguage::ja:
     case AppLanguage::zhHans:
     case AppLanguage::zhHant: pattern = QStringLiteral("M月d日 dddd"); break;
@@ -128,7 +128,10 @@ QString dailyDateText(const QDate &date, AppLanguage chosen) {
     case AppLanguage::en:
     case AppLanguage::system: pattern = QStringLiteral("dddd, MMM d"); break;
     }
-    return locale.toString(date, pattern);
+    // A heading: it starts with a capital where the language writes its day names in lower case.
+    QString text = locale.toString(date, pattern);
+    if (!text.isEmpty()) text.replace(0, 1, locale.toUpper(text.left(1)));
+    return text;
 }
 
 QString capitalised(const QString &text) {

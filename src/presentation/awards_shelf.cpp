@@ -121,7 +121,8 @@ RoundedCard *AwardsShelf::buildTile(const AwardsShelfModel::LittleTile &tile) {
     addMedal(row, v.medal);
     auto *column = bareColumn(nullptr, 2);
     v.title = rankLabel(13, QFont::ExtraBold, Palette::brown(), 2, v.card);
-    v.detail = rankLabel(11, QFont::Normal, brownAt(0.7), 3, v.card);
+    // A description takes the lines it needs, however long the language makes it.
+    v.detail = rankLabel(11, QFont::Normal, brownAt(0.7), 0, v.card);
     column->addWidget(v.title);
     column->addWidget(v.detail);
     column->addStretch(0);

@@ -102,11 +102,18 @@ void LinesLabel::setMaxLines(int maxLines) {
     contentChanged();
 }
 
-QStringList LinesLabel::shownLines() const { return wrapText(m_text, font(), width(), m_maxLines); }
+QFont LinesLabel::shownFont(int width) const {
+    QFont sized = font();
+    sized.setPixelSize(wordsFitPixelSize(m_text, font(), width, kWordsMinimumScale));
+    return sized;
+}
+
+QStringList LinesLabel::shownLines() const { return wrapText(m_text, shownFont(width()), width(), m_maxLines); }
 
 int LinesLabel::heightForWidth(int width) const {
     if (m_text.isEmpty()) return 0;
-    return static_cast<int>(wrapText(m_text, font(), width, m_maxLines).size()) * lineHeight(font());
+    const QFont sized = shownFont(width);
+    return static_cast<int>(wrapText(m_text, sized, width, m_maxLines).size()) * lineHeight(sized);
 }
 
 QSize LinesLabel::sizeHint() const {
@@ -122,9 +129,11 @@ QSize LinesLabel::minimumSizeHint() const { return {textWidth(font(), QStringLit
 void LinesLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(m_color);
-    const int step = lineHeight(font());
+    const QFont sized = shownFont(width());
+    painter.setFont(sized);
+    const int step = lineHeight(sized);
     int y = 0;
-    for (const QString &line : shownLines()) {
+    for (const QString &line : wrapText(m_text, sized, width(), m_maxLines)) {
         painter.drawText(QRect(0, y, width(), step),
                          static_cast<int>(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine,
                          line);

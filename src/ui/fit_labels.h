@@ -72,6 +72,12 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
+    // A word wider than the label makes the whole text smaller, down to this share of its size,
+    // before wrapping would cut the word.
+    static constexpr double kWordsMinimumScale = 0.75;
+    // The font the text is shown in at this width.
+    [[nodiscard]] QFont shownFont(int width) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

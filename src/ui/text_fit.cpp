@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace morrowick {
@@ -24,8 +25,77 @@ OneLineFit fitOneLine(const QString &text, const QFont &font, int width, double 
     return {smallest, QFontMetricsF(sized).elidedText(text, Qt::ElideRight, std::max(width, 0))};
 }
 
+namespace {
+
+constexpr QChar kWordJoiner(0x2060);
+
+bool isKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+
+bool isHanOrKana(char32_t c) {
+    return isKatakana(c) || (c >= 0x3040 && c <= 0x309F) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0xF900 && c <= 0xFAFF);
+}
+
+// Marks that close a phrase: they stay with what comes before them (the line breaker sees to that).
+bool isClosingMark(QChar c) {
+    static const QString marks = QStringLiteral("。、，．！？：；）」』】〉》…・!?.,:;)");
+    return marks.contains(c);
+}
+
+} // namespace
+
+QString keptTogether(const QString &text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    const auto paragraphs = text.split(QLatin1Char('\n'));
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        const QString &paragraph = paragraphs[p];
+        if (p > 0) out += QLatin1Char('\n');
+        // The last two characters before any closing marks at the end: never parted.
+        qsizetype end = paragraph.size();
+        while (end > 0 && isClosingMark(paragraph[end - 1])) --end;
+        const qsizetype lastPair = end >= 2 && isHanOrKana(paragraph[end - 1].unicode()) &&
+                                           isHanOrKana(paragraph[end - 2].unicode())
+                                       ? end - 1
+                                       : -1;
+        for (qsizetype i = 0; i < paragraph.size(); ++i) {
+            if (i > 0) {
+                const char32_t before = paragraph[i - 1].unicode();
+                const char32_t here = paragraph[i].unicode();
+                if ((isKatakana(before) && isKatakana(here)) || i == lastPair) out += kWordJoiner;
+            }
+            out += paragraph[i];
+        }
+    }
+    return out;
+}
+
+int wordsFitPixelSize(const QString &text, const QFont &font, int width, double minimumScale) {
+    const int full = fontPixelSize(font);
+    const int smallest = std::max(1, static_cast<int>(std::ceil(full * std::clamp(minimumScale, 0.0, 1.0) - 1e-9)));
+    QString flowing = keptTogether(text);
+    flowing.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QFont sized = font;
+    for (int size = full; size > smallest; --size) {
+        sized.setPixelSize(size);
+        QTextLayout layout(flowing, sized);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap); // a word wider than the line overflows it
+        layout.setTextOption(option);
+        bool fits = true;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid() && fits; line = layout.createLine()) {
+            line.setLineWidth(std::max(width, 1));
+            fits = line.naturalTextWidth() <= width + 0.5;
+        }
+        layout.endLayout();
+        if (fits) return size;
+    }
+    return smallest;
+}
+
 QStringList wrapText(const QString &text, const QFont &font, int width, int maxLines) {
-    QString flowing = text;
+    QString flowing = keptTogether(text);
     flowing.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(flowing, font);
     QTextOption option;
@@ -57,6 +127,7 @@ QStringList wrapText(const QString &text, const QFont &font, int width, int maxL
         lines << flowing.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator).trimmed();
     }
     layout.endLayout();
+    for (QString &line : lines) line.remove(kWordJoiner);
     return lines;
 }
 

@@ -51,6 +51,8 @@ private slots:
     void placedPercent();
     void continueOffersOnlyListedPictures();
     void favouritesCountOnlyListedPictures();
+    void dailyDateIsAHeading_data();
+    void dailyDateIsAHeading();
 };
 
 void GalleryRulesTest::addPhotoTile_data() {
@@ -319,6 +321,25 @@ void GalleryRulesTest::favouritesCountOnlyListedPictures() {
     const QList<PuzzlePicture> listed = {picture(QStringLiteral("a")), picture(QStringLiteral("b")), picture(QStringLiteral("c"))};
     QCOMPARE(listedFavourites(listed, {QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("left-the-feed")}), 2);
     QCOMPARE(listedFavourites(listed, {}), 0);
+}
+
+void GalleryRulesTest::dailyDateIsAHeading_data() {
+    QTest::addColumn<AppLanguage>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en") << AppLanguage::en << QStringLiteral("Saturday, Jan 2");
+    QTest::newRow("es") << AppLanguage::es << QStringLiteral("Sábado, 2 de enero");
+    QTest::newRow("fr") << AppLanguage::fr << QStringLiteral("Samedi 2 janvier");
+    QTest::newRow("de") << AppLanguage::de << QStringLiteral("Samstag, 2. Jan.");
+    QTest::newRow("ja") << AppLanguage::ja << QStringLiteral("1月2日 土曜日");
+    QTest::newRow("ko") << AppLanguage::ko << QStringLiteral("1월 2일 토요일");
+}
+
+// The daily card's date is its heading: a capital first, and the month in full where the short
+// form would read as an abbreviation in a heading.
+void GalleryRulesTest::dailyDateIsAHeading() {
+    QFETCH(AppLanguage, language);
+    QFETCH(QString, expected);
+    QCOMPARE(dailyDateText(QDate(2027, 1, 2), language), expected);
 }
 
 QTEST_MAIN(GalleryRulesTest)

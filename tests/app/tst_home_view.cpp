@@ -104,6 +104,7 @@ private slots:
     void theDailyCardContinueRowAndCollectionCard();
     void screenshots_data();
     void screenshots();
+    void dailyCardInEveryLanguage();
     void sheetScreenshots_data();
     void sheetScreenshots();
 };
@@ -505,6 +506,25 @@ void HomeViewTest::screenshots() {
         shown.home->scrollArea()->verticalScrollBar()->setValue(shown.home->scrollArea()->verticalScrollBar()->maximum() / 2);
         QTest::qWait(600);
         saveShot(*shown.home.get(), name + QStringLiteral("-scrolled"));
+    }
+}
+
+// The top of the gallery (the daily card with its date heading) in every language, at 980 x 760 and
+// 1024 x 700, to look at.
+void HomeViewTest::dailyCardInEveryLanguage() {
+    if (!screenshotsAsked()) QSKIP("pictures to look at: set MORROWICK_SCREENSHOTS to a folder");
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    for (AppLanguage language : allAppLanguages()) {
+        if (language == AppLanguage::system) continue;
+        services.language.setSelected(language);
+        for (const QSize size : {QSize(980, 760), QSize(1024, 700)}) {
+            ShownHome shown;
+            shown.home->resize(size);
+            QTRY_VERIFY(shown.home->grid()->tileAt(0));
+            QTest::qWait(300);
+            saveShot(*shown.home.get(), QStringLiteral("daily_%1_%2").arg(toRaw(language)).arg(size.width()));
+        }
     }
 }
 

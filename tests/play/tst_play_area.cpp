@@ -55,6 +55,7 @@ private slots:
     void screenshots();
     void winCard_data();
     void winCard();
+    void winCardInEveryLanguage();
 };
 
 void PlayAreaTest::initTestCase() {
@@ -269,6 +270,30 @@ void PlayAreaTest::screenshots() {
     const QPoint boardMiddle = area->mapTo(s.window.get(), area->rect().center());
     QVERIFY(picture.pixelColor(boardMiddle) != picture.pixelColor(QPoint(4, 4)));
     saveShot(*s.window.get(), QStringLiteral("play-%1%2").arg(tableOn ? QStringLiteral("table") : QStringLiteral("tray"), zoomed ? QStringLiteral("-zoomed") : QString()));
+}
+
+// The win card in every language, at 980 x 760 and 1024 x 700, to look at.
+void PlayAreaTest::winCardInEveryLanguage() {
+    if (!screenshotsAsked()) QSKIP("pictures to look at: set MORROWICK_SCREENSHOTS to a folder");
+    for (AppLanguage language : allAppLanguages()) {
+        if (language == AppLanguage::system) continue;
+        AppLanguageStore::shared().setSelected(language);
+        for (const QSize size : {QSize(980, 760), QSize(1024, 700)}) {
+            PlayFixture f;
+            ShownScreen s(f, builtInPictures()[3], 12);
+            QVERIFY(s.loaded());
+            s.window->resize(size);
+            s.screen->setGeometry(QRect(QPoint(), size));
+            s.session->requestHint();
+            s.session->place(*s.session->hintPiece(), PlacedBy::player);
+            const std::vector<int> left = s.session->tray();
+            for (const int piece : left) s.session->place(piece, PlacedBy::player);
+            f.scheduler.advance(PuzzleView::winCardDelayMs);
+            QTest::qWait(600);
+            saveShot(*s.window.get(), QStringLiteral("win_%1_%2").arg(toRaw(language)).arg(size.width()));
+        }
+    }
+    AppLanguageStore::shared().setSelected(AppLanguage::en);
 }
 
 void PlayAreaTest::winCard_data() {

@@ -269,6 +269,33 @@ private slots:
         saveShot(page, QStringLiteral("awards_shelf"));
     }
 
+    // The awards shelf in every language, at the widths of the collection in a 980 and a 1024 point
+    // window, to look at: no title may break inside a word, no description be cut.
+    void shelfInEveryLanguage() {
+        if (!screenshotsAsked()) QSKIP("pictures to look at: set MORROWICK_SCREENSHOTS to a folder");
+        Progress progress(rankState(1600, 48, {QStringLiteral("rank.0"), QStringLiteral("little.firstPuzzle"),
+                                               QStringLiteral("little.turned"), QStringLiteral("little.week")}));
+        for (AppLanguage language : allAppLanguages()) {
+            if (language == AppLanguage::system) continue;
+            AppLanguageStore::shared().setSelected(language);
+            for (const int window : {980, 1024}) {
+                QWidget page;
+                page.setAutoFillBackground(true);
+                QPalette pal;
+                pal.setColor(QPalette::Window, Palette::woodLight());
+                page.setPalette(pal);
+                auto *shelf = new AwardsShelf(*progress.store, {}, &page);
+                const int width = window - 40;
+                shelf->resize(width, shelf->heightForWidth(width) > 0 ? shelf->heightForWidth(width) : shelf->sizeHint().height());
+                page.resize(shelf->size() + QSize(40, 40));
+                shelf->move(20, 20);
+                page.show();
+                saveShot(page, QStringLiteral("awards_%1_%2").arg(toRaw(language)).arg(window));
+            }
+        }
+        AppLanguageStore::shared().setSelected(AppLanguage::en);
+    }
+
     // The rank card and a promotion card in every language, to look at: the longest texts of each
     // (the gate sentence, a rank's name with its tier) must fit their card.
     void cardsInEveryLanguage() {
