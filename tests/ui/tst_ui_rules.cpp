@@ -10,6 +10,9 @@
 
 #include <QFontMetricsF>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 #include <QWidget>
 
 #include <numeric>
@@ -33,6 +36,9 @@ private slots:
     void oneLineShrinksBeforeItCuts();
     void linesStopAfterTheLimit_data();
     void linesStopAfterTheLimit();
+    void linesBreakWhereTheLanguageAllows_data();
+    void linesBreakWhereTheLanguageAllows();
+    void aWordTooWideShrinksTheText();
     void blurKeepsTheShadowsWeight();
     void spinnerFadesBehindItsLead();
 
@@ -212,6 +218,49 @@ void TestUiRules::linesStopAfterTheLimit() {
     QCOMPARE(wrapped.last().endsWith(QChar(0x2026)), ellipsis);
     for (const QString &line : wrapped) QVERIFY(QFontMetricsF(font).horizontalAdvance(line) <= width + 0.5);
     if (maxLines == 0) QCOMPARE(wrapped.join(QLatin1Char(' ')), text);
+}
+
+void TestUiRules::linesBreakWhereTheLanguageAllows_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("whole"); // never parted across two lines, at any width it fits in
+    QTest::newRow("a katakana word") << QStringLiteral("はじめてのパズル") << QStringLiteral("パズル");
+    QTest::newRow("a katakana word after others") << QStringLiteral("500 ピースのマラソンランナー") << QStringLiteral("マラソンランナー");
+    QTest::newRow("no line of one kana") << QStringLiteral("パズルを 10 個完成させよう。") << QStringLiteral("よう。");
+    QTest::newRow("no line of one Han character") << QStringLiteral("用你自己的照片完成一幅拼图。") << QStringLiteral("拼图。");
+}
+
+void TestUiRules::linesBreakWhereTheLanguageAllows() {
+    QFETCH(QString, text);
+    QFETCH(QString, whole);
+    QFont font = testFont(14);
+    font.setFamilies({QStringLiteral("Noto Sans CJK JP")});
+    const QFontMetricsF metrics(font);
+    for (int chars = 4; chars <= 14; ++chars) {
+        const int width = static_cast<int>(metrics.horizontalAdvance(QString(chars, QChar(0x56FD))));
+        if (metrics.horizontalAdvance(whole) > width) continue;
+        const QStringList lines = wrapText(text, font, width, 0);
+        QCOMPARE(lines.join(QString()).remove(u' '), QString(text).remove(u' '));
+        QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString &line) { return line.contains(whole); }),
+                 qPrintable(QString::number(chars) + u' ' + lines.join(u'|')));
+        for (const QString &line : lines) QVERIFY2(!line.contains(QChar(0x2060)), "a word joiner is shown");
+    }
+}
+
+void TestUiRules::aWordTooWideShrinksTheText() {
+    const QFont font = testFont(20);
+    const QString text = QStringLiteral("Marathonläufer");
+    const int natural = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+    QCOMPARE(wordsFitPixelSize(text, font, natural + 1, 0.75), 20);
+    // A little too narrow: a smaller size keeps the word whole on one line.
+    const int smaller = wordsFitPixelSize(text, font, natural * 9 / 10, 0.75);
+    QVERIFY(smaller < 20 && smaller >= 15);
+    QFont sized = font;
+    sized.setPixelSize(smaller);
+    QCOMPARE(wrapText(text, sized, natural * 9 / 10, 0), QStringList{text});
+    // Far too narrow: no smaller than three quarters, and then the word is cut after all.
+    QCOMPARE(wordsFitPixelSize(text, font, natural / 3, 0.75), 15);
+    // Words that fit each keep the size, on lines of their own.
+    QCOMPARE(wordsFitPixelSize(QStringLiteral("Epischer Baumeister"), font, natural, 0.75), 20);
 }
 
 void TestUiRules::blurKeepsTheShadowsWeight() {
