@@ -10,7 +10,9 @@
 #include "presentation/sound_player.h"
 #include "presentation/wood_background.h"
 #include "progress/progress_store.h"
+#include "progress/puzzle_key.h"
 
+#include <QApplication>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -105,13 +107,34 @@ void RootView::switchAnimated(bool intoPuzzle, const std::function<void()> &chan
                                        backdrop, this);
 }
 
-void RootView::startPuzzle(const PuzzlePicture &picture, int pieces, bool daily) {
-    if (m_screen) return;
+RootView *RootView::playing(const QString &pictureId, int pieces) {
+    const QString key = PuzzleKey::storageKey(pictureId, pieces);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const QList<RootView *> roots = window->findChildren<RootView *>();
+        for (RootView *root : roots)
+            if (const PuzzleSession *playing = root->session(); playing && playing->key().storageKey() == key) return root;
+        if (auto *root = qobject_cast<RootView *>(window); root && root->session() &&
+                                                           root->session()->key().storageKey() == key)
+            return root;
+    }
+    return nullptr;
+}
+
+bool RootView::startPuzzle(const PuzzlePicture &picture, int pieces, bool daily) {
+    if (m_screen) return false;
+    if (RootView *elsewhere = playing(picture.id, pieces); elsewhere && elsewhere != this) {
+        QWidget *window = elsewhere->window();
+        if (window->isMinimized()) window->showNormal();
+        window->raise();
+        window->activateWindow();
+        return false;
+    }
     auto *made = new PuzzleSession(picture, pieces, daily, ProgressStore::shared());
     switchAnimated(true, [this, made] {
         if (m_home) retire(m_home);
         openScreen(made);
     });
+    return true;
 }
 
 void RootView::exitPuzzle() {
@@ -123,8 +146,15 @@ void RootView::exitPuzzle() {
 
 void RootView::nextPuzzle(const PuzzleSession *current) {
     if (!current || current != session()) return;
-    const PuzzlePicture next = nextPicture(current->picture(), combinedPictures());
     const int pieces = current->pieceTarget();
+    // The next picture not being played in another window.
+    const QList<PuzzlePicture> pictures = combinedPictures();
+    PuzzlePicture next = nextPicture(current->picture(), pictures);
+    for (qsizetype tried = 0; tried < pictures.size(); ++tried) {
+        const RootView *elsewhere = playing(next.id, pieces);
+        if (!elsewhere || elsewhere == this) break;
+        next = nextPicture(next, pictures);
+    }
     dropScreen();
     openScreen(new PuzzleSession(next, pieces, false, ProgressStore::shared()));
 }

@@ -27,7 +27,12 @@ public:
     explicit RootView(HomeFactory makeHome, QWidget *parent = nullptr);
     ~RootView() override;
 
-    void startPuzzle(const PuzzlePicture &picture, int pieces, bool daily);
+    // Opens the puzzle here, unless another window plays it already: a puzzle is open in one place at
+    // most, so that two copies of it can never save over each other. That window comes to the front
+    // instead, and false is returned.
+    bool startPuzzle(const PuzzlePicture &picture, int pieces, bool daily);
+    // The window's root that plays this puzzle now (picture id and requested count), if any.
+    [[nodiscard]] static RootView *playing(const QString &pictureId, int pieces);
     void exitPuzzle();
     // The picture after the one of `current` in the combined list, at the same requested count and
     // never as the daily puzzle.

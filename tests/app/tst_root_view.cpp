@@ -85,6 +85,7 @@ private slots:
     void nextPuzzle_data();
     void nextPuzzle();
     void leavingSavesAndStopsTheClock();
+    void aPuzzleIsOpenInOneWindowAtMost();
     void deactivationPausesAndSaves();
     void aTileOpensThePuzzle();
     void theMoveBetweenGalleryAndPuzzleIsAnimated();
@@ -167,6 +168,44 @@ void RootViewTest::leavingSavesAndStopsTheClock() {
     QVERIFY(stillThere == nullptr || !stillThere->isTimerRunning());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!watched);
+}
+
+// Two windows, one puzzle: the second window brings the first to the front instead of opening a copy
+// of its own, so a piece placed in it is never lost to the other copy's save.
+void RootViewTest::aPuzzleIsOpenInOneWindowAtMost() {
+    InstalledServices services;
+    const auto added = services.photos.add(pngBytes(), QStringLiteral("png"), {});
+    QVERIFY(added);
+    const PuzzlePicture photo = added.value_or(PuzzlePicture{});
+    auto first = makeRoot();
+    auto second = makeRoot();
+    for (RootView *root : {first.get(), second.get()}) {
+        root->resize(980, 760);
+        root->show();
+    }
+    QVERIFY(first->startPuzzle(photo, 12, false));
+    PuzzleSession *session = first->session();
+    QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
+    session->place(session->tray().front(), PlacedBy::player);
+
+    QVERIFY(!second->startPuzzle(photo, 12, false));
+    QVERIFY(!second->session());
+    QVERIFY(second->home());
+    QCOMPARE(RootView::playing(photo.id, 12), first.get());
+    // Another count of the same picture is another puzzle.
+    QVERIFY(second->startPuzzle(photo, 24, false));
+    QVERIFY(QTest::qWaitFor([&] { return second->session()->phase() == Phase::ready; }, 30000));
+    second->session()->place(second->session()->tray().front(), PlacedBy::player);
+
+    // Both windows close, each saving its own puzzle: nothing placed is lost.
+    first->close();
+    second->close();
+    const SnapshotMap saved = services.progress.snapshots();
+    QCOMPARE(saved.value(PuzzleKey{photo.id, 12}.storageKey()).placed.size(), 1);
+    QCOMPARE(saved.value(PuzzleKey{photo.id, 24}.storageKey()).placed.size(), 1);
+    // Once closed there, it opens anywhere.
+    QVERIFY(!RootView::playing(photo.id, 12));
+    QVERIFY(second->startPuzzle(photo, 12, false));
 }
 
 void RootViewTest::deactivationPausesAndSaves() {
