@@ -334,7 +334,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>Resume · %lld%%</source>
-        <translation>Weiter · %lld %%</translation>
+        <translation>Weiter · %lld&#xa0;%%</translation>
     </message>
     <message>
         <source>Credit: %@</source>
@@ -366,7 +366,7 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
     </message>
     <message>
         <source>%lld pieces · %lld%%</source>
-        <translation>%lld Teile · %lld %%</translation>
+        <translation>%lld Teile · %lld&#xa0;%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
@@ -485,6 +485,18 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <source>All</source>
         <comment>collection menu</comment>
         <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove this photo from the game? Its saved puzzles and its finished records go with it.</source>
+        <translation>Dieses Foto aus dem Spiel entfernen? Seine gespeicherten Puzzles und seine Bestleistungen werden mit entfernt.</translation>
     </message>
 </context>
 </TS>

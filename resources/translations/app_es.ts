@@ -334,7 +334,7 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
     </message>
     <message>
         <source>Resume · %lld%%</source>
-        <translation>Continuar · %lld %%</translation>
+        <translation>Continuar · %lld&#xa0;%%</translation>
     </message>
     <message>
         <source>Credit: %@</source>
@@ -366,7 +366,7 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
     </message>
     <message>
         <source>%lld pieces · %lld%%</source>
-        <translation>%lld piezas · %lld %%</translation>
+        <translation>%lld piezas · %lld&#xa0;%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
@@ -485,6 +485,18 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <source>All</source>
         <comment>collection menu</comment>
         <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>Conservarla</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Remove this photo from the game? Its saved puzzles and its finished records go with it.</source>
+        <translation>¿Quitar esta foto del juego? También se eliminan sus puzles guardados y sus récords.</translation>
     </message>
 </context>
 </TS>

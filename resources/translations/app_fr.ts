@@ -334,7 +334,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Resume · %lld%%</source>
-        <translation>Reprendre · %lld %%</translation>
+        <translation>Reprendre · %lld&#xa0;%%</translation>
     </message>
     <message>
         <source>Credit: %@</source>
@@ -358,7 +358,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Finished %lld  ·  Favourites %lld</source>
-        <translation>Puzzles terminés : %lld  ·  Favoris : %lld</translation>
+        <translation>Puzzles terminés&#xa0;: %lld  ·  Favoris&#xa0;: %lld</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -366,7 +366,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>%lld pieces · %lld%%</source>
-        <translation>%lld pièces · %lld %%</translation>
+        <translation>%lld pièces · %lld&#xa0;%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
@@ -401,7 +401,7 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
     </message>
     <message>
         <source>Finished %lld</source>
-        <translation>Puzzles terminés : %lld</translation>
+        <translation>Puzzles terminés&#xa0;: %lld</translation>
     </message>
     <message>
         <source>Favourites %lld</source>
@@ -485,6 +485,18 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <source>All</source>
         <comment>collection menu</comment>
         <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>La garder</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove this photo from the game? Its saved puzzles and its finished records go with it.</source>
+        <translation>Retirer cette photo du jeu ? Ses puzzles en cours et ses records partent avec elle.</translation>
     </message>
 </context>
 </TS>

@@ -484,5 +484,17 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <comment>collection menu</comment>
         <translation>すべて</translation>
     </message>
+    <message>
+        <source>Keep it</source>
+        <translation>残す</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove this photo from the game? Its saved puzzles and its finished records go with it.</source>
+        <translation>この写真をゲームから削除しますか？保存中のパズルと完成の記録も一緒に削除されます。</translation>
+    </message>
 </context>
 </TS>

@@ -484,5 +484,17 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <comment>collection menu</comment>
         <translation>전체</translation>
     </message>
+    <message>
+        <source>Keep it</source>
+        <translation>남겨 두기</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Remove this photo from the game? Its saved puzzles and its finished records go with it.</source>
+        <translation>이 사진을 게임에서 삭제할까요? 저장된 퍼즐과 완성 기록도 함께 삭제돼요.</translation>
+    </message>
 </context>
 </TS>

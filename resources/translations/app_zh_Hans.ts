@@ -484,5 +484,17 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <comment>collection menu</comment>
         <translation>全部</translation>
     </message>
+    <message>
+        <source>Keep it</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove this photo from the game? Its saved puzzles and its finished records go with it.</source>
+        <translation>要从游戏中移除这张照片吗？它的存档拼图和完成记录也会一并移除。</translation>
+    </message>
 </context>
 </TS>

@@ -484,5 +484,17 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <comment>collection menu</comment>
         <translation>全部</translation>
     </message>
+    <message>
+        <source>Keep it</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove this photo from the game? Its saved puzzles and its finished records go with it.</source>
+        <translation>要從遊戲中移除這張照片嗎？它的存檔拼圖和完成紀錄也會一併移除。</translation>
+    </message>
 </context>
 </TS>

@@ -362,6 +362,13 @@ void HomeView::presentPieceCount() {
             m_photos.remove(picture);
             m_chosen.reset();
             m_sheets->dismiss();
+            // The last own photo gone, "My Photos" has nothing to show: the gallery shows every
+            // picture again rather than an empty grid under a chip that can no longer be chosen.
+            if (m_filter.collection && m_filter.collection->id == CustomPhotos::category().id && m_photos.pictures().isEmpty()) {
+                PictureFilter all = m_filter;
+                all.collection.reset();
+                setFilter(all);
+            }
         },
         m_progress, m_defaults);
     new FollowsAppLanguage(sheet);

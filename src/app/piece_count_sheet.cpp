@@ -202,11 +202,41 @@ PieceCountSheet::PieceCountSheet(const PuzzlePicture &picture, std::function<voi
     body->addWidget(m_start);
 
     if (isOwnPhotosCategory(picture.category)) {
-        m_remove = new TextButton(localized("Remove this photo"), Fonts::font(13), QColor(0xD7, 0x3A, 0x2F), this);
+        const QColor red(0xD7, 0x3A, 0x2F);
+        m_remove = new TextButton(localized("Remove this photo"), Fonts::font(13), red, this);
+        body->addWidget(m_remove, 0, Qt::AlignHCenter);
+        // Nothing goes on one click: the sheet asks first, saying what goes with the photo.
+        m_removal = new QWidget(this);
+        auto *question = new QVBoxLayout(m_removal);
+        question->setContentsMargins(0, 0, 0, 0);
+        question->setSpacing(4);
+        m_removalText = new LinesLabel(removalText(), 0, m_removal);
+        m_removalText->setFont(Fonts::font(13));
+        m_removalText->setColor(Palette::brown());
+        m_removalText->setAlignment(Qt::AlignHCenter);
+        question->addWidget(m_removalText);
+        auto *choices = new QHBoxLayout;
+        choices->setSpacing(24);
+        m_keep = new TextButton(localized("Keep it"), Fonts::font(13, QFont::Bold), Palette::brown(), m_removal);
+        m_confirmRemove = new TextButton(localized("Remove"), Fonts::font(13, QFont::Bold), red, m_removal);
+        choices->addStretch(1);
+        choices->addWidget(m_keep);
+        choices->addWidget(m_confirmRemove);
+        choices->addStretch(1);
+        question->addLayout(choices);
+        m_removal->hide();
+        body->addWidget(m_removal);
         connect(m_remove, &QAbstractButton::clicked, this, [this] {
+            m_remove->hide();
+            m_removal->show();
+        });
+        connect(m_keep, &QAbstractButton::clicked, this, [this] {
+            m_removal->hide();
+            m_remove->show();
+        });
+        connect(m_confirmRemove, &QAbstractButton::clicked, this, [this] {
             if (m_onDelete) m_onDelete();
         });
-        body->addWidget(m_remove, 0, Qt::AlignHCenter);
     }
 
     connect(m_close, &QAbstractButton::clicked, this, [this] { SheetHost::dismissSheet(this); });
@@ -243,6 +273,10 @@ void PieceCountSheet::refresh() {
     m_start->setText(mainButtonLabel(resumeFraction(m_progress.snapshots(), m_picture.id, m_count)));
 }
 
+QString PieceCountSheet::removalText() {
+    return localized("Remove this photo from the game? Its saved puzzles and its finished records go with it.");
+}
+
 void PieceCountSheet::start() {
     m_defaults.setInteger(AppKeys::lastPieceCount, m_count);
     if (m_onStart) m_onStart(m_count);
@@ -253,6 +287,11 @@ void PieceCountSheet::changeEvent(QEvent *event) {
         m_title->setText(m_picture.displayTitle());
         if (m_credit) m_credit->setText(creditLine(m_picture));
         if (m_remove) m_remove->setText(localized("Remove this photo"));
+        if (m_removalText) {
+            m_removalText->setText(removalText());
+            m_keep->setText(localized("Keep it"));
+            m_confirmRemove->setText(localized("Remove"));
+        }
         refresh();
     }
     WoodBackground::changeEvent(event);

@@ -77,12 +77,19 @@ public:
     // "Credit: …" and the licence, joined by " · "; empty for pictures from anywhere but the feed.
     [[nodiscard]] static QString creditLine(const PuzzlePicture &picture);
 
+    // What the sheet says before it removes an own photo.
+    [[nodiscard]] static QString removalText();
+
     // Stores the count as the last one and hands it to onStart.
     void start();
 
     [[nodiscard]] const QList<PieceCountTile *> &tiles() const { return m_tiles; }
     [[nodiscard]] QPushButton *startButton() const { return m_start; }
     [[nodiscard]] TextButton *removeButton() const { return m_remove; }
+    // Asked after "Remove this photo": what goes with the photo, and the buttons that remove it or keep it.
+    [[nodiscard]] QWidget *removalQuestion() const { return m_removal; }
+    [[nodiscard]] TextButton *confirmRemoveButton() const { return m_confirmRemove; }
+    [[nodiscard]] TextButton *keepButton() const { return m_keep; }
     [[nodiscard]] LinesLabel *creditLabel() const { return m_credit; }
     [[nodiscard]] SymbolButton *closeButton() const { return m_close; }
     [[nodiscard]] HeartButton *heart() const { return m_heart; }
@@ -112,6 +119,10 @@ private:
     QList<PieceCountTile *> m_tiles;
     QPushButton *m_start;
     TextButton *m_remove = nullptr;
+    QWidget *m_removal = nullptr;
+    LinesLabel *m_removalText = nullptr;
+    TextButton *m_confirmRemove = nullptr;
+    TextButton *m_keep = nullptr;
 };
 
 } // namespace morrowick

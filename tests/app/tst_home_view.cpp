@@ -330,13 +330,25 @@ void HomeViewTest::anImportedPhotoOpensItsSheet() {
     QCOMPARE(shown.home->chosen()->title, QStringLiteral("Summer.v2"));
     auto *sheet = qobject_cast<PieceCountSheet *>(shown.sheet());
     if (!sheet) QFAIL("no piece-count sheet");
-    // Removing it from its sheet forgets it and closes the sheet.
+    // Removing it from its sheet asks first: kept, everything stays, its finished record too.
+    services.progress.recordCompletion(shown.home->chosen()->id, 12, 3, 30);
     if (!sheet->removeButton()) QFAIL("no Remove for an own photo");
     QTest::mouseClick(sheet->removeButton(), Qt::LeftButton);
+    QTest::mouseClick(sheet->keepButton(), Qt::LeftButton);
+    QCOMPARE(services.photos.pictures().size(), 1);
+    QCOMPARE(services.progress.completions().size(), 1);
+    QVERIFY(shown.sheet());
+    // Removed once the player says so: it is forgotten and the sheet closes.
+    QTest::mouseClick(sheet->removeButton(), Qt::LeftButton);
+    QTest::mouseClick(sheet->confirmRemoveButton(), Qt::LeftButton);
     QVERIFY(services.photos.pictures().isEmpty());
+    QVERIFY(services.progress.completions().isEmpty());
     QVERIFY(!shown.home->chosen());
     QTRY_VERIFY(!shown.sheet());
     QVERIFY(shown.started.isEmpty());
+    // With the last own photo gone, the gallery no longer filters on them: every picture shows.
+    QVERIFY(!shown.home->filter().collection);
+    QCOMPARE(shown.home->grid()->pictures().size(), builtInPictures().size());
 }
 
 void HomeViewTest::theTopBarSwitchesSoundAndOpensSheets() {

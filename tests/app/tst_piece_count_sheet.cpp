@@ -15,6 +15,8 @@
 #include "test_folders.h"
 
 #include <QPushButton>
+#include "screenshots.h"
+
 #include <QTest>
 
 using namespace morrowick;
@@ -183,8 +185,22 @@ void PieceCountSheetTest::removeOnlyForOwnPhotos() {
     photo.fileURL = folders.support() + QStringLiteral("/none.jpg");
     int removed = 0;
     PieceCountSheet own(photo, {}, [&] { ++removed; }, progress, folders.defaults());
+    own.resize(PieceCountSheet::sheetSize);
+    own.show();
     if (!own.removeButton()) QFAIL("no Remove for an own photo");
+    // The first click only asks, saying what goes with the photo; keeping it changes nothing.
     QTest::mouseClick(own.removeButton(), Qt::LeftButton);
+    QCOMPARE(removed, 0);
+    QVERIFY(own.removalQuestion()->isVisible());
+    QVERIFY(!own.removeButton()->isVisible());
+    saveShot(own, QStringLiteral("sheet-remove-photo"));
+    QTest::mouseClick(own.keepButton(), Qt::LeftButton);
+    QCOMPARE(removed, 0);
+    QVERIFY(!own.removalQuestion()->isVisible());
+    QVERIFY(own.removeButton()->isVisible());
+    // Asked again and answered, it goes.
+    QTest::mouseClick(own.removeButton(), Qt::LeftButton);
+    QTest::mouseClick(own.confirmRemoveButton(), Qt::LeftButton);
     QCOMPARE(removed, 1);
     PuzzlePicture almost = photo;
     almost.category.title = QStringLiteral("Mine");
