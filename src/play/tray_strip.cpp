@@ -21,7 +21,11 @@ namespace morrowick {
 TrayStrip::TrayStrip(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(view) {
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_offset.setOnChange([this] { update(); });
+    // The bot lifts its piece from where the cell is shown: its frame follows every step of a scroll.
+    m_offset.setOnChange([this] {
+        reportBotPieceFrame();
+        update();
+    });
     const PuzzleSession &session = m_view.session();
     for (auto signal : {&PuzzleSession::trayChanged, &PuzzleSession::puzzleChanged, &PuzzleSession::turnsChanged,
                         &PuzzleSession::rotationOnChanged}) {

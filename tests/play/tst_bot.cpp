@@ -1,6 +1,9 @@
 #include "screen_fixture.h"
 
 #include "engine/puzzle_bot.h"
+#include "play/screen_parts.h"
+#include "play/tray_strip.h"
+#include "play/puzzle_space.h"
 
 #include <QTest>
 
@@ -37,6 +40,7 @@ class BotTest : public QObject {
 private slots:
     void startIsRefusedUnlessReady();
     void aFastTrayMoveTakesItsTime();
+    void theLiftStartsWhereTheCellIsShownAfterAScroll();
     void aMisturnedPieceIsTurnedFirst();
     void aSpeedChangeWhileThinkingAppliesToTheGlide();
     void zoomDuringTheGlideStillLandsThePiece();
@@ -89,6 +93,44 @@ void BotTest::aFastTrayMoveTakesItsTime() {
     QVERIFY2(took >= 540 && took <= 622, qPrintable(QString::number(took)));
     QVERIFY(s.session->assisted());
     QCOMPARE(s.session->mistakes(), 0);
+}
+
+// With more pieces than the tray shows, the bot scrolls the tray to its piece first; the piece is
+// lifted from where its cell is shown once the strip has moved, not from where it was before.
+void BotTest::theLiftStartsWhereTheCellIsShownAfterAScroll() {
+    PlayFixture f;
+    ShownScreen s(f, f.photo(QStringLiteral("photo-wide")), 150);
+    QVERIFY(s.loaded());
+    const TrayStrip *strip = s.shown->findChild<TrayStrip *>();
+    QVERIFY(strip);
+    PuzzleView &view = s.shown->model();
+    f.bot.setSpeed(BotSettings::Speed::slow);
+    // A piece far along the strip, beyond the part that is shown.
+    const std::vector<int> tray = s.session->tray();
+    const int far = tray.back();
+    const QRectF before = *strip->cellRect(far);
+    QVERIFY(before.left() > strip->width());
+    view.startBot();
+    QVERIFY(view.botPiece);
+    const int piece = *view.botPiece;
+    // The strip scrolls to it on its own clock; the bot is still thinking meanwhile.
+    QTRY_VERIFY(strip->cellRect(piece) && strip->cellRect(piece)->left() >= 0 && strip->cellRect(piece)->right() <= strip->width());
+    double last = strip->scrollOffset();
+    QTRY_VERIFY([&] {
+        const double now = strip->scrollOffset();
+        const bool still = now == last;
+        last = now;
+        return still;
+    }());
+    QVERIFY(advanceUntil(f.scheduler, [&] { return view.drag && view.drag->byBot; }) >= 0);
+    const QPointF shown = toPuzzleSpace(strip, strip->cellRect(piece)->center());
+    QVERIFY2(QLineF(view.drag->location, shown).length() < 2.0,
+             qPrintable(QStringLiteral("lifted at %1,%2, shown at %3,%4")
+                            .arg(view.drag->location.x())
+                            .arg(view.drag->location.y())
+                            .arg(shown.x())
+                            .arg(shown.y())));
+    QVERIFY(view.drag->location.x() >= 0 && view.drag->location.x() <= s.window->width());
 }
 
 void BotTest::aMisturnedPieceIsTurnedFirst() {
