@@ -124,8 +124,9 @@ WinOverlay::WinOverlay(PuzzleView &view, QWidget *parent) : QWidget(parent), m_v
     });
     hide();
     connect(&m_view, &PuzzleView::changed, this, &WinOverlay::follow);
+    // The bot stopped on the win card: the card loses its countdown line; the confetti falls on.
     connect(&m_view.bot(), &BotSettings::isOnChanged, this, [this] {
-        if (m_shown) build();
+        if (m_shown) buildCard();
     });
 }
 
@@ -148,8 +149,13 @@ void WinOverlay::follow() {
 
 void WinOverlay::build() {
     delete m_confetti;
-    delete m_card;
     m_confetti = new ConfettiView(this);
+    m_confetti->show();
+    buildCard();
+}
+
+void WinOverlay::buildCard() {
+    delete m_card;
     m_card = new RoundedCard(kCardStyle, QMargins(28, 28, 28, 28), this);
     QVBoxLayout *column = bareColumn(m_card, 14);
     column->setAlignment(Qt::AlignHCenter);
@@ -214,7 +220,6 @@ void WinOverlay::build() {
     }
     add(buttons);
 
-    m_confetti->show();
     m_card->show();
     place();
 }
@@ -245,7 +250,7 @@ void WinOverlay::resizeEvent(QResizeEvent *event) {
 }
 
 void WinOverlay::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::LanguageChange && m_shown) build();
+    if (event->type() == QEvent::LanguageChange && m_shown) buildCard();
     QWidget::changeEvent(event);
 }
 

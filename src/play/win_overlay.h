@@ -36,6 +36,7 @@ protected:
 
 private:
     void build();
+    void buildCard();
     void place();
 
     PuzzleView &m_view;

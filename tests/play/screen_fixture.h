@@ -19,10 +19,11 @@ struct ShownScreen {
     QPointer<PuzzleScreen> screen;
     PuzzleScreen *shown = nullptr; // the same, for the tests that keep it for the window's life
     int closed = 0;
+    int nexts = 0; // times the screen asked for the next puzzle
 
     ShownScreen(PlayFixture &fixture, const PuzzlePicture &picture, int pieces) : f(fixture) {
         session = f.session(picture, pieces);
-        shown = new PuzzleScreen(*session, [this] { ++closed; }, [] {}, f.viewServices(), window.get());
+        shown = new PuzzleScreen(*session, [this] { ++closed; }, [this] { ++nexts; }, f.viewServices(), window.get());
         screen = shown;
         window->resize(980, 760);
         screen->setGeometry(0, 0, 980, 760);

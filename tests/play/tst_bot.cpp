@@ -1,10 +1,15 @@
 #include "screen_fixture.h"
 
 #include "engine/puzzle_bot.h"
+#include "play/bot_bar.h"
 #include "play/screen_parts.h"
+#include "play/win_overlay.h"
+#include "presentation/confetti_view.h"
 #include "play/tray_strip.h"
 #include "play/puzzle_space.h"
 
+#include <QAbstractButton>
+#include <QPointer>
 #include <QTest>
 
 using namespace morrowick;
@@ -48,6 +53,7 @@ private slots:
     void aTableMoveLiftsTheGroupAboveTheRestAndSnapsIt();
     void stopThenStartLeavesOneLoop();
     void theBotFinishesAPuzzleWithoutPoints();
+    void stopOnTheWinCardStopsTheCountdown();
 };
 
 void BotTest::startIsRefusedUnlessReady() {
@@ -244,6 +250,42 @@ void BotTest::theBotFinishesAPuzzleWithoutPoints() {
     s.f.scheduler.advance(100);
     QVERIFY(!s.view->botTask);
     QVERIFY(s.f.bot.isOn());
+}
+
+// The bot finished the puzzle and the next one is counted down on the win card: a click anywhere,
+// the strip faded, brings the strip back above the card, and its Stop ends the countdown.
+void BotTest::stopOnTheWinCardStopsTheCountdown() {
+    PlayFixture f;
+    ShownScreen s(f, f.photo(QStringLiteral("photo-v")), 12);
+    QVERIFY(s.loaded());
+    PuzzleView &view = s.shown->model();
+    f.bot.setSpeed(BotSettings::Speed::fast);
+    view.startBot();
+    QVERIFY(advanceUntil(f.scheduler, [&] { return s.session->isComplete(); }, 120000, 10) >= 0);
+    WinOverlay *win = s.shown->findChild<WinOverlay *>();
+    QVERIFY(advanceUntil(f.scheduler, [&] { return win->isVisible(); }, 10000, 10) >= 0);
+    // The strip went as the bot played on untouched; the countdown runs.
+    QVERIFY(!view.stripShown);
+    f.scheduler.advance(500);
+    QCOMPARE(s.nexts, 0);
+    const QPoint onTheCard = win->mapTo(s.window.get(), win->rect().center());
+    QTest::mouseClick(s.window->childAt(onTheCard), Qt::LeftButton, {}, s.window->childAt(onTheCard)->mapFrom(s.window.get(), onTheCard));
+    QVERIFY(view.stripShown);
+    BotBar *bar = s.shown->botBar();
+    QTRY_VERIFY(bar->isVisible());
+    // The Stop button is what a click there reaches: nothing lies over it.
+    const QPoint stop = bar->stopButton()->mapTo(s.window.get(), bar->stopButton()->rect().center());
+    QCOMPARE(s.window->childAt(stop), static_cast<QWidget *>(bar->stopButton()));
+    QPointer<ConfettiView> confetti = win->findChild<ConfettiView *>();
+    QVERIFY(confetti);
+    QTest::mouseClick(bar->stopButton(), Qt::LeftButton);
+    QVERIFY(!f.bot.isOn());
+    // The card drops its countdown line; the confetti falls on rather than starting over.
+    QVERIFY(confetti);
+    QCOMPARE(win->findChildren<ConfettiView *>().size(), 1);
+    f.scheduler.advance(PuzzleView::nextPuzzleDelayMs + 1000);
+    QCOMPARE(s.nexts, 0);
+    QVERIFY(win->isVisible());
 }
 
 QTEST_MAIN(BotTest)
