@@ -58,8 +58,9 @@ BotBar::BotBar(PuzzleView &view, QWidget *parent)
     effect->setOpacity(0);
     setGraphicsEffect(effect);
     m_opacity.setOnChange([this, effect] { effect->setOpacity(m_opacity.value()); });
+    // Faded, it keeps its row between the board and the tray for as long as the bot is on.
     m_opacity.setOnFinished([this] {
-        if (m_opacity.target() == 0) hide();
+        if (m_opacity.target() == 0 && !m_view.bot().isOn()) hide();
     });
 
     connect(m_speeds, &SegmentedControl::activated, this, [this](int index) {
@@ -88,21 +89,23 @@ void BotBar::setTexts() {
 
 void BotBar::follow() {
     m_speeds->setCurrentIndex(static_cast<int>(m_view.bot().speed()));
-    const bool wanted = m_view.bot().isOn() && m_view.stripShown;
+    const bool on = m_view.bot().isOn();
+    const bool wanted = on && m_view.stripShown;
+    // It takes clicks only while it is shown: a click on it faded reaches the screen, which shows it.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !wanted);
+    if (on && !isVisible()) {
+        show();
+        raise();
+    }
     if (wanted) {
-        if (!isVisible()) {
-            show();
-            raise();
-        }
         if (m_opacity.target() != 1) m_opacity.animateTo(1, Motion::easeInOut(0.25));
+    } else if (!on) {
+        // Switched off: gone at once, and its row with it.
+        m_opacity.jumpTo(0);
+        hide();
     } else if (m_opacity.target() != 0) {
-        // Switched off: gone at once; only hidden by the timer: it fades.
-        if (!m_view.bot().isOn()) {
-            m_opacity.jumpTo(0);
-            hide();
-        } else {
-            m_opacity.animateTo(0, Motion::easeInOut(0.4));
-        }
+        // Only hidden by the timer: it fades.
+        m_opacity.animateTo(0, Motion::easeInOut(0.4));
     }
 }
 

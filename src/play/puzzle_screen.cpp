@@ -40,6 +40,9 @@ PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose
     column->setSpacing(8);
     column->addWidget(m_topBar);
     column->addWidget(m_playArea, 1);
+    m_botBar = new BotBar(m_model, this);
+    // Between the board and the tray, while the bot is on: it never hides the board's last rows.
+    column->addWidget(m_botBar, 0, Qt::AlignHCenter);
     column->addWidget(m_tray);
     m_tableBar = new TableBar(m_model, this);
     column->addWidget(m_tableBar);
@@ -49,7 +52,6 @@ PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose
     m_loading = new LoadingCard(this);
     m_failure = new FailureCard(m_model, this);
     m_win = new WinOverlay(m_model, this);
-    m_botBar = new BotBar(m_model, this);
     connect(&m_model, &PuzzleView::changed, this, [this] {
         if (m_botBar->isVisible()) placeBotBar();
     });
@@ -106,12 +108,7 @@ void PuzzleScreen::followPromotion() {
 }
 
 void PuzzleScreen::placeBotBar() {
-    // At the foot of the board, above everything, the win card included.
-    const QRect area = m_playArea->geometry();
-    const int width = std::min(std::max(1, area.width() - 24), m_botBar->sizeHint().width());
-    const int height = m_botBar->sizeHint().height();
-    const QRect frame(area.left() + (area.width() - width) / 2, area.bottom() - height - 10, width, height);
-    if (m_botBar->geometry() != frame) m_botBar->setGeometry(frame);
+    // In its row of the column, above everything, the win card included.
     m_botBar->raise();
 }
 

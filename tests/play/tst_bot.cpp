@@ -2,6 +2,7 @@
 
 #include "engine/puzzle_bot.h"
 #include "play/bot_bar.h"
+#include "play/play_area.h"
 #include "play/screen_parts.h"
 #include "play/win_overlay.h"
 #include "presentation/confetti_view.h"
@@ -273,6 +274,10 @@ void BotTest::stopOnTheWinCardStopsTheCountdown() {
     QVERIFY(view.stripShown);
     BotBar *bar = s.shown->botBar();
     QTRY_VERIFY(bar->isVisible());
+    // In its own row, clear of the board.
+    const PlayArea *area = s.shown->findChild<PlayArea *>();
+    QVERIFY(area);
+    QVERIFY(!bar->geometry().intersects(area->geometry()));
     // The Stop button is what a click there reaches: nothing lies over it.
     const QPoint stop = bar->stopButton()->mapTo(s.window.get(), bar->stopButton()->rect().center());
     QCOMPARE(s.window->childAt(stop), static_cast<QWidget *>(bar->stopButton()));
