@@ -9,4 +9,8 @@ inline constexpr QLatin1StringView helpSeen{"help.seen"};
 // The piece count last started, the piece-count sheet's default.
 inline constexpr QLatin1StringView lastPieceCount{"lastPieceCount"};
 
+// Where a main window was and how large, per window: "<prefix><n>" for the n-th window open at
+// once, counting from 0; Qt's saved form of a window's geometry.
+inline constexpr QLatin1StringView windowGeometryPrefix{"app.window."};
+
 } // namespace morrowick::AppKeys

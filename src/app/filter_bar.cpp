@@ -175,7 +175,7 @@ FilterBar::FilterBar(QWidget *parent)
       m_search(new QLineEdit(m_field)),
       m_clearText(new ClearTextButton(m_field)),
       m_count(new ShrinkLabel(QString(), this)),
-      m_clear(new TextButton(localized("Clear"), Fonts::font(13, QFont::Black), Palette::orange(), this)),
+      m_clear(new TextButton(localized("Clear"), Fonts::font(13, QFont::Black), Palette::linkOnWood(), this)),
       m_menus(new HorizontalScroller(this)) {
     auto *bar = new QVBoxLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);

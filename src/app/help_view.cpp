@@ -93,7 +93,7 @@ private:
 };
 
 TextButton *linkButton(const QUrl &url, QWidget *parent) {
-    auto *link = new TextButton(QString(), Fonts::font(14, QFont::Bold), Palette::orange(), parent);
+    auto *link = new TextButton(QString(), Fonts::font(14, QFont::Bold), Palette::linkOnWood(), parent);
     // Anything but an https address leaves the link disabled, so it never clicks.
     link->setEnabled(HelpView::isOpenableLink(url));
     QObject::connect(link, &QAbstractButton::clicked, link, [url] { QDesktopServices::openUrl(url); });

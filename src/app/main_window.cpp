@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "platform/user_defaults.h"
 #include "presentation/menu_look.h"
 
 #include "app/home_view.h"
@@ -95,7 +96,14 @@ void MainWindow::showAbout() {
                        localizedFormat(kAboutText, {QVariant(QCoreApplication::applicationVersion())}));
 }
 
+void MainWindow::keepGeometryIn(UserDefaults &defaults, const QString &key) {
+    m_geometryStore = &defaults;
+    m_geometryKey = key;
+    if (const auto stored = defaults.data(key)) restoreGeometry(*stored);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event) {
+    if (m_geometryStore) m_geometryStore->setData(m_geometryKey, saveGeometry());
     // The puzzle is saved and stops before the window goes.
     m_root->close();
     QMainWindow::closeEvent(event);

@@ -10,6 +10,7 @@ namespace morrowick {
 class RootView;
 class UpdateCommands;
 class UpdaterModel;
+class UserDefaults;
 
 // One main window of the game. The player may open several; each has its own gallery and puzzle and
 // its own menu bar: New Window, Close Window, Settings…, Quit; About and Check for Updates….
@@ -23,9 +24,15 @@ public:
 
     static constexpr QSize defaultSize{980, 760};
 
+    // Keeps the window's size and place under key: takes them from there now, and stores them when
+    // the window closes.
+    void keepGeometryIn(UserDefaults &defaults, const QString &key);
+    [[nodiscard]] QString geometryKey() const { return m_geometryKey; }
+
 signals:
     void newWindowRequested();
     void quitRequested();
+
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -44,6 +51,8 @@ private:
     QAction *m_quit;
     QAction *m_about;
     UpdateCommands *m_updates;
+    UserDefaults *m_geometryStore = nullptr;
+    QString m_geometryKey;
 };
 
 } // namespace morrowick

@@ -1,5 +1,6 @@
 #include "app/morrowick_app.h"
 
+#include "app/app_keys.h"
 #include "app/game_services.h"
 #include "app/main_window.h"
 #include "app/root_view.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace morrowick {
@@ -37,6 +39,15 @@ MorrowickApp::~MorrowickApp() {
 
 MainWindow *MorrowickApp::openMainWindow() {
     auto *window = new MainWindow(m_services.updater());
+    // Each window comes back where it was and as large: the first open one where the first was
+    // last, the second where the second was, and so on.
+    int slot = 0;
+    const QList<MainWindow *> open = windows();
+    const auto taken = [&open](const QString &key) {
+        return std::any_of(open.begin(), open.end(), [&key](const MainWindow *other) { return other->geometryKey() == key; });
+    };
+    while (taken(AppKeys::windowGeometryPrefix + QString::number(slot))) ++slot;
+    window->keepGeometryIn(m_services.defaults(), AppKeys::windowGeometryPrefix + QString::number(slot));
     connect(window, &MainWindow::newWindowRequested, this, &MorrowickApp::openMainWindow);
     connect(window, &MainWindow::quitRequested, this, &MorrowickApp::quit);
     m_windows.append(window);

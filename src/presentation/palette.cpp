@@ -1,6 +1,7 @@
 #include "presentation/palette.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace morrowick {
 
@@ -43,6 +44,21 @@ const QColor &orange() {
 const QColor &gold() {
     static const QColor colour = rgbColor(1.00, 0.82, 0.30);
     return colour;
+}
+
+const QColor &linkOnWood() {
+    static const QColor colour = rgbColor(0.47, 0.16, 0.00);
+    return colour;
+}
+
+double contrastRatio(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QColor withOpacity(const QColor &color, double opacity) {

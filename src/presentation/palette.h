@@ -15,6 +15,12 @@ namespace Palette {
 [[nodiscard]] const QColor &brown();     // dark text and icons
 [[nodiscard]] const QColor &orange();    // accent, active buttons
 [[nodiscard]] const QColor &gold();      // stars and highlights
+// Links and text buttons on bare wood: the accent's hue, dark enough to read at 4.5:1 on the
+// lightest wood, as the game's other texts do.
+[[nodiscard]] const QColor &linkOnWood();
+
+// The contrast of two colours as WCAG measures it, from 1 (the same) to 21 (black on white).
+[[nodiscard]] double contrastRatio(const QColor &a, const QColor &b);
 
 // A colour at a fraction of its opacity.
 [[nodiscard]] QColor withOpacity(const QColor &color, double opacity);

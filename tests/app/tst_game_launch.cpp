@@ -31,6 +31,7 @@ private slots:
     void anUnreadableProfileIsToldAtStart_data();
     void anUnreadableProfileIsToldAtStart();
     void aFullDiskIsToldOnce();
+    void windowsComeBackWhereTheyWere();
 };
 
 // The game as its program starts it, in this process; the game's own program is then launched a
@@ -216,6 +217,33 @@ void GameLaunchTest::aFullDiskIsToldOnce() {
         QCOMPARE(notices(app).size(), 1);
         QCOMPARE(contents(UserDefaults::settingsFilePath()), saved);
         disk.empty();
+        app.quit();
+    }
+    removeProfile();
+}
+
+void GameLaunchTest::windowsComeBackWhereTheyWere() {
+    removeProfile();
+    writeSettings(R"({"format":1,"values":{"help.seen":{"bool":true}}})");
+    Fonts::load();
+    const QRect firstWas(120, 90, 1100, 820);
+    const QRect secondWas(300, 200, 1000, 700);
+    {
+        GameServices services;
+        MorrowickApp app(services);
+        app.openMainWindow()->setGeometry(firstWas);
+        app.openMainWindow()->setGeometry(secondWas);
+        app.quit();
+    }
+    {
+        GameServices services;
+        MorrowickApp app(services);
+        const MainWindow *first = app.openMainWindow();
+        const MainWindow *second = app.openMainWindow();
+        QCOMPARE(first->geometry(), firstWas);
+        QCOMPARE(second->geometry(), secondWas);
+        // A third window has no place of its own yet: the game's size.
+        QCOMPARE(app.openMainWindow()->size(), MainWindow::defaultSize);
         app.quit();
     }
     removeProfile();

@@ -75,6 +75,7 @@ class TestWoodLook : public QObject {
     Q_OBJECT
 
 private slots:
+    void linksReadOnWood();
     void clockText_data();
     void clockText();
     void looksFromRawValues_data();
@@ -335,6 +336,18 @@ void TestWoodLook::backgroundFollowsTheStoredLook() {
     QCOMPARE(background.lookRaw(), QStringLiteral("Sky"));
     QCOMPARE(background.look(), TableLook::oak);
     QCOMPARE(topColour(), oakTop);
+}
+
+void TestWoodLook::linksReadOnWood() {
+    QCOMPARE(Palette::contrastRatio(Qt::black, Qt::white), 21.0);
+    // Links and text buttons on the bare wood read as well as the game's other texts.
+    QVERIFY2(Palette::contrastRatio(Palette::linkOnWood(), Palette::woodLight()) >= 4.5,
+             qPrintable(QString::number(Palette::contrastRatio(Palette::linkOnWood(), Palette::woodLight()))));
+    for (const TableLook look : allTableLooks())
+        QVERIFY2(Palette::contrastRatio(Palette::linkOnWood(), tableLookTop(look)) >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2").arg(int(look)).arg(Palette::contrastRatio(Palette::linkOnWood(), tableLookTop(look)))));
+    // The accent itself is for filled buttons, not for text on wood.
+    QVERIFY(Palette::contrastRatio(Palette::orange(), Palette::woodLight()) < 3);
 }
 
 QTEST_MAIN(TestWoodLook)
