@@ -1,4 +1,5 @@
 #include "play/play_area.h"
+#include "ui/text_fit.h"
 
 #include "engine/puzzle_session.h"
 #include "play/puzzle_space.h"
@@ -87,7 +88,7 @@ void ZoomBadge::paintEvent(QPaintEvent *) {
     painter.strokePath(capsule, QPen(Palette::withOpacity(Palette::woodDark(), 0.5), 1));
     painter.setFont(Fonts::font(12, QFont::Bold));
     painter.setPen(Palette::brown());
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    drawTabular(painter, rect(), Qt::AlignCenter, text());
     if (hasFocus()) painter.strokePath(capsule, Palette::focusRing());
 }
 

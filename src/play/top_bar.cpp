@@ -61,6 +61,8 @@ PuzzleTopBar::PuzzleTopBar(PuzzleView &view, QWidget *parent)
     m_progress->setFont(Fonts::font(13, QFont::DemiBold));
     m_progress->setColor(Palette::withOpacity(Palette::brown(), 0.75));
     m_progress->setMinimumScale(0.7);
+    // The clock ticks every second: its digits keep their places.
+    m_progress->setTabularDigits(true);
     titleBlock->addWidget(m_title);
     titleBlock->addWidget(m_progress);
     row->addLayout(titleBlock);

@@ -74,8 +74,33 @@ QSize ShrinkLabel::minimumSizeHint() const {
     return {textWidth(font(), QString(QChar(0x2026))), lineHeight(font())};
 }
 
+void ShrinkLabel::setTabularDigits(bool tabular) {
+    m_tabular = tabular;
+    update();
+}
+
 void ShrinkLabel::paintEvent(QPaintEvent *) {
-    const OneLineFit fit = fitOneLine(m_text, font(), width(), m_minimumScale);
+    OneLineFit fit = fitOneLine(m_text, font(), width(), m_minimumScale);
+    if (m_tabular && fit.text == m_text) {
+        // Sized for its cells.
+        QFont sized = font();
+        for (int size = fontPixelSize(font()); size >= fit.pixelSize; --size) {
+            sized.setPixelSize(size);
+            if (tabularWidth(sized, m_text) <= width()) {
+                fit.pixelSize = size;
+                break;
+            }
+        }
+        QPainter painter(this);
+        painter.setFont(sized);
+        if (m_shadowColor.alpha() > 0) {
+            painter.setPen(m_shadowColor);
+            drawTabular(painter, QRectF(rect()).translated(m_shadowOffset), m_alignment, m_text);
+        }
+        painter.setPen(m_color);
+        drawTabular(painter, rect(), m_alignment, m_text);
+        return;
+    }
     QPainter painter(this);
     QFont sized = font();
     sized.setPixelSize(fit.pixelSize);

@@ -40,6 +40,8 @@ public:
     explicit ShrinkLabel(const QString &text = {}, QWidget *parent = nullptr);
 
     void setMinimumScale(double scale);
+    // Digits in equal cells (tabularWidth), for text whose digits change while it is read.
+    void setTabularDigits(bool tabular);
 
     // What is drawn at the present width.
     [[nodiscard]] QString shownText() const;
@@ -53,6 +55,7 @@ protected:
 
 private:
     double m_minimumScale = 0.7;
+    bool m_tabular = false;
 };
 
 // A label that wraps onto as many lines as it needs, or onto at most maxLines with the last one cut

@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -92,6 +93,59 @@ int wordsFitPixelSize(const QString &text, const QFont &font, int width, double 
         if (fits) return size;
     }
     return smallest;
+}
+
+namespace {
+
+double digitCell(const QFontMetricsF &metrics) {
+    double widest = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    return widest;
+}
+
+} // namespace
+
+double tabularWidth(const QFont &font, const QString &text) {
+    const QFontMetricsF metrics(font);
+    const double cell = digitCell(metrics);
+    double width = 0;
+    QString run;
+    for (const QChar c : text) {
+        if (c.isDigit()) {
+            width += metrics.horizontalAdvance(run) + cell;
+            run.clear();
+        } else {
+            run += c;
+        }
+    }
+    return width + metrics.horizontalAdvance(run);
+}
+
+void drawTabular(QPainter &painter, const QRectF &rect, Qt::Alignment alignment, const QString &text) {
+    const QFontMetricsF metrics(painter.font());
+    const double cell = digitCell(metrics);
+    const double width = tabularWidth(painter.font(), text);
+    double x = rect.left();
+    if (alignment & Qt::AlignRight) x = rect.right() - width;
+    else if (alignment & Qt::AlignHCenter) x = rect.left() + (rect.width() - width) / 2;
+    const double baseline = rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
+    QString run;
+    const auto flush = [&] {
+        if (run.isEmpty()) return;
+        painter.drawText(QPointF(x, baseline), run);
+        x += metrics.horizontalAdvance(run);
+        run.clear();
+    };
+    for (const QChar c : text) {
+        if (!c.isDigit()) {
+            run += c;
+            continue;
+        }
+        flush();
+        painter.drawText(QPointF(x + (cell - metrics.horizontalAdvance(c)) / 2, baseline), QString(c));
+        x += cell;
+    }
+    flush();
 }
 
 QStringList wrapText(const QString &text, const QFont &font, int width, int maxLines) {

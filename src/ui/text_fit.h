@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+
+class QPainter;
 
 namespace morrowick {
 
@@ -32,6 +35,12 @@ struct OneLineFit {
 // the text (nor a run that keptTogether joins) is wider than width, so that wrapping never has to cut
 // a word; the smallest when even that is not enough.
 [[nodiscard]] int wordsFitPixelSize(const QString &text, const QFont &font, int width, double minimumScale);
+
+// Text whose digits change while it is read (a clock, a count): each digit is laid out in a cell as
+// wide as the widest digit, so the text does not jitter as its digits change. Qt 6.4 cannot ask a
+// font for its tabular figures, hence the cells.
+[[nodiscard]] double tabularWidth(const QFont &font, const QString &text);
+void drawTabular(QPainter &painter, const QRectF &rect, Qt::Alignment alignment, const QString &text);
 
 // The font's size in pixels, whichever way it was given.
 [[nodiscard]] int fontPixelSize(const QFont &font);

@@ -39,6 +39,7 @@ private slots:
     void linesBreakWhereTheLanguageAllows_data();
     void linesBreakWhereTheLanguageAllows();
     void aWordTooWideShrinksTheText();
+    void digitsKeepTheirPlaces();
     void blurKeepsTheShadowsWeight();
     void spinnerFadesBehindItsLead();
 
@@ -261,6 +262,15 @@ void TestUiRules::aWordTooWideShrinksTheText() {
     QCOMPARE(wordsFitPixelSize(text, font, natural / 3, 0.75), 15);
     // Words that fit each keep the size, on lines of their own.
     QCOMPARE(wordsFitPixelSize(QStringLiteral("Epischer Baumeister"), font, natural, 0.75), 20);
+}
+
+void TestUiRules::digitsKeepTheirPlaces() {
+    const QFont font = testFont(13);
+    // A clock and a count take the same width whatever their digits, as a tabular font would.
+    QCOMPARE(tabularWidth(font, QStringLiteral("1:11")), tabularWidth(font, QStringLiteral("0:08")));
+    QCOMPARE(tabularWidth(font, QStringLiteral("7 / 12  ·  1:11")), tabularWidth(font, QStringLiteral("8 / 40  ·  2:58")));
+    QVERIFY(tabularWidth(font, QStringLiteral("1:11")) >= QFontMetricsF(font).horizontalAdvance(QStringLiteral("1:11")));
+    QCOMPARE(tabularWidth(font, QStringLiteral("no digits")), QFontMetricsF(font).horizontalAdvance(QStringLiteral("no digits")));
 }
 
 void TestUiRules::blurKeepsTheShadowsWeight() {
