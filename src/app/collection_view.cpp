@@ -37,6 +37,11 @@
 namespace morrowick {
 
 namespace {
+constexpr int kCardShadowRoom = 6;
+constexpr int kIndicatorWidth = 8;
+} // namespace
+
+namespace {
 
 constexpr double kCardRadius = 14;
 const ShadowSpec kCardShadow{QColor(0, 0, 0, 51), 4, QPointF(0, 3)};
@@ -188,19 +193,26 @@ CollectionView::CollectionView(QList<PuzzlePicture> pictures, bool startOnAwards
       m_scroll(new QScrollArea(this)) {
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    // The cards carry 6 points of room for their shadows on each side, and the scroll indicator takes
+    // 8 at the right: the scroll area reaches into the 20 points of padding by that much, so that the
+    // cards' faces line up with the title at 20 and four columns fit the sheet's 760 points.
     auto *column = new QVBoxLayout;
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(20 - kCardShadowRoom, 20, 20 - kIndicatorWidth, 20);
     column->setSpacing(12);
+    auto *top = new QVBoxLayout;
+    top->setContentsMargins(kCardShadowRoom, 0, kIndicatorWidth, 0);
+    top->setSpacing(12);
     auto *header = new QHBoxLayout;
     m_title->setFont(Fonts::font(26, QFont::Black));
     m_title->setColor(Palette::brown());
     header->addWidget(m_title, 1);
     header->addWidget(m_close, 0, Qt::AlignVCenter);
-    column->addLayout(header);
-    column->addWidget(m_tabs);
+    top->addLayout(header);
+    top->addWidget(m_tabs);
+    column->addLayout(top);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    styleAsScrollIndicator(m_scroll->verticalScrollBar(), 8, Palette::brown());
+    styleAsScrollIndicator(m_scroll->verticalScrollBar(), kIndicatorWidth, Palette::brown());
     column->addWidget(m_scroll, 1);
     auto *limit = new QWidget(this);
     limit->setLayout(column);
@@ -289,7 +301,7 @@ QWidget *CollectionView::makeGrid(const QList<QWidget *> &cards) {
     auto *page = new QWidget;
     // Cards carry 6 points of room for their shadow on each side: the columns are 168 to 260
     // points of card, 14 apart.
-    auto *grid = new AdaptiveGridLayout(168 + 12, 260 + 12, 14 - 12, page);
+    auto *grid = new AdaptiveGridLayout(168 + 2 * kCardShadowRoom, 260 + 2 * kCardShadowRoom, 14 - 2 * kCardShadowRoom, page);
     grid->setContentsMargins(0, 0, 0, 8);
     grid->setRowSpacing(14 - 12);
     for (QWidget *card : cards) {

@@ -50,6 +50,8 @@ namespace morrowick {
 
 namespace {
 
+constexpr int kScrollIndicatorWidth = 8;
+
 
 // "New pictures need a connection", with the symbol, while the feed failed and none is known.
 QWidget *makeOfflineNote(QWidget *parent) {
@@ -169,7 +171,9 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(m_column);
     m_column->setMaximumWidth(columnMaximumWidth);
-    m_sections->setContentsMargins(20, 20, 20, 20);
+    // The scroll indicator takes 8 points at the right edge: the content's right padding gives them
+    // back, so the grid has the width the window promises (four columns from 760 points on).
+    m_sections->setContentsMargins(20, 20, 20 - kScrollIndicatorWidth, 20);
     m_sections->setSpacing(22);
     m_sections->addWidget(m_topBar);
     m_sections->addWidget(m_dailyCard);
@@ -184,7 +188,7 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     m_sections->addWidget(m_grid);
     m_sections->addStretch(1);
     setSeeThroughContent(m_scroll, page);
-    styleAsScrollIndicator(m_scroll->verticalScrollBar(), 8, Palette::brown());
+    styleAsScrollIndicator(m_scroll->verticalScrollBar(), kScrollIndicatorWidth, Palette::brown());
 
     connect(m_topBar, &HomeTopBar::helpClicked, this, &HomeView::openHelp);
     connect(m_topBar, &HomeTopBar::settingsClicked, this, &HomeView::openSettings);

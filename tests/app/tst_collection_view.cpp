@@ -13,7 +13,10 @@
 #include "test_folders.h"
 
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace morrowick;
 using namespace morrowick::test;
@@ -50,6 +53,7 @@ private slots:
     void finishedRowsAndTheirCards();
     void favouritesInGalleryOrderFollowTheHeart();
     void theThumbnailPicksTheHeartDoesNot();
+    void fourColumnsAtTheSheetsWidth();
 };
 
 void CollectionViewTest::emptyTabsShowTheirNotes() {
@@ -111,6 +115,23 @@ void CollectionViewTest::favouritesInGalleryOrderFollowTheHeart() {
     QCOMPARE(view->tabs()->segments()[1], QStringLiteral("Favourites 1"));
     QVERIFY(c.picked.isEmpty());
     saveShot(*view, QStringLiteral("collection-favourites"));
+}
+
+// At the sheet's 760 points, with enough favourites to scroll, the cards lie in four columns whose
+// faces line up with the title.
+void CollectionViewTest::fourColumnsAtTheSheetsWidth() {
+    Collection c;
+    for (int i = 0; i < 16; ++i) c.progress.setFavourite(builtInPictures()[i].id, true);
+    auto view = c.open(false);
+    view->setTab(CollectionView::Tab::favourites);
+    QCOMPARE(view->width(), 760);
+    QCoreApplication::processEvents();
+    QSet<int> columns;
+    for (const QWidget *card : view->cards()) columns.insert(card->mapTo(view.get(), QPoint()).x());
+    QCOMPARE(columns.size(), 4);
+    // Each card carries 6 points of room for its shadow: the first face starts at 20, as the title.
+    QCOMPARE(*std::min_element(columns.begin(), columns.end()) + 6, 20);
+    saveShot(*view, QStringLiteral("collection-four-columns"));
 }
 
 void CollectionViewTest::theThumbnailPicksTheHeartDoesNot() {

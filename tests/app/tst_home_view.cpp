@@ -5,6 +5,7 @@
 #include "app/help_view.h"
 #include "app/home_top_bar.h"
 #include "app/home_view.h"
+#include "ui/adaptive_grid.h"
 #include "app/picture_grid.h"
 #include "app/picture_tile.h"
 #include "app/piece_count_sheet.h"
@@ -105,6 +106,8 @@ private slots:
     void screenshots_data();
     void screenshots();
     void dailyCardInEveryLanguage();
+    void fourColumnsFromTheSmallestWindow_data();
+    void fourColumnsFromTheSmallestWindow();
     void sheetScreenshots_data();
     void sheetScreenshots();
 };
@@ -519,6 +522,29 @@ void HomeViewTest::screenshots() {
         QTest::qWait(600);
         saveShot(*shown.home.get(), name + QStringLiteral("-scrolled"));
     }
+}
+
+void HomeViewTest::fourColumnsFromTheSmallestWindow_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("760, the smallest window") << 760 << 4;
+    QTest::newRow("767") << 767 << 4;
+    QTest::newRow("980, the first window") << 980 << 5;
+}
+
+// The grid's columns for the window's width, with the scroll indicator at its edge.
+void HomeViewTest::fourColumnsFromTheSmallestWindow() {
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    ShownHome shown;
+    shown.home->resize(width, 760);
+    QTRY_VERIFY(shown.home->scrollArea()->verticalScrollBar()->isVisible());
+    QCoreApplication::processEvents();
+    const PictureGrid *grid = shown.home->grid();
+    QCOMPARE(adaptiveColumns(grid->width(), PictureGrid::minimumColumn, PictureGrid::maximumColumn, PictureGrid::spacing).count,
+             columns);
 }
 
 // The top of the gallery (the daily card with its date heading) in every language, at 980 x 760 and
