@@ -43,6 +43,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -159,6 +161,14 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
       m_offline(makeOfflineNote(m_column)),
       m_grid(new PictureGrid(m_column, m_source)),
       m_sheets(new SheetHost(this)) {
+    m_dayChange.setSingleShot(true);
+    m_dayChange.setTimerType(Qt::VeryCoarseTimer);
+    connect(&m_dayChange, &QTimer::timeout, this, [this] {
+        refreshCards();
+        refreshShelves();
+        armDayChange();
+    });
+    armDayChange();
     auto *screen = new QVBoxLayout(this);
     screen->setContentsMargins(0, 0, 0, 0);
     screen->addWidget(m_scroll);
@@ -299,6 +309,13 @@ void HomeView::refreshShelves() {
     }
     m_shelves->setVisible(!wanted.isEmpty());
     refreshMarks();
+}
+
+void HomeView::armDayChange() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
+    // A moment past it, so that the new day has begun when the cards read the date.
+    m_dayChange.start(static_cast<int>(std::clamp<qint64>(now.msecsTo(midnight) + 500, 1000, 25 * 3600 * 1000)));
 }
 
 void HomeView::refreshCards() {

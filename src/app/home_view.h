@@ -7,6 +7,7 @@
 #include "presentation/wood_background.h"
 
 #include <QPointer>
+#include <QTimer>
 
 class QLabel;
 class QScrollArea;
@@ -79,6 +80,9 @@ public:
 
     [[nodiscard]] HomeTopBar *topBar() const { return m_topBar; }
     [[nodiscard]] DailyCard *dailyCard() const { return m_dailyCard; }
+    // Fires at the next local midnight: the daily card and the shelves of the day follow the date.
+    [[nodiscard]] const QTimer &dayChange() const { return m_dayChange; }
+
     [[nodiscard]] RankCard *rankCard() const { return m_rankCard; }
     [[nodiscard]] ContinueRow *continueRow() const { return m_continueRow; }
     [[nodiscard]] CollectionCard *collectionCard() const { return m_collectionCard; }
@@ -100,6 +104,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void armDayChange();
     void handleAppear();
     // Everything that follows the lists of pictures.
     void refreshAll();
@@ -148,6 +153,7 @@ private:
     QWidget *m_offline;
     PictureGrid *m_grid;
     SheetHost *m_sheets;
+    QTimer m_dayChange;
 };
 
 } // namespace morrowick

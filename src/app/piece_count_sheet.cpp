@@ -142,7 +142,7 @@ PieceCountSheet::PieceCountSheet(const PuzzlePicture &picture, std::function<voi
       m_onDelete(std::move(onDelete)),
       m_progress(progress),
       m_defaults(defaults),
-      m_title(new ShrinkLabel(picture.displayTitle(), this)),
+      m_title(new LinesLabel(picture.displayTitle(), 2, this)),
       m_heart(new HeartButton(picture.id, progress, this)),
       m_close(new SymbolButton(QStringLiteral("xmark.circle.fill"), 26, Palette::withOpacity(Palette::brown(), 0.5), nullptr,
                                this)),
@@ -156,7 +156,7 @@ PieceCountSheet::PieceCountSheet(const PuzzlePicture &picture, std::function<voi
     auto *header = new QHBoxLayout;
     m_title->setFont(Fonts::font(22, QFont::Black));
     m_title->setColor(Palette::brown());
-    m_title->setMinimumScale(1);
+    // A long title wraps onto a second line rather than being cut.
     header->addWidget(m_title, 1);
     header->addWidget(m_heart, 0, Qt::AlignVCenter);
     header->addWidget(m_close, 0, Qt::AlignVCenter);

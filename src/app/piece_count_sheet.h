@@ -91,6 +91,7 @@ public:
     [[nodiscard]] TextButton *confirmRemoveButton() const { return m_confirmRemove; }
     [[nodiscard]] TextButton *keepButton() const { return m_keep; }
     [[nodiscard]] LinesLabel *creditLabel() const { return m_credit; }
+    [[nodiscard]] LinesLabel *titleLabel() const { return m_title; }
     [[nodiscard]] SymbolButton *closeButton() const { return m_close; }
     [[nodiscard]] HeartButton *heart() const { return m_heart; }
 
@@ -110,7 +111,7 @@ private:
     UserDefaults &m_defaults;
     int m_count = 48;
 
-    ShrinkLabel *m_title;
+    LinesLabel *m_title;
     HeartButton *m_heart;
     SymbolButton *m_close;
     PictureThumb *m_thumb;

@@ -106,6 +106,7 @@ private slots:
     void screenshots_data();
     void screenshots();
     void dailyCardInEveryLanguage();
+    void theDailyCardTurnsAtMidnight();
     void fourColumnsFromTheSmallestWindow_data();
     void fourColumnsFromTheSmallestWindow();
     void sheetScreenshots_data();
@@ -522,6 +523,25 @@ void HomeViewTest::screenshots() {
         QTest::qWait(600);
         saveShot(*shown.home.get(), name + QStringLiteral("-scrolled"));
     }
+}
+
+// The gallery stays open over midnight: its day-change timer is set for the next local midnight,
+// and when it fires the daily card shows the new day.
+void HomeViewTest::theDailyCardTurnsAtMidnight() {
+    GalleryServices services;
+    services.folders.defaults().setBool(kHelpSeen, true);
+    ShownHome shown;
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 toMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+    const QTimer &timer = shown.home->dayChange();
+    QVERIFY(timer.isActive());
+    QVERIFY(timer.isSingleShot());
+    QVERIFY2(std::abs(timer.remainingTime() - toMidnight - 500) < 5000 || toMidnight < 1000,
+             qPrintable(QString::number(timer.remainingTime()) + u' ' + QString::number(toMidnight)));
+    // Fired (as at midnight), it shows the day it is then and sets itself for the next one.
+    QMetaObject::invokeMethod(const_cast<QTimer *>(&timer), "timeout", Qt::DirectConnection);
+    QCOMPARE(shown.home->dailyCard()->dateText(), dailyDateText(QDate::currentDate(), AppLanguage::en));
+    QVERIFY(timer.isActive());
 }
 
 void HomeViewTest::fourColumnsFromTheSmallestWindow_data() {

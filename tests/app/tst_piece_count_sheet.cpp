@@ -59,6 +59,7 @@ private slots:
     void recordsAndSavedPuzzlesOnTheTiles();
     void startStoresTheCountAndClosingDoesNot();
     void removeOnlyForOwnPhotos();
+    void aLongTitleWraps();
     void twoHeartsOfOnePictureAgree();
 };
 
@@ -173,6 +174,20 @@ void PieceCountSheetTest::startStoresTheCountAndClosingDoesNot() {
     next.closeButton()->click();
     QCOMPARE(started.size(), 1);
     QCOMPARE(folders.defaults().integer(kLastCount), std::optional<qint64>(300));
+}
+
+void PieceCountSheetTest::aLongTitleWraps() {
+    TestFolders folders;
+    ProgressStore progress(folders.defaults());
+    PuzzlePicture photo = builtInPictures().first();
+    photo.title = QStringLiteral("The harbour at dawn with the fishing boats coming home");
+    PieceCountSheet sheet(photo, {}, {}, progress, folders.defaults());
+    sheet.resize(PieceCountSheet::sheetSize);
+    sheet.show();
+    QCoreApplication::processEvents();
+    const QStringList lines = sheet.titleLabel()->shownLines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.join(u' '), photo.displayTitle());
 }
 
 void PieceCountSheetTest::removeOnlyForOwnPhotos() {
