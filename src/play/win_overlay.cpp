@@ -205,8 +205,26 @@ void WinOverlay::buildCard() {
     auto *home = secondaryButton(localized("Home"), buttons);
     connect(home, &QAbstractButton::clicked, this, [this] { m_view.leave(); });
     row->addWidget(home);
+    // Every capsule of the row as tall as Replay's, their middles on one line. The primary button
+    // carries more room for its shadow below its capsule than above: it stands in a holder with that
+    // difference above it, so that its capsule's middle is the holder's.
+    const int capsuleHeight = replay->sizeHint().height();
+    for (QWidget *secondary : {static_cast<QWidget *>(replay), static_cast<QWidget *>(home)})
+        secondary->setFixedHeight(capsuleHeight);
+    const QSize nextSize = next->sizeHint();
+    const QRectF nextCapsule = PrimaryButtonStyle::capsuleRect(QRect(QPoint(), nextSize));
+    const int lift = std::max(0, int(std::lround((nextSize.height() - nextCapsule.bottom()) - nextCapsule.top())));
+    auto *nextHolder = new QWidget(buttons);
+    auto *holder = new QVBoxLayout(nextHolder);
+    holder->setContentsMargins(0, lift, 0, 0);
+    holder->setSpacing(0);
+    delete row->replaceWidget(next, nextHolder);
+    holder->addWidget(next);
+    for (int i = 0; i < row->count(); ++i)
+        if (QLayoutItem *item = row->itemAt(i); item && item->widget()) item->setAlignment(Qt::AlignVCenter);
     if (!session.assisted()) {
         auto *frame = new CapsuleFrame(buttons);
+        frame->setFixedHeight(capsuleHeight);
         auto *share = new ShareFinished(session.picture(), pieces, false, frame);
         share->setFont(Fonts::font(16, QFont::Bold));
         QPalette brown = share->palette();
@@ -215,7 +233,7 @@ void WinOverlay::buildCard() {
         share->setPalette(brown);
         frame->hold(share);
         // A picture with no image file has nothing to share.
-        if (share->hasFile()) row->addWidget(frame);
+        if (share->hasFile()) row->addWidget(frame, 0, Qt::AlignVCenter);
         else frame->hide();
     }
     add(buttons);

@@ -1,6 +1,8 @@
 #include "screen_fixture.h"
 
 #include "pictures/app_language.h"
+#include "presentation/primary_button_style.h"
+#include "presentation/share_finished.h"
 #include "pictures/catalogue.h"
 #include "pictures/language_manager.h"
 #include "play/play_area.h"
@@ -56,6 +58,7 @@ private slots:
     void winCard_data();
     void winCard();
     void winCardInEveryLanguage();
+    void winCardButtonsLineUp();
 };
 
 void PlayAreaTest::initTestCase() {
@@ -294,6 +297,38 @@ void PlayAreaTest::winCardInEveryLanguage() {
         }
     }
     AppLanguageStore::shared().setSelected(AppLanguage::en);
+}
+
+// Next puzzle, Replay, Home and Share stand on one line: their capsules' middles level, the three
+// plain ones alike in height.
+void PlayAreaTest::winCardButtonsLineUp() {
+    PlayFixture f;
+    ShownScreen s(f, builtInPictures()[3], 12);
+    QVERIFY(s.loaded());
+    const std::vector<int> left = s.session->tray();
+    for (const int piece : left) s.session->place(piece, PlacedBy::player);
+    f.scheduler.advance(PuzzleView::winCardDelayMs);
+    WinOverlay *overlay = s.shown->winOverlay();
+    QVERIFY(overlay->isVisible());
+    QCoreApplication::processEvents();
+    QList<QRect> capsules;
+    QRect next;
+    for (QAbstractButton *button : overlay->findChildren<QAbstractButton *>()) {
+        const QRect frame(button->mapTo(overlay, QPoint()), button->size());
+        if (button->text() == u"Next puzzle")
+            next = PrimaryButtonStyle::capsuleRect(frame).toAlignedRect();
+        else if (button->text() == u"Replay" || button->text() == u"Home")
+            capsules << frame;
+    }
+    if (const ShareFinished *share = overlay->findChild<ShareFinished *>())
+        capsules << QRect(share->parentWidget()->mapTo(overlay, QPoint()), share->parentWidget()->size());
+    QCOMPARE(capsules.size(), 3);
+    QVERIFY(next.isValid());
+    for (const QRect &capsule : capsules) {
+        QCOMPARE(capsule.height(), capsules.first().height());
+        QVERIFY2(std::abs(capsule.center().y() - next.center().y()) <= 1,
+                 qPrintable(QStringLiteral("%1 against %2").arg(capsule.center().y()).arg(next.center().y())));
+    }
 }
 
 void PlayAreaTest::winCard_data() {
