@@ -551,6 +551,12 @@ void PuzzleView::handleCompletion() {
 void PuzzleView::bringAllPieces() {
     m_session.bringAllToBoard();
     m_sound->play(SoundPlayer::Effect::restart);
+    // The pieces now lie all round the board: the camera goes back to the whole table, so that they
+    // do not seem to vanish from a zoomed-in view.
+    if (isZoomed()) {
+        viewMotion = Motion::easeInOut(0.3);
+        resetZoom();
+    }
 }
 
 bool PuzzleView::finishPromotes() const {

@@ -141,6 +141,12 @@ void TrayToolsViewTest::tableBarCountsEveryPieceLeft() {
     QTest::mouseClick(bar.bringAllButton(), Qt::LeftButton);
     QTest::mouseClick(bar.bringAllButton(), Qt::LeftButton);
     QCOMPARE(s.f.plays(SoundPlayer::Effect::restart), restarts + 2);
+    // Zoomed in, the pieces would leave the view: the camera goes back to the whole table with them.
+    s.view->handleDoubleTap(s.view->areaFrame.center() - s.view->areaFrame.topLeft(), s.view->areaFrame.size());
+    QVERIFY(s.view->isZoomed());
+    QTest::mouseClick(bar.bringAllButton(), Qt::LeftButton);
+    QVERIFY(!s.view->isZoomed());
+    QCOMPARE(s.view->pan, QPointF());
 }
 
 void TrayToolsViewTest::optionsGoWhereTheyBelong() {
