@@ -21,6 +21,8 @@ constexpr int anchorGap = 2;
 constexpr int arrowHalfWidth = 11;
 const ShadowSpec popoverShadow{QColor(0, 0, 0, 70), 12, QPointF(0, 4)};
 
+constexpr int kWindowInset = 8;
+
 } // namespace
 
 PopoverPlacement placePopover(const QRect &anchor, QSize bodySize, const QRect &screen, int arrowHeight,
@@ -88,6 +90,12 @@ void Popover::open() {
         anchor = QRect(anchorWidget->mapToGlobal(QPoint(0, 0)), anchorWidget->size());
         const QScreen *screen = anchorWidget->screen();
         screenRect = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), QSize(4096, 4096));
+        // Inside the anchor's window, a little in from its edges, wherever the body fits there.
+        const QWidget *window = anchorWidget->window();
+        const QRect inWindow =
+            QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).adjusted(kWindowInset, kWindowInset, -kWindowInset, -kWindowInset);
+        const QRect bounds = inWindow.intersected(screenRect);
+        if (bounds.width() >= body.width() && bounds.height() >= body.height() + arrow + anchor.height() / 2) screenRect = bounds;
     } else {
         screenRect = QRect(QPoint(0, 0), QSize(4096, 4096));
     }

@@ -36,7 +36,8 @@ public:
     void setArrowShown(bool shown);
     void setColors(const QColor &fill, const QColor &stroke);
 
-    // Shows the popover next to the anchor's current bounds.
+    // Shows the popover next to the anchor's current bounds, inside the anchor's window where it
+    // fits there (else on the screen).
     void open();
     [[nodiscard]] const PopoverPlacement &placement() const { return m_placement; }
 

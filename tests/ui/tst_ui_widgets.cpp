@@ -27,6 +27,8 @@ private slots:
     void sheetClosesFromInsideAndByEscape();
     void sheetCornersAreSmooth();
     void popoverKeepsItsWindowActive();
+    void popoverStaysInsideItsWindow_data();
+    void popoverStaysInsideItsWindow();
     void switchFlipsAndSlides();
     void spinnerAnimatesOnlyWhileShown();
     void segmentedControlReportsPlayerChoices();
@@ -153,6 +155,36 @@ void TestUiWidgets::popoverKeepsItsWindowActive() {
     QCOMPARE(closed.count(), 1);
     QVERIFY(!popover->isVisible());
     QCOMPARE(QApplication::activeWindow(), &window);
+    delete popover;
+}
+
+void TestUiWidgets::popoverStaysInsideItsWindow_data() {
+    QTest::addColumn<QRect>("anchor");
+    QTest::newRow("at the right edge") << QRect(555, 20, 40, 40);
+    QTest::newRow("at the left edge") << QRect(4, 20, 40, 40);
+    QTest::newRow("at the bottom right") << QRect(555, 355, 40, 40);
+}
+
+// Anchored at a window's edge, a popover stays inside the window rather than running past it.
+void TestUiWidgets::popoverStaysInsideItsWindow() {
+    QFETCH(QRect, anchor);
+    QWidget window;
+    window.resize(600, 400);
+    window.move(100, 100);
+    auto *button = new QPushButton(QStringLiteral("Filter"), &window);
+    button->setGeometry(anchor);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *popover = new Popover(button);
+    auto *content = new QLabel(QStringLiteral("Border pieces only"));
+    content->setFixedSize(260, 120);
+    popover->setContent(content, 16);
+    popover->open();
+    const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+    QVERIFY2(inside.contains(popover->placement().body),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(popover->placement().body.x()).arg(popover->placement().body.y())
+                            .arg(popover->placement().body.width()).arg(popover->placement().body.height())));
+    popover->close();
     delete popover;
 }
 
