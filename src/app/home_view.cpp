@@ -33,6 +33,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -442,8 +443,9 @@ void HomeView::startImport() {
     m_importing = true;
     QStringList patterns;
     for (const QByteArray &format : QImageReader::supportedImageFormats()) patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    auto *dialog = new QFileDialog(this, localized("Add your photo"),
-                                   QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+    // An existing folder: a path that is not one would be typed into the file-name box instead.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    auto *dialog = new QFileDialog(this, localized("Add your photo"), QDir(pictures).exists() ? pictures : QDir::homePath(),
                                    localizedFormat("Pictures (%@)", {patterns.join(u' ')}));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "presentation/wood_notice.h"
 #include "platform/user_defaults.h"
 #include "presentation/menu_look.h"
 
@@ -92,8 +93,11 @@ void MainWindow::setTexts() {
 }
 
 void MainWindow::showAbout() {
-    QMessageBox::about(this, localized(kAbout),
-                       localizedFormat(kAboutText, {QVariant(QCoreApplication::applicationVersion())}));
+    // In the game's own look, like everything else it shows.
+    const QStringList about =
+        localizedFormat(kAboutText, {QVariant(QCoreApplication::applicationVersion())}).split(u'\n');
+    auto *notice = new WoodNotice(localized(kAbout), about.value(0), about.mid(1).join(u'\n'), localized("OK"), {}, this);
+    notice->open();
 }
 
 void MainWindow::keepGeometryIn(UserDefaults &defaults, const QString &key) {

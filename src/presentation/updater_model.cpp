@@ -1,4 +1,5 @@
 #include "presentation/updater_model.h"
+#include "presentation/wood_notice.h"
 
 #include "pictures/localized.h"
 #include "platform/build_config.h"
@@ -28,22 +29,15 @@ UpdateNotice updateNotice(const UpdateChecker::Result &result, const QString &cu
     return {localized("Couldn’t check for updates"), localized("Check your connection and try again."), {}};
 }
 
-QMessageBox *showUpdateNotice(const UpdateNotice &notice, QWidget *parent) {
-    auto *box = new QMessageBox(parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(QMessageBox::Information);
-    box->setWindowTitle(localized("Software Update"));
-    box->setTextFormat(Qt::PlainText);
-    box->setText(notice.title);
-    box->setInformativeText(notice.text);
+WoodNotice *showUpdateNotice(const UpdateNotice &notice, QWidget *parent) {
+    // In the game's own look; wide enough that the window's title is never cut.
+    WoodNotice *box = notice.page.isValid()
+                          ? new WoodNotice(localized("Software Update"), notice.title, notice.text,
+                                           localized("Open the Download Page"), localized("Not Now"), parent)
+                          : new WoodNotice(localized("Software Update"), notice.title, notice.text, localized("OK"), {}, parent);
     if (notice.page.isValid()) {
-        QPushButton *open = box->addButton(localized("Open the Download Page"), QMessageBox::AcceptRole);
-        box->addButton(localized("Not Now"), QMessageBox::RejectRole);
-        box->setDefaultButton(open);
         const QUrl page = notice.page;
-        QObject::connect(open, &QPushButton::clicked, box, [page] { QDesktopServices::openUrl(page); });
-    } else {
-        box->setDefaultButton(box->addButton(localized("OK"), QMessageBox::AcceptRole));
+        QObject::connect(box, &QDialog::accepted, box, [page] { QDesktopServices::openUrl(page); });
     }
     box->open();
     return box;

@@ -9,10 +9,11 @@
 
 #include <functional>
 
-class QMessageBox;
 class QWidget;
 
 namespace morrowick {
+
+class WoodNotice;
 
 class UserDefaults;
 
@@ -29,9 +30,9 @@ struct UpdateNotice {
 // The notice for a check's result, in the language chosen in the game.
 [[nodiscard]] UpdateNotice updateNotice(const UpdateChecker::Result &result, const QString &currentVersion);
 
-// Shows the notice in a message box over `parent` (on its own when there is none). For a newer
-// version the box has a button that opens the page in the browser. The box deletes itself.
-QMessageBox *showUpdateNotice(const UpdateNotice &notice, QWidget *parent);
+// Shows the notice in the game's own notice over `parent` (on its own when there is none). For a
+// newer version its main button opens the page in the browser. The notice deletes itself.
+WoodNotice *showUpdateNotice(const UpdateNotice &notice, QWidget *parent);
 
 // The game's side of the update checks: owns the checker, started as soon as the model is made,
 // mirrors whether a check can start now, and tells the player what each check found. The

@@ -11,6 +11,7 @@
 #include "presentation/share_finished.h"
 #include "presentation/update_commands.h"
 #include "presentation/updater_model.h"
+#include "presentation/wood_notice.h"
 #include "ui/fonts.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include "screenshots.h"
+
 #include <QTest>
 
 #include <memory>
@@ -297,21 +300,21 @@ void TestShareAndUpdate::downloadPageOpensFromTheNotice() {
     QWidget window;
     window.show();
     const QUrl page(QStringLiteral("https://morrowick.example/get"));
-    QMessageBox *box = showUpdateNotice(updateNotice({UpdateChecker::Result::Kind::newer, QStringLiteral("2.0"), page},
-                                                     QStringLiteral("1.9")),
-                                        &window);
-    QCOMPARE(box->textFormat(), Qt::PlainText);
-    QPushButton *open = nullptr;
-    for (QAbstractButton *button : box->buttons())
-        if (button->text() == QStringLiteral("Open the Download Page")) open = qobject_cast<QPushButton *>(button);
-    QVERIFY(open);
-    open->click();
+    WoodNotice *box = showUpdateNotice(updateNotice({UpdateChecker::Result::Kind::newer, QStringLiteral("2.0"), page},
+                                                    QStringLiteral("1.9")),
+                                       &window);
+    QVERIFY(box->declineButton());
+    QCOMPARE(box->acceptButton()->text(), QStringLiteral("Open the Download Page"));
+    // The whole window title fits the notice's width.
+    QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->windowTitle() + QStringLiteral(" — Morrowick")) < box->width() - 80);
+    saveShot(*box, QStringLiteral("update-notice"));
+    box->acceptButton()->click();
     QCOMPARE(recorder.opened, QList<QUrl>{page});
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     // Nothing to open when there is nothing new.
-    QMessageBox *plain = showUpdateNotice(updateNotice({UpdateChecker::Result::Kind::upToDate, {}, {}}, QStringLiteral("1.9")), &window);
-    QCOMPARE(plain->buttons().size(), 1);
+    WoodNotice *plain = showUpdateNotice(updateNotice({UpdateChecker::Result::Kind::upToDate, {}, {}}, QStringLiteral("1.9")), &window);
+    QVERIFY(!plain->declineButton());
     plain->close();
 }
 
