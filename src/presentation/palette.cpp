@@ -54,7 +54,7 @@ const QColor &linkOnWood() {
 double contrastRatio(const QColor &a, const QColor &b) {
     const auto luminance = [](const QColor &c) {
         const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        return 0.2126 * channel(double(c.redF())) + 0.7152 * channel(double(c.greenF())) + 0.0722 * channel(double(c.blueF()));
     };
     const double la = luminance(a);
     const double lb = luminance(b);
