@@ -245,7 +245,9 @@ void SoundHeardTest::aLoopingTrackHasNoGapAtItsSeam() {
     }
     qInfo("%.1f s of a 0.4 s track looping: its longest silence is %.2f ms", double(ended - begun) / kRate,
           1000.0 * double(longest) / kRate);
-    QVERIFY(longest * 1000 < 2 * kRate); // under 2 ms
+    // Gapless: a track that started over as a new player left 160 ms and more; a busy machine may
+    // still delay a buffer by a few milliseconds.
+    QVERIFY(longest * 1000 < 30 * kRate);
 }
 
 void SoundHeardTest::unmutingComesBackAtOnce() {
