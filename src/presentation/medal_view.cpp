@@ -216,13 +216,6 @@ void MedalView::setMedalPalette(const MedalPalette &palette) {
     changed();
 }
 
-void MedalView::setMedalSize(int size) {
-    if (size == m_size) return;
-    m_size = size;
-    updateGeometry();
-    changed();
-}
-
 void MedalView::setLocked(bool locked) {
     if (locked == m_locked) return;
     m_locked = locked;

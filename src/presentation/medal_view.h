@@ -39,7 +39,6 @@ public:
 
     void setSymbol(const QString &symbol);
     void setMedalPalette(const MedalPalette &palette);
-    void setMedalSize(int size);
     void setLocked(bool locked);
 
     [[nodiscard]] QSize sizeHint() const override;

@@ -122,11 +122,6 @@ LinesLabel::LinesLabel(const QString &text, int maxLines, QWidget *parent)
     setSizePolicy(policy);
 }
 
-void LinesLabel::setMaxLines(int maxLines) {
-    m_maxLines = maxLines;
-    contentChanged();
-}
-
 QFont LinesLabel::shownFont(int width) const {
     QFont sized = font();
     sized.setPixelSize(wordsFitPixelSize(m_text, font(), width, kWordsMinimumScale));

@@ -66,8 +66,6 @@ class LinesLabel : public PlainTextWidget {
 public:
     explicit LinesLabel(const QString &text = {}, int maxLines = 0, QWidget *parent = nullptr);
 
-    void setMaxLines(int maxLines);
-
     [[nodiscard]] QStringList shownLines() const;
 
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }

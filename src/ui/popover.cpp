@@ -64,17 +64,6 @@ void Popover::setContent(QWidget *content, int padding) {
     if (content) layout()->addWidget(content);
 }
 
-void Popover::setArrowShown(bool shown) {
-    m_arrowShown = shown;
-    update();
-}
-
-void Popover::setColors(const QColor &fill, const QColor &stroke) {
-    m_fill = fill;
-    m_stroke = stroke;
-    update();
-}
-
 int Popover::shadowMargin() const { return m_softEdges ? shadowReach(popoverShadow.radius) + 4 : 1; }
 
 void Popover::open() {

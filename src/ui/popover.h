@@ -33,8 +33,6 @@ public:
     // The popover owns its content and pads it by `padding` on every side.
     void setContent(QWidget *content, int padding = 16);
     [[nodiscard]] QWidget *content() const { return m_content; }
-    void setArrowShown(bool shown);
-    void setColors(const QColor &fill, const QColor &stroke);
 
     // Shows the popover next to the anchor's current bounds, inside the anchor's window where it
     // fits there (else on the screen).

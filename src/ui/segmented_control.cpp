@@ -61,11 +61,6 @@ void SegmentedControl::choose(int index) {
     emit activated(index);
 }
 
-void SegmentedControl::setColors(const Colors &colors) {
-    m_colors = colors;
-    update();
-}
-
 QSize SegmentedControl::sizeHint() const {
     const QFontMetricsF metrics(font());
     double widest = 0;

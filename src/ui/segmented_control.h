@@ -34,7 +34,6 @@ public:
         QColor text{0x33, 0x33, 0x33};
         QColor chosenText{0x22, 0x22, 0x22};
     };
-    void setColors(const Colors &colors);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
