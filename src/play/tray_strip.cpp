@@ -3,6 +3,8 @@
 #include "engine/puzzle_session.h"
 #include "play/puzzle_space.h"
 #include "play/puzzle_view.h"
+
+#include <QLinearGradient>
 #include "presentation/palette.h"
 #include "ui/horizontal_scroller.h"
 #include "ui/motion.h"
@@ -117,7 +119,36 @@ void TrayStrip::reportBotPieceFrame() {
 }
 
 void TrayStrip::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
+    // Where the strip is scrolled, pieces run out under a soft edge rather than a hard cut beside the
+    // tray's buttons: they are drawn into a layer whose ends are faded out.
+    const bool fadeLeft = m_offset.value() > 0.5;
+    const bool fadeRight = m_offset.value() < maximumScroll() - 0.5;
+    const double dpr = devicePixelRatioF();
+    QPainter out(this);
+    if (fadeLeft || fadeRight) {
+        const QSize pixels(std::max(1, static_cast<int>(std::ceil(width() * dpr))), std::max(1, static_cast<int>(std::ceil(height() * dpr))));
+        if (m_layer.size() != pixels) m_layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_layer.setDevicePixelRatio(dpr);
+        m_layer.fill(Qt::transparent);
+        {
+            QPainter painter(&m_layer);
+            paintPieces(painter);
+            QLinearGradient mask(0, 0, width(), 0);
+            const double band = std::min(0.25, fadeBand / std::max(1, width()));
+            mask.setColorAt(0, fadeLeft ? QColor(0, 0, 0, 0) : QColor(0, 0, 0));
+            mask.setColorAt(band, QColor(0, 0, 0));
+            mask.setColorAt(1 - band, QColor(0, 0, 0));
+            mask.setColorAt(1, fadeRight ? QColor(0, 0, 0, 0) : QColor(0, 0, 0));
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.fillRect(QRectF(rect()), mask);
+        }
+        out.drawImage(QPointF(0, 0), m_layer);
+        return;
+    }
+    paintPieces(out);
+}
+
+void TrayStrip::paintPieces(QPainter &painter) {
     const PuzzleSession &session = m_view.session();
     const QList<QImage> &images = session.pieceImages();
     const double s = slotSide();

@@ -3,11 +3,14 @@
 #include "play/piece_sprites.h"
 #include "ui/animated_value.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 namespace morrowick {
 
@@ -49,6 +52,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void paintPieces(QPainter &painter);
+    // How far in from a scrolled end the pieces fade out.
+    static constexpr double fadeBand = 22;
     void piecesChanged();
     void modelChanged();
     // Gives up a drag in progress: the piece goes back to its cell.
@@ -66,6 +72,7 @@ private:
     bool m_cancelled = false;
     std::optional<int> m_shownCarried;
     PieceSprites m_sprites;
+    QImage m_layer; // the pieces, for fading the ends while scrolled
 };
 
 } // namespace morrowick

@@ -8,6 +8,7 @@
 #include "play/play_area.h"
 #include "play/puzzle_screen.h"
 #include "play/top_bar.h"
+#include "play/tray_strip.h"
 #include "presentation/wood_buttons.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,7 @@ private slots:
     void cleanUpOnClose_data();
     void cleanUpOnClose();
     void hideIsNotAClose();
+    void scrolledTrayPiecesFadeAtTheEnds();
     void screenshots_data();
     void screenshots();
 };
@@ -206,6 +208,35 @@ void PuzzleScreenTest::hideIsNotAClose() {
     s.window->hide();
     QVERIFY(s.session->isTimerRunning());
     QVERIFY(!s.screen->model().isCleanedUp());
+}
+
+// A scrolled tray does not cut its pieces hard beside its buttons: toward a scrolled end they fade
+// out.
+void PuzzleScreenTest::scrolledTrayPiecesFadeAtTheEnds() {
+    PlayFixture f;
+    ShownScreen s(f, builtInPictures()[3], 150);
+    QVERIFY(s.loaded());
+    TrayStrip *strip = s.shown->findChild<TrayStrip *>();
+    QVERIFY(strip);
+    // How much of the pieces shows in a column of the strip, drawn without the wood behind it.
+    const auto inkAt = [strip](int x) {
+        QImage image(strip->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        strip->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) ink += qAlpha(image.pixel(x, y));
+        return ink;
+    };
+    // Scrolled so that the left end cuts through the middle of a piece's body (a slot holds the
+    // body, PuzzleView::trayCell wide, and room for its tabs around it).
+    const double slot = strip->slotSide();
+    const double body = PuzzleView::trayCell;
+    strip->scrollTo(TrayStrip::sidePadding + 10 * (slot + TrayStrip::spacing) + slot / 2 - body / 2 + 2, false);
+    QCoreApplication::processEvents();
+    const int edge = inkAt(1);
+    const int inside = inkAt(int(body / 2) + 4);
+    QVERIFY(inside > 0);
+    QVERIFY2(edge * 4 < inside, qPrintable(QStringLiteral("%1 at the edge, %2 inside").arg(edge).arg(inside)));
 }
 
 void PuzzleScreenTest::screenshots_data() {
