@@ -31,29 +31,35 @@ void prepare(QImageReader &reader) {
     reader.setAllocationLimit(int(decodeBudgetBytes / (1024 * 1024)));
 }
 
-// Whether every chunk of a PNG lies inside the device, up to its end chunk or the device's end. A
-// decoder trusts a chunk's length and reserves it before it reads, so a tiny file claiming a 2 GB
-// text chunk would cost 2 GB. Anything that is not a PNG passes.
-bool pngChunksFit(QIODevice &device) {
+// How a PNG's chunks lie in the device: each within it, up to IEND or to the device's end exactly.
+enum class PngChunks { notPng, broken, toTheEnd, toIEND };
+
+PngChunks walkPngChunks(QIODevice &device) {
     static constexpr std::array<char, 8> kSignature{'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     const qint64 size = device.size();
     std::array<char, 8> head{};
-    if (!device.seek(0) || device.read(head.data(), 8) != 8 || head != kSignature) return device.seek(0);
+    if (!device.seek(0) || device.read(head.data(), 8) != 8 || head != kSignature)
+        return device.seek(0) ? PngChunks::notPng : PngChunks::broken;
     qint64 at = 8;
-    bool fits = false;
+    PngChunks found = PngChunks::broken;
     while (at + 12 <= size && device.seek(at) && device.read(head.data(), 8) == 8) {
         const quint32 length = qFromBigEndian<quint32>(head.data());
         // A chunk is its length, type, data and check; lengths past 2^31 - 1 are not allowed at all.
         if (length > 0x7fffffffU || at + 12 + qint64(length) > size) break;
         if (std::equal(head.begin() + 4, head.end(), "IEND")) {
-            fits = true;
+            found = PngChunks::toIEND;
             break;
         }
         at += 12 + qint64(length);
-        fits = at == size;
+        found = at == size ? PngChunks::toTheEnd : PngChunks::broken;
     }
-    return device.seek(0) && fits;
+    return device.seek(0) ? found : PngChunks::broken;
 }
+
+// Whether every chunk of a PNG lies inside the device, up to its end chunk or the device's end. A
+// decoder trusts a chunk's length and reserves it before it reads, so a tiny file claiming a 2 GB
+// text chunk would cost 2 GB. Anything that is not a PNG passes.
+bool pngChunksFit(QIODevice &device) { return walkPngChunks(device) != PngChunks::broken; }
 
 // The bytes the decoder takes for the picture: JPEG only at the size it is read to, others whole.
 qint64 decodeBytes(QImageReader &reader, QSize stored, QSize readSize) {
@@ -110,6 +116,8 @@ QImage inSrgb(QImage image) {
 }
 
 } // namespace
+
+bool isWholePng(QIODevice &device) { return walkPngChunks(device) == PngChunks::toIEND; }
 
 PictureCheck checkPicture(QIODevice &device) {
     if (!device.isOpen() || !pngChunksFit(device)) return PictureCheck::notAPicture;

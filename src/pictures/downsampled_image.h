@@ -28,6 +28,10 @@ enum class PictureCheck {
 [[nodiscard]] PictureCheck checkPicture(QIODevice &device);
 [[nodiscard]] PictureCheck checkPicture(const QString &file);
 
+// Whether the device (open for reading, seekable) holds a PNG whose chunks all lie inside it, up to
+// its end chunk; leaves the device at its start.
+[[nodiscard]] bool isWholePng(QIODevice &device);
+
 // The image in the file, upright (its stored orientation applied) and decoded straight to a size
 // whose longer side is at most maxPixelSize; never enlarged. The shorter side is rounded to the
 // nearest pixel, halves up, and is at least 1. The format is read from the bytes, not the file

@@ -12,8 +12,6 @@ namespace morrowick {
 
 namespace {
 
-quint32 bigEndian32(const uchar *p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
-
 // Walks the marker segments, skipping each scan's entropy-coded data (where 0xFF is followed only by
 // a stuffed zero, a restart marker or more fill), until the end-of-image marker.
 bool jpegIsWhole(const uchar *p, qsizetype size) {
@@ -48,25 +46,15 @@ bool jpegIsWhole(const uchar *p, qsizetype size) {
     return false;
 }
 
-bool pngIsWhole(const uchar *p, qsizetype size) {
-    for (qsizetype i = 8; size - i >= 12;) {
-        const qint64 length = bigEndian32(p + i);
-        if (length > size - i - 12) return false;
-        if (std::memcmp(p + i + 4, "IEND", 4) == 0) return true;
-        i += 12 + length;
-    }
-    return false;
-}
-
 } // namespace
 
 bool isWholeImage(const char *data, qsizetype size) {
     const auto *p = reinterpret_cast<const uchar *>(data);
     if (size >= 4 && p[0] == 0xFF && p[1] == 0xD8) return jpegIsWhole(p, size);
-    if (size >= 8 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0) return pngIsWhole(p, size);
     QByteArray bytes = QByteArray::fromRawData(data, size);
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return false;
+    if (size >= 8 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0) return isWholePng(buffer);
     QImageReader reader(&buffer);
     return !reader.read().isNull();
 }
