@@ -63,9 +63,13 @@ void ShrinkLabel::setMinimumScale(double scale) {
     contentChanged();
 }
 
-QString ShrinkLabel::shownText() const { return fitOneLine(m_text, font(), width(), m_minimumScale).text; }
+OneLineFit ShrinkLabel::fit() const {
+    return fitOneLine(m_text, font(), width(), m_minimumScale, m_tabular ? Digits::tabular : Digits::proportional);
+}
 
-int ShrinkLabel::shownPixelSize() const { return fitOneLine(m_text, font(), width(), m_minimumScale).pixelSize; }
+QString ShrinkLabel::shownText() const { return fit().text; }
+
+int ShrinkLabel::shownPixelSize() const { return fit().pixelSize; }
 
 QSize ShrinkLabel::sizeHint() const { return {textWidth(font(), m_text), lineHeight(font())}; }
 
@@ -80,38 +84,25 @@ void ShrinkLabel::setTabularDigits(bool tabular) {
 }
 
 void ShrinkLabel::paintEvent(QPaintEvent *) {
-    OneLineFit fit = fitOneLine(m_text, font(), width(), m_minimumScale);
-    if (m_tabular && fit.text == m_text) {
-        // Sized for its cells.
-        QFont sized = font();
-        for (int size = fontPixelSize(font()); size >= fit.pixelSize; --size) {
-            sized.setPixelSize(size);
-            if (tabularWidth(sized, m_text) <= width()) {
-                fit.pixelSize = size;
-                break;
-            }
-        }
-        QPainter painter(this);
-        painter.setFont(sized);
-        if (m_shadowColor.alpha() > 0) {
-            painter.setPen(m_shadowColor);
-            drawTabular(painter, QRectF(rect()).translated(m_shadowOffset), m_alignment, m_text);
-        }
-        painter.setPen(m_color);
-        drawTabular(painter, rect(), m_alignment, m_text);
-        return;
-    }
+    const OneLineFit shown = fit();
     QPainter painter(this);
     QFont sized = font();
-    sized.setPixelSize(fit.pixelSize);
+    sized.setPixelSize(shown.pixelSize);
     painter.setFont(sized);
-    const int flags = static_cast<int>(m_alignment) | Qt::TextSingleLine;
+    // A text cut with an ellipsis is drawn as the font sets it.
+    const bool cells = m_tabular && shown.text == m_text;
+    const auto draw = [&](const QRectF &area) {
+        if (cells)
+            drawTabular(painter, area, m_alignment, shown.text);
+        else
+            painter.drawText(area, static_cast<int>(m_alignment) | Qt::TextSingleLine, shown.text);
+    };
     if (m_shadowColor.alpha() > 0) {
         painter.setPen(m_shadowColor);
-        painter.drawText(QRectF(rect()).translated(m_shadowOffset), flags, fit.text);
+        draw(QRectF(rect()).translated(m_shadowOffset));
     }
     painter.setPen(m_color);
-    painter.drawText(rect(), flags, fit.text);
+    draw(QRectF(rect()));
 }
 
 LinesLabel::LinesLabel(const QString &text, int maxLines, QWidget *parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/text_fit.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -54,6 +56,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    [[nodiscard]] OneLineFit fit() const;
+
     double m_minimumScale = 0.7;
     bool m_tabular = false;
 };

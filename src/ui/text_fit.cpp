@@ -14,21 +14,14 @@ int fontPixelSize(const QFont &font) {
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
-OneLineFit fitOneLine(const QString &text, const QFont &font, int width, double minimumScale) {
-    const int full = fontPixelSize(font);
-    const int smallest = std::max(1, static_cast<int>(std::ceil(full * std::clamp(minimumScale, 0.0, 1.0) - 1e-9)));
-    QFont sized = font;
-    for (int size = full; size >= smallest; --size) {
-        sized.setPixelSize(size);
-        if (QFontMetricsF(sized).horizontalAdvance(text) <= width) return {size, text};
-    }
-    sized.setPixelSize(smallest);
-    return {smallest, QFontMetricsF(sized).elidedText(text, Qt::ElideRight, std::max(width, 0))};
-}
-
 namespace {
 
 constexpr QChar kWordJoiner(0x2060);
+
+// The smallest whole pixel size a fit may go down to: minimumScale of the full one.
+int smallestPixelSize(int full, double minimumScale) {
+    return std::max(1, static_cast<int>(std::ceil(full * std::clamp(minimumScale, 0.0, 1.0) - 1e-9)));
+}
 
 bool isKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F); }
 
@@ -43,7 +36,27 @@ bool isClosingMark(QChar c) {
     return marks.contains(c);
 }
 
+double digitCell(const QFontMetricsF &metrics) {
+    double widest = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    return widest;
+}
+
 } // namespace
+
+OneLineFit fitOneLine(const QString &text, const QFont &font, int width, double minimumScale, Digits digits) {
+    const int full = fontPixelSize(font);
+    const int smallest = smallestPixelSize(full, minimumScale);
+    QFont sized = font;
+    for (int size = full; size >= smallest; --size) {
+        sized.setPixelSize(size);
+        const double needed =
+            digits == Digits::tabular ? tabularWidth(sized, text) : QFontMetricsF(sized).horizontalAdvance(text);
+        if (needed <= width) return {size, text};
+    }
+    sized.setPixelSize(smallest);
+    return {smallest, QFontMetricsF(sized).elidedText(text, Qt::ElideRight, std::max(width, 0))};
+}
 
 QString keptTogether(const QString &text) {
     QString out;
@@ -73,7 +86,7 @@ QString keptTogether(const QString &text) {
 
 int wordsFitPixelSize(const QString &text, const QFont &font, int width, double minimumScale) {
     const int full = fontPixelSize(font);
-    const int smallest = std::max(1, static_cast<int>(std::ceil(full * std::clamp(minimumScale, 0.0, 1.0) - 1e-9)));
+    const int smallest = smallestPixelSize(full, minimumScale);
     QString flowing = keptTogether(text);
     flowing.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QFont sized = font;
@@ -94,16 +107,6 @@ int wordsFitPixelSize(const QString &text, const QFont &font, int width, double 
     }
     return smallest;
 }
-
-namespace {
-
-double digitCell(const QFontMetricsF &metrics) {
-    double widest = 0;
-    for (char16_t digit = u'0'; digit <= u'9'; ++digit) widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
-    return widest;
-}
-
-} // namespace
 
 double tabularWidth(const QFont &font, const QString &text) {
     const QFontMetricsF metrics(font);

@@ -18,7 +18,12 @@ struct OneLineFit {
     friend bool operator==(const OneLineFit &, const OneLineFit &) = default;
 };
 
-[[nodiscard]] OneLineFit fitOneLine(const QString &text, const QFont &font, int width, double minimumScale);
+// How the digits of a text are measured: as the font sets them, or each in a cell as wide as the
+// widest digit (tabularWidth).
+enum class Digits { proportional, tabular };
+
+[[nodiscard]] OneLineFit fitOneLine(const QString &text, const QFont &font, int width, double minimumScale,
+                                    Digits digits = Digits::proportional);
 
 // The lines a text wraps into at this width (at word boundaries, or anywhere in a word longer than
 // the width); with maxLines above 0 the text stops after that many lines and the last one ends in an
