@@ -3,13 +3,12 @@
 #include "engine/puzzle_session.h"
 #include "play/puzzle_space.h"
 #include "play/puzzle_view.h"
-
-#include <QLinearGradient>
 #include "presentation/palette.h"
 #include "ui/horizontal_scroller.h"
 #include "ui/motion.h"
 
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -133,14 +132,17 @@ void TrayStrip::paintEvent(QPaintEvent *) {
         {
             QPainter painter(&m_layer);
             paintPieces(painter);
-            QLinearGradient mask(0, 0, width(), 0);
-            const double band = std::min(0.25, fadeBand / std::max(1, width()));
-            mask.setColorAt(0, fadeLeft ? QColor(0, 0, 0, 0) : QColor(0, 0, 0));
-            mask.setColorAt(band, QColor(0, 0, 0));
-            mask.setColorAt(1 - band, QColor(0, 0, 0));
-            mask.setColorAt(1, fadeRight ? QColor(0, 0, 0, 0) : QColor(0, 0, 0));
+            // Only the faded ends are masked: between them the layer is kept as it was drawn.
+            const double band = std::min(0.25 * width(), fadeBand);
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.fillRect(QRectF(rect()), mask);
+            const auto fadeOut = [&](double edge, double inner) {
+                QLinearGradient mask(edge, 0, inner, 0);
+                mask.setColorAt(0, QColor(0, 0, 0, 0));
+                mask.setColorAt(1, QColor(0, 0, 0));
+                painter.fillRect(QRectF(QPointF(std::min(edge, inner), 0), QPointF(std::max(edge, inner), height())), mask);
+            };
+            if (fadeLeft) fadeOut(0, band);
+            if (fadeRight) fadeOut(width(), width() - band);
         }
         out.drawImage(QPointF(0, 0), m_layer);
         return;
