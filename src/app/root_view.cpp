@@ -109,13 +109,15 @@ void RootView::switchAnimated(bool intoPuzzle, const std::function<void()> &chan
 
 RootView *RootView::playing(const QString &pictureId, int pieces) {
     const QString key = PuzzleKey::storageKey(pictureId, pieces);
+    const auto plays = [&key](const RootView *root) {
+        const PuzzleSession *playing = root != nullptr ? root->session() : nullptr;
+        return playing != nullptr && playing->key().storageKey() == key;
+    };
     for (QWidget *window : QApplication::topLevelWidgets()) {
         const QList<RootView *> roots = window->findChildren<RootView *>();
         for (RootView *root : roots)
-            if (const PuzzleSession *playing = root->session(); playing && playing->key().storageKey() == key) return root;
-        if (auto *root = qobject_cast<RootView *>(window); root && root->session() &&
-                                                           root->session()->key().storageKey() == key)
-            return root;
+            if (plays(root)) return root;
+        if (auto *root = qobject_cast<RootView *>(window); plays(root)) return root;
     }
     return nullptr;
 }
