@@ -110,7 +110,7 @@ private:
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t u = text[i].unicode();
             const bool surrogate = QChar::isSurrogate(u);
-            if (surrogate && QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
                 ++i; // a whole pair is one character of UTF-8
                 continue;
             }
