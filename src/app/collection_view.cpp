@@ -37,12 +37,9 @@
 namespace morrowick {
 
 namespace {
+
 constexpr int kCardShadowRoom = 6;
 constexpr int kIndicatorWidth = 8;
-} // namespace
-
-namespace {
-
 constexpr double kCardRadius = 14;
 const ShadowSpec kCardShadow{QColor(0, 0, 0, 51), 4, QPointF(0, 3)};
 
@@ -303,7 +300,7 @@ QWidget *CollectionView::makeGrid(const QList<QWidget *> &cards) {
     // points of card, 14 apart.
     auto *grid = new AdaptiveGridLayout(168 + 2 * kCardShadowRoom, 260 + 2 * kCardShadowRoom, 14 - 2 * kCardShadowRoom, page);
     grid->setContentsMargins(0, 0, 0, 8);
-    grid->setRowSpacing(14 - 12);
+    grid->setRowSpacing(14 - 2 * kCardShadowRoom);
     for (QWidget *card : cards) {
         card->setParent(page);
         grid->addWidget(card);

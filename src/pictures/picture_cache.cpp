@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QThread>
 #include <QtConcurrent>
 
 #include <algorithm>
