@@ -198,13 +198,10 @@ void WinOverlay::buildCard() {
     auto *next = new QPushButton(localized("Next puzzle"), buttons);
     PrimaryButtonStyle::apply(next);
     connect(next, &QPushButton::clicked, this, [this] { m_view.goToNextPuzzle(); });
-    row->addWidget(next);
     auto *replay = secondaryButton(localized("Replay"), buttons);
     connect(replay, &QAbstractButton::clicked, this, [this] { m_view.replay(); });
-    row->addWidget(replay);
     auto *home = secondaryButton(localized("Home"), buttons);
     connect(home, &QAbstractButton::clicked, this, [this] { m_view.leave(); });
-    row->addWidget(home);
     // Every capsule of the row as tall as Replay's, their middles on one line. The primary button
     // carries more room for its shadow below its capsule than above: it stands in a holder with that
     // difference above it, so that its capsule's middle is the holder's.
@@ -218,10 +215,9 @@ void WinOverlay::buildCard() {
     auto *holder = new QVBoxLayout(nextHolder);
     holder->setContentsMargins(0, lift, 0, 0);
     holder->setSpacing(0);
-    delete row->replaceWidget(next, nextHolder);
     holder->addWidget(next);
-    for (int i = 0; i < row->count(); ++i)
-        if (QLayoutItem *item = row->itemAt(i); item && item->widget()) item->setAlignment(Qt::AlignVCenter);
+    for (QWidget *button : {nextHolder, static_cast<QWidget *>(replay), static_cast<QWidget *>(home)})
+        row->addWidget(button, 0, Qt::AlignVCenter);
     if (!session.assisted()) {
         auto *frame = new CapsuleFrame(buttons);
         frame->setFixedHeight(capsuleHeight);
