@@ -31,9 +31,9 @@
 #include "ui/horizontal_scroller.h"
 #include "ui/sheet_host.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -44,17 +44,16 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-
-#include <algorithm>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace morrowick {
 
 namespace {
 
 constexpr int kScrollIndicatorWidth = 8;
-
 
 // "New pictures need a connection", with the symbol, while the feed failed and none is known.
 QWidget *makeOfflineNote(QWidget *parent) {
