@@ -3,6 +3,7 @@
 #include "bench_support.h"
 
 #include "engine/puzzle_build.h"
+#include "engine/puzzle_builder.h"
 #include "play/piece_sprites.h"
 #include "play/world_painter.h"
 
@@ -29,7 +30,7 @@ struct TableFixture {
     std::vector<int> turns;
 
     TableFixture() {
-        build = *buildPuzzle(pictureFile(), kPieces, 0x5EED, &puzzleBuildPool());
+        build = *buildPuzzle(pictureFile(), kPieces, 0x5EED, &PuzzleBuilder::shared().piecePool());
         const int rows = build.grid.rows;
         const int cols = build.grid.cols;
         table.inset = PuzzleTable::chooseInset(rows, cols, kArea.width() / kArea.height());

@@ -2,6 +2,7 @@
 
 #include "engine/outline_polygon.h"
 #include "engine/puzzle_build.h"
+#include "engine/puzzle_builder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,7 +81,7 @@ void build1000Pieces(benchmark::State &state) {
     QThreadPool single;
     single.setMaxThreadCount(1);
     if (oneCore) pinned.emplace();
-    QThreadPool *pool = oneCore ? &single : &puzzleBuildPool();
+    QThreadPool *pool = oneCore ? &single : &PuzzleBuilder::shared().piecePool();
 
     BuildTimings split;
     double decodeNs = 0;
@@ -92,7 +93,7 @@ void build1000Pieces(benchmark::State &state) {
         benchmark::DoNotOptimize(QImageReader(file).read());
         decodeNs += static_cast<double>(timer.nsecsElapsed());
         timer.restart();
-        const auto build = buildPuzzle(file, kPieces, kSeed, pool, &split);
+        const auto build = buildPuzzle(file, kPieces, kSeed, pool, {}, &split);
         buildNs += static_cast<double>(timer.nsecsElapsed());
         if (!build) {
             state.SkipWithError("the build failed");

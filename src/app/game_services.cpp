@@ -1,6 +1,7 @@
 #include "app/game_services.h"
 
 #include "engine/bot_settings.h"
+#include "engine/puzzle_builder.h"
 #include "pictures/app_language.h"
 #include "pictures/custom_photos.h"
 #include "pictures/feed_store.h"
@@ -61,11 +62,15 @@ GameServices::GameServices() {
     installed(m_sound);
     m_bot = std::make_unique<BotSettings>(defaults);
     installed(m_bot);
+    m_builder = std::make_unique<PuzzleBuilder>();
+    installed(m_builder);
     m_updater = std::make_unique<UpdaterModel>();
 }
 
 GameServices::~GameServices() {
     m_updater.reset();
+    // Builds still running are stopped, not waited for to the end.
+    uninstall(m_builder);
     uninstall(m_bot);
     uninstall(m_sound);
     uninstall(m_progress);

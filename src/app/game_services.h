@@ -12,6 +12,7 @@ class LanguageManager;
 class NetworkFetch;
 class PictureCache;
 class ProgressStore;
+class PuzzleBuilder;
 class SoundPlayer;
 class ThumbnailCache;
 class UpdaterModel;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<ProgressStore> m_progress;
     std::unique_ptr<SoundPlayer> m_sound;
     std::unique_ptr<BotSettings> m_bot;
+    std::unique_ptr<PuzzleBuilder> m_builder;
     std::unique_ptr<UpdaterModel> m_updater;
 };
 

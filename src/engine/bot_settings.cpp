@@ -13,7 +13,7 @@ BotSettings::BotSettings(UserDefaults &defaults, QObject *parent) : QObject(pare
 }
 
 BotSettings &BotSettings::shared() {
-    return SharedInstance<BotSettings>::get([] { return new BotSettings(UserDefaults::shared()); });
+    return SharedInstance<BotSettings>::get("BotSettings", [] { return new BotSettings(UserDefaults::shared()); });
 }
 
 void BotSettings::setOn(bool on) {

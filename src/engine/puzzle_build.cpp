@@ -11,6 +11,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -492,7 +493,9 @@ bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QIm
 }
 
 std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uint64_t seed, QThreadPool *pool,
-                                       BuildTimings *timings) {
+                                       const BuildStop &stop, BuildTimings *timings) {
+    const auto stopped = [&stop] { return stop && stop(); };
+    if (stopped()) return std::nullopt;
     Stopwatch watch(timings);
     // The proportions come from the header; only a file whose header tells no size is decoded for them.
     std::optional<QSize> probe = downsampledSize(file, kProbeSize);
@@ -515,6 +518,7 @@ std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uin
 
     // All the pieces' pixels in one block; where it cannot be had, each piece asks for its own.
     const ImageBlock pieceMemory(build.grid.pieceCount(), QSize(sizes->side, sizes->side), QImage::Format_ARGB32_Premultiplied);
+    if (stopped()) return std::nullopt;
     {
         // One decode and one resampling: the picture comes out of the decoder at a size that covers
         // the board, and goes as soon as the board is made, which is the most the build ever holds.
@@ -523,7 +527,7 @@ std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uin
         std::optional<QImage> source =
             decodedCovering(file, sizes->board, sizes->decodeSize, BuildSizes::kMemoryBudget - sizes->boardBytes(),
                             [&pieceMemory](QSize decoded, QImage::Format format) { return pieceMemory.scratch(decoded, format); });
-        if (!source) return std::nullopt;
+        if (!source || stopped()) return std::nullopt;
         watch.mark(&BuildTimings::decode);
         build.board = boardImage(std::move(*source), sizes->board, pool);
         if (build.board.isNull()) return std::nullopt;
@@ -553,11 +557,27 @@ std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uin
             job.image = QImage();
         }
     };
+    // Each worker takes the next piece not yet taken until none is left or the build is stopped.
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> halted{false};
+    const auto work = [&](int) {
+        while (!halted.load(std::memory_order_relaxed)) {
+            if (stopped()) {
+                halted = true;
+                return;
+            }
+            const std::size_t taken = next.fetch_add(1, std::memory_order_relaxed);
+            if (taken >= jobs.size()) return;
+            render(jobs[taken]);
+        }
+    };
+    std::vector<int> workers(static_cast<std::size_t>(pool ? std::max(1, pool->maxThreadCount()) : 1));
     if (pool) {
-        QtConcurrent::blockingMap(pool, jobs, render);
+        QtConcurrent::blockingMap(pool, workers, work);
     } else {
-        std::for_each(jobs.begin(), jobs.end(), render);
+        work(0);
     }
+    if (halted) return std::nullopt;
     build.pieces.reserve(static_cast<qsizetype>(jobs.size()));
     for (Job &job : jobs) build.pieces.append(std::move(job.image));
     watch.mark(&BuildTimings::pieces);
@@ -565,16 +585,6 @@ std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uin
     build.colours = cellColours(build.board, build.grid.rows, build.grid.cols, build.cell);
     watch.mark(&BuildTimings::colours);
     return build;
-}
-
-QThreadPool &puzzleBuildPool() {
-    static QThreadPool *pool = [] {
-        auto *created = new QThreadPool;
-        created->setThreadPriority(QThread::HighPriority);
-        created->setMaxThreadCount(QThread::idealThreadCount());
-        return created;
-    }();
-    return *pool;
 }
 
 } // namespace morrowick

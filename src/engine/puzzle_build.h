@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,11 +70,16 @@ struct BuildTimings {
     qint64 colours = 0;
 };
 
+// Asked before each step of a build and before each piece, from any of the build's threads: true stops
+// the build, which then gives nothing. Each thread finishes the piece it draws and takes no other.
+using BuildStop = std::function<bool()>;
+
 // Decodes the picture, cuts it for the requested count with the seed and draws the board, every piece
 // (in parallel on pool) and the pieces' colours. Touches nothing shared; none when the picture cannot
-// be decoded, the board cannot be made or the puzzle would not fit in memory.
+// be decoded, the board cannot be made, the puzzle would not fit in memory or the build was stopped.
 [[nodiscard]] std::optional<PuzzleBuild> buildPuzzle(const QString &file, int target, std::uint64_t seed,
-                                                     QThreadPool *pool, BuildTimings *timings = nullptr);
+                                                     QThreadPool *pool, const BuildStop &stop = {},
+                                                     BuildTimings *timings = nullptr);
 
 // The board: the picture scaled to cover size, keeping its proportions, centred so that any excess is
 // cut off equally on both sides, each pixel a bilinear blend of the four source pixels round the
@@ -88,9 +94,5 @@ struct BuildTimings {
 // the image untouched) when the image or the board is not of that form.
 [[nodiscard]] bool renderPieceInto(QImage &image, const JigsawGrid &grid, int piece, const QImage &board,
                                    const BuildSizes &sizes);
-
-// The pool puzzles are built on: every core, at high priority, so a build is not held up by
-// thumbnails or other background work.
-[[nodiscard]] QThreadPool &puzzleBuildPool();
 
 } // namespace morrowick

@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QThreadPool>
-#include <QtConcurrent>
 
 namespace morrowick {
 
@@ -34,7 +32,7 @@ PuzzleSessionServices withDefaults(PuzzleSessionServices services) {
             return PictureCache::shared().cachedFullFile(remote);
         };
     }
-    if (!services.buildPool) services.buildPool = &puzzleBuildPool();
+    if (!services.builder) services.builder = &PuzzleBuilder::shared();
     return services;
 }
 
@@ -51,7 +49,10 @@ PuzzleSession::PuzzleSession(PuzzlePicture picture, int pieceTarget, bool isDail
       m_services(withDefaults(std::move(services))),
       m_grid(JigsawGrid::placeholder()) {}
 
-PuzzleSession::~PuzzleSession() { stopTimer(); }
+PuzzleSession::~PuzzleSession() {
+    m_build.stop();
+    stopTimer();
+}
 
 std::uint64_t PuzzleSession::seed() const { return fnv1a64(m_key.storageKey()); }
 
@@ -161,36 +162,11 @@ void PuzzleSession::fail(const char *reason) {
     changed(phaseChange);
 }
 
-namespace {
-
-// Where each build itself runs: a pool of its own, so that the build never waits, inside the pool
-// that draws its pieces, for a thread it holds (with one core that pool has one thread).
-QThreadPool &puzzleLoadPool() {
-    static QThreadPool *pool = [] {
-        auto *created = new QThreadPool;
-        // Two windows opening puzzles at once each get one.
-        created->setMaxThreadCount(2);
-        // A build still running when the application goes would run on while Qt itself is taken
-        // down under it: the application waits for it first (a build takes well under a second).
-        qAddPostRoutine([] {
-            puzzleLoadPool().waitForDone();
-            puzzleBuildPool().waitForDone();
-        });
-        return created;
-    }();
-    return *pool;
-}
-
-} // namespace
-
 void PuzzleSession::buildFrom(const QString &file) {
-    QThreadPool *pool = m_services.buildPool;
-    const int target = m_pieceTarget;
-    const std::uint64_t puzzleSeed = seed();
-    // A session gone before its build is told nothing: nothing of it is touched then.
-    deliverResult(this,
-                  QtConcurrent::run(&puzzleLoadPool(), [file, target, puzzleSeed, pool] { return buildPuzzle(file, target, puzzleSeed, pool); }),
-                  [this](std::optional<PuzzleBuild> build) { takeBuild(std::move(build)); });
+    m_build = m_services.builder->start(file, m_pieceTarget, seed());
+    // A session gone before its build is told nothing: nothing of it is touched then, and the build
+    // is stopped when the session goes.
+    deliverResult(this, m_build.result(), [this](std::optional<PuzzleBuild> build) { takeBuild(std::move(build)); });
 }
 
 void PuzzleSession::takeBuild(std::optional<PuzzleBuild> build) {

@@ -3,6 +3,7 @@
 #include "engine/jigsaw_grid.h"
 #include "engine/piece_colour.h"
 #include "engine/puzzle_build.h"
+#include "engine/puzzle_builder.h"
 #include "engine/puzzle_table.h"
 #include "engine/tray_tools.h"
 #include "pictures/picture_cache.h"
@@ -23,8 +24,6 @@
 #include <set>
 #include <vector>
 
-class QThreadPool;
-
 namespace morrowick {
 
 class UserDefaults;
@@ -44,7 +43,7 @@ struct PuzzleSessionServices {
     std::function<std::uint64_t()> random;
     FetchFullPicture fetchFullPicture;
     CachedFullPicture cachedFullPicture;
-    QThreadPool *buildPool = nullptr;
+    PuzzleBuilder *builder = nullptr;
 };
 
 // One puzzle being played: one picture at one requested piece count. It loads and builds the picture,
@@ -277,6 +276,7 @@ private:
     std::optional<Scheduler::TimerId> m_timer;
 
     bool m_loadRunning = false;
+    PuzzleBuilder::Ticket m_build;
     unsigned m_pending = 0;
     int m_batchDepth = 0;
 };

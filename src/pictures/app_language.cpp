@@ -95,7 +95,7 @@ AppLanguageStore::AppLanguageStore(UserDefaults &defaults, QObject *parent) : QO
 }
 
 AppLanguageStore &AppLanguageStore::shared() {
-    return SharedInstance<AppLanguageStore>::get([] { return new AppLanguageStore(UserDefaults::shared()); });
+    return SharedInstance<AppLanguageStore>::get("AppLanguageStore", [] { return new AppLanguageStore(UserDefaults::shared()); });
 }
 
 void AppLanguageStore::setSelected(AppLanguage language) {

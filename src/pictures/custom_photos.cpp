@@ -36,7 +36,7 @@ CustomPhotos::CustomPhotos(UserDefaults &defaults, QString folder, QString key, 
 }
 
 CustomPhotos &CustomPhotos::shared() {
-    return SharedInstance<CustomPhotos>::get(
+    return SharedInstance<CustomPhotos>::get("CustomPhotos",
         [] { return new CustomPhotos(UserDefaults::shared(), photosFolder(Folders::support())); });
 }
 

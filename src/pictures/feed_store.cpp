@@ -41,7 +41,7 @@ FeedStore::FeedStore(UserDefaults &defaults, const QString &folder, const QUrl &
 FeedStore::~FeedStore() = default;
 
 FeedStore &FeedStore::shared() {
-    return SharedInstance<FeedStore>::get(
+    return SharedInstance<FeedStore>::get("FeedStore",
         [] { return new FeedStore(UserDefaults::shared(), Folders::support(), BuildConfig::feedUrl(), Clock::system()); });
 }
 

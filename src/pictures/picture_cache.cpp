@@ -228,7 +228,7 @@ bool PictureCache::keepIfWhole(const QString &path) const {
 }
 
 PictureCache &PictureCache::shared() {
-    return SharedInstance<PictureCache>::get([] { return new PictureCache; });
+    return SharedInstance<PictureCache>::get("PictureCache", [] { return new PictureCache; });
 }
 
 std::optional<QString> PictureCache::fileIn(const QString &folder, const QString &itemId) const {

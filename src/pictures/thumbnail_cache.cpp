@@ -21,7 +21,7 @@ ThumbnailCache::ThumbnailCache(PictureCache pictures, qsizetype memoryLimit, QOb
 ThumbnailCache::~ThumbnailCache() { m_decoders.waitForDone(); }
 
 ThumbnailCache &ThumbnailCache::shared() {
-    return SharedInstance<ThumbnailCache>::get([] { return new ThumbnailCache(PictureCache::shared()); });
+    return SharedInstance<ThumbnailCache>::get("ThumbnailCache", [] { return new ThumbnailCache(PictureCache::shared()); });
 }
 
 std::optional<QImage> ThumbnailCache::cached(const QString &pictureId) const {

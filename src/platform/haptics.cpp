@@ -15,7 +15,7 @@ public:
 } // namespace
 
 Haptics &Haptics::shared() {
-    return SharedInstance<Haptics>::get([]() -> Haptics * { return new NoHaptics; });
+    return SharedInstance<Haptics>::get("Haptics", []() -> Haptics * { return new NoHaptics; });
 }
 
 void Haptics::setShared(Haptics *haptics) { SharedInstance<Haptics>::install(haptics); }

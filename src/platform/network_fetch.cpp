@@ -165,7 +165,7 @@ QByteArray FetchResponse::header(const QByteArray &name) const {
 NetworkFetch::NetworkFetch() = default;
 
 NetworkFetch &NetworkFetch::shared() {
-    return SharedInstance<NetworkFetch>::get([] { return new NetworkFetch; });
+    return SharedInstance<NetworkFetch>::get("NetworkFetch", [] { return new NetworkFetch; });
 }
 
 void NetworkFetch::get(const QUrl &url, const FetchOptions &options, QObject *context, DoneCallback done,

@@ -445,7 +445,7 @@ QString UserDefaults::settingsFilePath() {
 }
 
 UserDefaults &UserDefaults::shared() {
-    return SharedInstance<UserDefaults>::get([] { return openFile(settingsFilePath()).release(); });
+    return SharedInstance<UserDefaults>::get("UserDefaults", [] { return openFile(settingsFilePath()).release(); });
 }
 
 void UserDefaults::setShared(UserDefaults *defaults) { SharedInstance<UserDefaults>::install(defaults); }

@@ -74,7 +74,7 @@ SoundPlayer::~SoundPlayer() {
 }
 
 SoundPlayer &SoundPlayer::shared() {
-    return SharedInstance<SoundPlayer>::get([] {
+    return SharedInstance<SoundPlayer>::get("SoundPlayer", [] {
         return new SoundPlayer(UserDefaults::shared(), std::make_unique<QtAudioBackend>(), Scheduler::system());
     });
 }

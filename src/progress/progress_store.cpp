@@ -63,7 +63,7 @@ ProgressStore::ProgressStore(UserDefaults &defaults, const Clock &clock, QObject
 }
 
 ProgressStore &ProgressStore::shared() {
-    return SharedInstance<ProgressStore>::get([] { return new ProgressStore(UserDefaults::shared()); });
+    return SharedInstance<ProgressStore>::get("ProgressStore", [] { return new ProgressStore(UserDefaults::shared()); });
 }
 
 std::optional<QByteArray> ProgressStore::storedData(const QString &key) {

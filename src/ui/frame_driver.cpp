@@ -24,7 +24,7 @@ FrameDriver::FrameDriver(std::function<double()> clock, QObject *parent)
 
 FrameDriver &FrameDriver::shared() {
     // Never installed by the root: it outlives every widget that moves.
-    return SharedInstance<FrameDriver>::get([] { return new FrameDriver; });
+    return SharedInstance<FrameDriver>::get("FrameDriver", [] { return new FrameDriver; });
 }
 
 double FrameDriver::now() const { return m_clock(); }

@@ -1,6 +1,7 @@
 #include "engine/image_block.h"
 #include "engine/outline_polygon.h"
 #include "engine/puzzle_build.h"
+#include "engine/puzzle_builder.h"
 #include "platform/split_mix64.h"
 
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+
+#include <atomic>
 
 using namespace morrowick;
 
@@ -160,6 +163,9 @@ private slots:
     void unreadablePicturesBuildNothing_data();
     void unreadablePicturesBuildNothing();
     void tallPictureGetsSmallerCells();
+    void aStoppedBuildDrawsNoMorePieces_data();
+    void aStoppedBuildDrawsNoMorePieces();
+    void builderStopsWhatRunsWhenItGoes();
     void memoryBudget();
     void boardIsTheSampledPicture_data();
     void boardIsTheSampledPicture();
@@ -210,7 +216,7 @@ void PuzzleBuildTest::sizes() {
     QFETCH(int, decodeSize);
 
     const QString file = writePicture(m_dir, picture.width(), picture.height());
-    const auto build = buildPuzzle(file, pieces, 1, &puzzleBuildPool());
+    const auto build = buildPuzzle(file, pieces, 1, &PuzzleBuilder::shared().piecePool());
     QVERIFY(build);
     QCOMPARE(build->grid.rows, rows);
     QCOMPARE(build->grid.cols, cols);
@@ -230,7 +236,7 @@ void PuzzleBuildTest::sizes() {
 
 void PuzzleBuildTest::pieceShowsTheBoardInsideItsOutlineOnly() {
     const QString file = writePicture(m_dir, 900, 600);
-    const auto build = buildPuzzle(file, 12, 7, &puzzleBuildPool());
+    const auto build = buildPuzzle(file, 12, 7, &PuzzleBuilder::shared().piecePool());
     QVERIFY(build);
     const int cell = build->cell;
     const int pad = BuildSizes::standard({build->grid.rows, build->grid.cols}).pad;
@@ -258,7 +264,7 @@ void PuzzleBuildTest::pieceShowsTheBoardInsideItsOutlineOnly() {
 
 void PuzzleBuildTest::sameCutEveryTime() {
     const QString file = writePicture(m_dir, 640, 480);
-    const auto first = buildPuzzle(file, 24, 0xABCDEF, &puzzleBuildPool());
+    const auto first = buildPuzzle(file, 24, 0xABCDEF, &PuzzleBuilder::shared().piecePool());
     const auto second = buildPuzzle(file, 24, 0xABCDEF, nullptr);
     QVERIFY(first && second);
     QVERIFY(first->grid == second->grid);
@@ -331,13 +337,56 @@ void PuzzleBuildTest::unreadablePicturesBuildNothing() {
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     }
-    QVERIFY(!buildPuzzle(file, 12, 1, &puzzleBuildPool()));
+    QVERIFY(!buildPuzzle(file, 12, 1, &PuzzleBuilder::shared().piecePool()));
+}
+
+void PuzzleBuildTest::aStoppedBuildDrawsNoMorePieces_data() {
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("stopAfter");
+    // The first three asks come before the decode, before the board and after it.
+    QTest::newRow("before the decode") << 0 << 0;
+    QTest::newRow("one thread, mid-way through the pieces") << 0 << 3 + 400;
+    QTest::newRow("four threads, mid-way through the pieces") << 4 << 3 + 400;
+}
+
+void PuzzleBuildTest::aStoppedBuildDrawsNoMorePieces() {
+    QFETCH(int, threads);
+    QFETCH(int, stopAfter);
+    QThreadPool pool;
+    if (threads > 0) pool.setMaxThreadCount(threads);
+    const QString file = writePicture(m_dir, 1200, 800);
+    std::atomic<int> asked{0};
+    std::atomic<int> askedAfterTheStop{0};
+    const BuildStop stop = [&] {
+        if (asked.fetch_add(1) < stopAfter) return false;
+        askedAfterTheStop.fetch_add(1);
+        return true;
+    };
+    QVERIFY(!buildPuzzle(file, 1000, 5, threads > 0 ? &pool : nullptr, stop));
+    // Every thread sees the stop once, before its next piece, and draws nothing more.
+    QVERIFY2(askedAfterTheStop.load() <= std::max(threads, 1), qPrintable(QString::number(askedAfterTheStop.load())));
+    QCOMPARE(asked.load(), stopAfter + askedAfterTheStop.load());
+}
+
+void PuzzleBuildTest::builderStopsWhatRunsWhenItGoes() {
+    const QString file = writePicture(m_dir, 1200, 800);
+    PuzzleBuilder::Ticket kept;
+    {
+        PuzzleBuilder builder(2);
+        const PuzzleBuilder::Ticket whole = builder.start(file, 12, 9);
+        QVERIFY(whole.result().result());
+        kept = builder.start(file, 1000, 9);
+    }
+    // The builder's end stopped the build and waited for it: its result is there, and empty.
+    QVERIFY(kept.isStopped());
+    QVERIFY(kept.result().isFinished());
+    QVERIFY(!kept.result().result());
 }
 
 void PuzzleBuildTest::tallPictureGetsSmallerCells() {
     // 1 : 40 gives 200 rows of 5: cells of 420 would make a board of 2100 x 84000 pixels.
     const QString file = writePicture(m_dir, 100, 4000);
-    const auto build = buildPuzzle(file, 1000, 3, &puzzleBuildPool());
+    const auto build = buildPuzzle(file, 1000, 3, &PuzzleBuilder::shared().piecePool());
     QVERIFY(build);
     QCOMPARE(build->grid.cols, 5);
     QVERIFY(build->cell >= BuildSizes::kSmallestCell);
@@ -380,7 +429,7 @@ void PuzzleBuildTest::boardIsTheSampledPicture() {
     QFETCH(bool, translucent);
     QFETCH(bool, onThePool);
     const QImage source = noisyPicture(picture.width(), picture.height(), translucent);
-    const QImage drawn = boardImage(source, board, onThePool ? &puzzleBuildPool() : nullptr);
+    const QImage drawn = boardImage(source, board, onThePool ? &PuzzleBuilder::shared().piecePool() : nullptr);
     QCOMPARE(drawn.size(), board);
     QCOMPARE(drawn.format(), QImage::Format_ARGB32_Premultiplied);
     const QImage expected = referenceBoard(source, board);

@@ -217,10 +217,9 @@ void PuzzleSessionTest::aOneThreadBuildPoolStillFinishes() {
     // A machine with one core gives the build one thread: the pieces are drawn on it without the
     // build waiting for a thread it holds itself.
     Fixture f;
-    QThreadPool single;
-    single.setMaxThreadCount(1);
+    PuzzleBuilder single(1);
     PuzzleSessionServices services = f.services();
-    services.buildPool = &single;
+    services.builder = &single;
     PuzzleSession session(ownPhoto(QStringLiteral("photo-one"), f.photoFile()), 24, false, f.store, services);
     QVERIFY(Fixture::settle(session));
     QCOMPARE(session.phase(), Phase::ready);
@@ -344,13 +343,19 @@ void PuzzleSessionTest::loadRunsOnceAndOnlyWhileLoading() {
 }
 
 void PuzzleSessionTest::sessionGoneBeforeItsBuildEndsIsNotTouched() {
+    // Leaving a large puzzle while it loads stops its build, which lets its images go, and the result
+    // that never comes touches nothing.
     Fixture f;
-    auto session = f.session(ownPhoto(QStringLiteral("photo-g"), f.photoFile()), 300);
+    PuzzleBuilder builder;
+    PuzzleSessionServices services = f.services();
+    services.builder = &builder;
+    auto session = std::make_unique<PuzzleSession>(ownPhoto(QStringLiteral("photo-g"), f.photoFile()), 1000, false,
+                                                   f.store, services);
     session->load();
     session.reset();
-    puzzleBuildPool().waitForDone();
+    builder.stopAll();
+    QCOMPARE(builder.stoppedBuilds(), 1);
     QCoreApplication::processEvents();
-    QTest::qWait(20);
     QVERIFY(f.store.snapshots().isEmpty());
 }
 
