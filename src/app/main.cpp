@@ -3,6 +3,7 @@
 #include "app/termination.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/shared_instance.h"
 #include "platform/single_instance.h"
 #include "ui/fonts.h"
 
@@ -34,7 +35,9 @@ int main(int argc, char *argv[]) {
     if (!profile.tryLock()) return morrowick::MorrowickApp::refuseSharedProfile();
     qCInfo(morrowick::lcMorrowick).noquote() << "Morrowick" << QApplication::applicationVersion() << "with its data in"
                                               << morrowick::Resources::dataDir();
-    // Made before any window and destroyed after the last one.
+    // Made before any window and destroyed after the last one. Every service comes from it: one the
+    // game asks for that it did not install ends the game, naming the service.
+    morrowick::SharedServices::requireInstalled();
     morrowick::GameServices services;
     morrowick::MorrowickApp app(services);
     morrowick::TerminationSignals termination([&app] { app.quit(); });

@@ -76,7 +76,7 @@ MainWindow::MainWindow(UpdaterModel &updater, QWidget *parent)
 
     connect(m_newWindow, &QAction::triggered, this, &MainWindow::newWindowRequested);
     connect(m_closeWindow, &QAction::triggered, this, &QWidget::close);
-    connect(m_settings, &QAction::triggered, this, [] { SettingsWindow::show(); });
+    connect(m_settings, &QAction::triggered, this, &MainWindow::settingsRequested);
     connect(m_quit, &QAction::triggered, this, &MainWindow::quitRequested);
     connect(m_about, &QAction::triggered, this, &MainWindow::showAbout);
     setTexts();

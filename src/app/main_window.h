@@ -32,6 +32,7 @@ public:
 signals:
     void newWindowRequested();
     void quitRequested();
+    void settingsRequested();
 
 
 protected:

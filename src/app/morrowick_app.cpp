@@ -20,7 +20,11 @@
 
 namespace morrowick {
 
-MorrowickApp::MorrowickApp(GameServices &services, QObject *parent) : QObject(parent), m_services(services) {
+MorrowickApp::MorrowickApp(GameServices &services, QObject *parent)
+    : QObject(parent),
+      m_services(services),
+      m_settings(std::make_unique<SettingsWindow>(SettingsView::Services{
+          services.defaults(), services.sound(), services.feed(), services.language(), &services.frames()})) {
     // However the event loop ends (the last window, Quit, the session manager), puzzles are saved.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         for (MainWindow *window : windows()) window->root()->close();
@@ -34,7 +38,6 @@ MorrowickApp::MorrowickApp(GameServices &services, QObject *parent) : QObject(pa
 
 MorrowickApp::~MorrowickApp() {
     for (MainWindow *window : windows()) delete window;
-    delete SettingsWindow::existing();
 }
 
 MainWindow *MorrowickApp::openMainWindow() {
@@ -50,6 +53,7 @@ MainWindow *MorrowickApp::openMainWindow() {
     window->keepGeometryIn(m_services.defaults(), AppKeys::windowGeometryPrefix + QString::number(slot));
     connect(window, &MainWindow::newWindowRequested, this, &MorrowickApp::openMainWindow);
     connect(window, &MainWindow::quitRequested, this, &MorrowickApp::quit);
+    connect(window, &MainWindow::settingsRequested, this, [this] { m_settings->show(); });
     m_windows.append(window);
     window->show();
     window->raise();
@@ -108,7 +112,7 @@ int MorrowickApp::refuseSharedProfile() {
 
 void MorrowickApp::quit() {
     for (MainWindow *window : windows()) window->close();
-    if (QWidget *settings = SettingsWindow::existing()) settings->close();
+    if (QWidget *settings = m_settings->existing()) settings->close();
     QCoreApplication::quit();
 }
 

@@ -4,10 +4,13 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 namespace morrowick {
 
 class GameServices;
 class MainWindow;
+class SettingsWindow;
 
 // The application: opens main windows (the first at start, one more for each later launch and each
 // New Window), and makes sure every puzzle is saved whichever way the game ends.
@@ -35,6 +38,7 @@ private:
     void tellHowTheStoreOpened();
 
     GameServices &m_services;
+    std::unique_ptr<SettingsWindow> m_settings;
     QList<QPointer<MainWindow>> m_windows;
     bool m_toldCannotSave = false;
     bool m_toldUnreadable = false;

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/shared_instance.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +46,7 @@ LanguageManager::~LanguageManager() {
 
 void LanguageManager::ensureStarted() {
     if (g_active.load() != nullptr) return;
+    if (SharedServices::installedRequired()) SharedServices::refuse("LanguageManager", "was asked for but never made");
     auto *application = QCoreApplication::instance();
     if (application == nullptr || QThread::currentThread() != application->thread()) return;
     // Owned by the application, so its tables go when the application goes.

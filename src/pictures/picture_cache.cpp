@@ -27,10 +27,6 @@ namespace {
 
 constexpr qint64 progressStep = 32768;
 
-// Runs fn on the main thread from its event loop, never inside the caller's call.
-template <typename Fn> void onMainThreadLater(Fn fn) {
-    QMetaObject::invokeMethod(&NetworkFetch::shared(), std::move(fn), Qt::QueuedConnection);
-}
 
 DownloadResult failure(DownloadError::Case kind, QString detail) { return {{}, DownloadError{kind, {}, std::move(detail)}}; }
 
@@ -62,6 +58,14 @@ DownloadResult storeBody(const QByteArray &body, const QString &destination) {
 // main thread, as the network manager does; the record of files checked whole is for any thread.
 class PictureDownloads : public QObject, public std::enable_shared_from_this<PictureDownloads> {
 public:
+    explicit PictureDownloads(NetworkFetch &network) : m_network(network) {}
+
+    // Runs fn on the main thread from its event loop, never inside the caller's call (through the
+    // network object, which outlives every cache).
+    template <typename Fn> void onMainThreadLater(Fn fn) {
+        QMetaObject::invokeMethod(&m_network, std::move(fn), Qt::QueuedConnection);
+    }
+
     struct Asker {
         quint64 id = 0;
         ContextGuard receiver;
@@ -92,7 +96,7 @@ public:
         if (pending.transfer || pending.storing) return;
         // The transfer stops when this object goes: deleting it is how a download nobody waits for ends.
         pending.transfer = new QObject(this);
-        NetworkFetch::shared().get(
+        m_network.get(
             request.source, request.options, pending.transfer,
             [this, request](FetchResult fetched) { arrived(request, std::move(fetched)); },
             [this, destination = request.destination](qint64 received, qint64 expected) {
@@ -190,6 +194,7 @@ private:
     quint64 m_lastId = 0;
     QMutex m_checkedMutex;
     QHash<QString, qint64> m_checked; // path -> the size it had when found whole
+    NetworkFetch &m_network;
 };
 
 void DownloadProgress::advance(qint64 length, const std::function<void(double)> &report) {
@@ -208,9 +213,9 @@ void DownloadProgress::advance(qint64 length, const std::function<void(double)> 
 
 PictureCache::PictureCache(std::optional<QString> root) : PictureCache(std::move(root), Limits{}) {}
 
-PictureCache::PictureCache(std::optional<QString> root, Limits limits)
+PictureCache::PictureCache(std::optional<QString> root, Limits limits, NetworkFetch *network)
     : m_root(root ? std::move(*root) : Folders::cache() + QStringLiteral("/feed")), m_limits(limits),
-      m_downloads(std::make_shared<PictureDownloads>()) {
+      m_downloads(std::make_shared<PictureDownloads>(network ? *network : NetworkFetch::shared())) {
     // With the network manager, whichever thread made this.
     if (auto *application = QCoreApplication::instance()) m_downloads->moveToThread(application->thread());
 }
@@ -254,14 +259,14 @@ std::optional<QString> PictureCache::cachedFullFile(const RemotePicture &remote)
 void PictureCache::fullFile(const RemotePicture &remote, QObject *context, DoneCallback done,
                             ProgressCallback progress) const {
     if (const auto cached = cachedFullFile(remote)) {
-        onMainThreadLater([receiver = ContextGuard(context), done = std::move(done), file = *cached] {
+        m_downloads->onMainThreadLater([receiver = ContextGuard(context), done = std::move(done), file = *cached] {
             if (receiver.alive()) done({file, {}});
         });
         return;
     }
     const auto destination = fileIn(QStringLiteral("full"), remote.id);
     if (!destination) {
-        onMainThreadLater([receiver = ContextGuard(context), done = std::move(done), id = remote.id] {
+        m_downloads->onMainThreadLater([receiver = ContextGuard(context), done = std::move(done), id = remote.id] {
             if (receiver.alive()) done(failure(DownloadError::Case::badAddress, QStringLiteral("item id ") + id));
         });
         return;
@@ -272,7 +277,7 @@ void PictureCache::fullFile(const RemotePicture &remote, QObject *context, DoneC
 void PictureCache::thumbFile(const RemotePicture &remote, QObject *context, DoneCallback done) const {
     const auto destination = fileIn(QStringLiteral("thumb"), remote.id);
     if (!destination || (QFileInfo(*destination).isFile() && keepIfWhole(*destination))) {
-        onMainThreadLater([receiver = ContextGuard(context), done = std::move(done), file = destination, id = remote.id] {
+        m_downloads->onMainThreadLater([receiver = ContextGuard(context), done = std::move(done), file = destination, id = remote.id] {
             if (!receiver.alive()) return;
             done(file ? DownloadResult{*file, {}}
                       : failure(DownloadError::Case::badAddress, QStringLiteral("item id ") + id));

@@ -82,9 +82,10 @@ public:
         int deadlineMs = 180000;              // the longest a whole download may take
     };
 
-    // No root means the default, "feed" in the game's cache folder. Nothing is created here.
+    // No root means the default, "feed" in the game's cache folder. Nothing is created here. The
+    // downloads go through network, the game's own when none is given.
     explicit PictureCache(std::optional<QString> root = std::nullopt);
-    PictureCache(std::optional<QString> root, Limits limits);
+    PictureCache(std::optional<QString> root, Limits limits, NetworkFetch *network = nullptr);
 
     // The one instance the game uses, with the default root, made on first use.
     [[nodiscard]] static PictureCache &shared();

@@ -15,8 +15,10 @@ public:
 } // namespace
 
 Haptics &Haptics::shared() {
-    return SharedInstance<Haptics>::get("Haptics", []() -> Haptics * { return new NoHaptics; });
+    return SharedInstance<Haptics>::get("Haptics", [] { return makeSystem().release(); });
 }
+
+std::unique_ptr<Haptics> Haptics::makeSystem() { return std::make_unique<NoHaptics>(); }
 
 void Haptics::setShared(Haptics *haptics) { SharedInstance<Haptics>::install(haptics); }
 

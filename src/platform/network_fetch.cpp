@@ -3,7 +3,6 @@
 
 #include "platform/build_config.h"
 #include "platform/context_guard.h"
-#include "platform/network.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -162,7 +161,7 @@ QByteArray FetchResponse::header(const QByteArray &name) const {
     return found == headers.end() ? QByteArray() : found->second;
 }
 
-NetworkFetch::NetworkFetch() = default;
+NetworkFetch::NetworkFetch() { m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy); }
 
 NetworkFetch &NetworkFetch::shared() {
     return SharedInstance<NetworkFetch>::get("NetworkFetch", [] { return new NetworkFetch; });
@@ -197,7 +196,7 @@ void NetworkFetch::start(const QUrl &url, const FetchOptions &options, QObject *
     request.setTransferTimeout(options.timeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Morrowick/") + BuildConfig::version());
     for (const auto &[name, value] : options.headers) request.setRawHeader(name, value);
-    QNetworkReply *reply = sharedNetwork().get(request);
+    QNetworkReply *reply = m_manager.get(request);
     new Transfer(reply, options, context, std::move(done), std::move(onData), this);
 }
 

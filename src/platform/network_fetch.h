@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
 #include <QString>
@@ -52,8 +53,9 @@ struct FetchOptions {
     QList<QPair<QByteArray, QByteArray>> headers; // extra request headers (If-None-Match, ...)
 };
 
-// A capped GET through the game's one network manager (sharedNetwork(), on the main thread), for
-// downloads that keep the whole body in memory. Only http and https are fetched.
+// A capped GET through the game's one network manager, on the main thread, for downloads that keep the
+// whole body in memory. Only http and https are fetched. The manager keeps no cookies and no cache of
+// its own, so every request goes to the server, and follows no redirect to a less safe address.
 class NetworkFetch : public QObject {
     Q_OBJECT
 public:
@@ -76,6 +78,7 @@ public:
     NetworkFetch();
 
 private:
+    QNetworkAccessManager m_manager;
     void start(const QUrl &url, const FetchOptions &options, QObject *context, DoneCallback done,
                DataCallback onData);
 };

@@ -1,5 +1,7 @@
 #include "platform/scheduler.h"
 
+#include "platform/shared_instance.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
@@ -48,13 +50,15 @@ private:
 } // namespace
 
 Clock &Clock::system() {
-    static SystemClock clock;
-    return clock;
+    return SharedInstance<Clock>::get("Clock", [] { return makeSystem().release(); });
 }
 
+std::unique_ptr<Clock> Clock::makeSystem() { return std::make_unique<SystemClock>(); }
+
 Scheduler &Scheduler::system() {
-    static TimerScheduler scheduler;
-    return scheduler;
+    return SharedInstance<Scheduler>::get("Scheduler", [] { return makeSystem().release(); });
 }
+
+std::unique_ptr<Scheduler> Scheduler::makeSystem() { return std::make_unique<TimerScheduler>(); }
 
 } // namespace morrowick

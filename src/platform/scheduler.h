@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 namespace morrowick {
 
@@ -13,7 +14,10 @@ public:
     virtual ~Clock() = default;
     [[nodiscard]] virtual QDateTime now() const = 0;
 
+    // The game's clock, installed by its composition root; outside the game one is made on first use.
     [[nodiscard]] static Clock &system();
+    // The system's time of day, as the composition root makes it.
+    [[nodiscard]] static std::unique_ptr<Clock> makeSystem();
 };
 
 // Timers behind an interface so that tests run them without waiting. Callbacks run on the thread of
@@ -29,8 +33,11 @@ public:
     virtual TimerId every(int intervalMs, QObject *context, std::function<void()> fn) = 0;
     virtual void cancel(TimerId id) = 0;
 
-    // The game's scheduler, backed by QTimer.
+    // The game's scheduler, backed by QTimer, installed by its composition root; outside the game one
+    // is made on first use.
     [[nodiscard]] static Scheduler &system();
+    // A scheduler on QTimer, as the composition root makes it.
+    [[nodiscard]] static std::unique_ptr<Scheduler> makeSystem();
 };
 
 } // namespace morrowick

@@ -360,13 +360,6 @@ SettingsView *SettingsView::presentInSheet(SheetHost &host, const Services &serv
 
 // ---- SettingsWindow
 
-namespace {
-QPointer<QWidget> &settingsWindow() {
-    static QPointer<QWidget> window;
-    return window;
-}
-} // namespace
-
 QWidget *SettingsWindow::make(const SettingsView::Services &services) {
     auto *window = new SettingsView(services, false);
     window->setFixedSize(SettingsView::windowSize);
@@ -379,15 +372,14 @@ QWidget *SettingsWindow::make(const SettingsView::Services &services) {
     return window;
 }
 
-QWidget *SettingsWindow::existing() { return settingsWindow().data(); }
+SettingsWindow::~SettingsWindow() { delete m_window.data(); }
 
 QWidget *SettingsWindow::show() {
-    QPointer<QWidget> &window = settingsWindow();
-    if (!window) window = make(SettingsView::sharedServices());
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    if (!m_window) m_window = make(m_services);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    return m_window;
 }
 
 } // namespace morrowick

@@ -4,6 +4,7 @@
 #include "ui/animated_value.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 
 class QGraphicsOpacityEffect;
@@ -117,16 +118,26 @@ private:
     AnimatedValue m_lookFade; // 0 the old look ... 1 the new one
 };
 
-// The application's settings window: made on first use, then shown and raised again each time.
-// It keeps the view in a fixed 520 x 600 frame, its locale following the language.
+// The application's one settings window: made on first use, then shown and raised again each time.
+// It keeps the view in a fixed 520 x 600 frame, its locale following the language. The window goes
+// with its holder.
 class SettingsWindow {
 public:
+    explicit SettingsWindow(const SettingsView::Services &services) : m_services(services) {}
+    ~SettingsWindow();
+    SettingsWindow(const SettingsWindow &) = delete;
+    SettingsWindow &operator=(const SettingsWindow &) = delete;
+
     // Shows the window (making it the first time) and brings it to the front.
-    static QWidget *show();
-    // The window when it has been made, else none.
-    [[nodiscard]] static QWidget *existing();
-    // Makes the window's content; the game's uses the shared objects.
+    QWidget *show();
+    // The window when it has been made and is still there, else none.
+    [[nodiscard]] QWidget *existing() const { return m_window.data(); }
+    // Makes a window's content over the services.
     [[nodiscard]] static QWidget *make(const SettingsView::Services &services);
+
+private:
+    SettingsView::Services m_services;
+    QPointer<QWidget> m_window;
 };
 
 } // namespace morrowick

@@ -1,11 +1,11 @@
 #include "presentation/wood_background.h"
 #include "presentation/presentation_keys.h"
 
+#include "platform/shared_instance.h"
 #include "platform/split_mix64.h"
 #include "platform/user_defaults.h"
 #include "presentation/palette.h"
 
-#include <QCache>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -156,12 +156,6 @@ void drawSlubs(SurfaceCanvas &canvas, double width, double height, SplitMix64 &r
     }
 }
 
-QCache<QString, QPixmap> &surfaceCache() {
-    // Cost in kilobytes: a few window sizes at a high pixel ratio.
-    static QCache<QString, QPixmap> cache(96 * 1024);
-    return cache;
-}
-
 } // namespace
 
 void drawSurface(SurfaceCanvas &canvas, QSizeF size, TableLook look) {
@@ -199,11 +193,20 @@ void drawMaterial(SurfaceCanvas &canvas, QSizeF size, TableLook look) {
     }
 }
 
-QPixmap surfacePixmap(QSize size, TableLook look, double devicePixelRatio) {
+// Cost in kilobytes: a few window sizes at a high pixel ratio.
+SurfacePixmaps::SurfacePixmaps() : m_cache(96 * 1024) {}
+
+SurfacePixmaps::~SurfacePixmaps() = default;
+
+SurfacePixmaps &SurfacePixmaps::shared() {
+    return SharedInstance<SurfacePixmaps>::get("SurfacePixmaps", [] { return new SurfacePixmaps; });
+}
+
+QPixmap SurfacePixmaps::surface(QSize size, TableLook look, double devicePixelRatio) {
     const double dpr = devicePixelRatio > 0 ? devicePixelRatio : 1;
     if (size.isEmpty()) return {};
     const QString key = QStringLiteral("%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(toRaw(look)).arg(dpr);
-    if (const QPixmap *cached = surfaceCache().object(key)) return *cached;
+    if (const QPixmap *cached = m_cache.object(key)) return *cached;
     QPixmap pixmap(QSize(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr))));
     pixmap.setDevicePixelRatio(dpr);
     // Opaque (the gradient covers it all): painted as a plain copy, not blended.
@@ -216,7 +219,7 @@ QPixmap surfacePixmap(QSize size, TableLook look, double devicePixelRatio) {
         drawMaterial(canvas, size, look);
     }
     const auto cost = std::max<qint64>(1, static_cast<qint64>(pixmap.width()) * pixmap.height() * 4 / 1024);
-    surfaceCache().insert(key, new QPixmap(pixmap), cost);
+    m_cache.insert(key, new QPixmap(pixmap), cost);
     return pixmap;
 }
 

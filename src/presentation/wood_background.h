@@ -2,6 +2,7 @@
 
 #include "presentation/table_look.h"
 
+#include <QCache>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
@@ -43,9 +44,31 @@ void drawSurface(SurfaceCanvas &canvas, QSizeF size, TableLook look);
 // its own, also the same for the same size and look.
 void drawMaterial(SurfaceCanvas &canvas, QSizeF size, TableLook look);
 
-// The surface (drawSurface, then drawMaterial) as a pixmap, made once per (size, look, device pixel ratio) and then served from a
-// cache: the texture is deterministic, so the cached picture is the one a fresh drawing would give.
-[[nodiscard]] QPixmap surfacePixmap(QSize size, TableLook look, double devicePixelRatio);
+// The surfaces drawn so far, as pixmaps, a few window sizes' worth. The game's composition root makes
+// the one the windows share, so its pixmaps go before the application does.
+class SurfacePixmaps {
+public:
+    SurfacePixmaps();
+    ~SurfacePixmaps();
+    SurfacePixmaps(const SurfacePixmaps &) = delete;
+    SurfacePixmaps &operator=(const SurfacePixmaps &) = delete;
+
+    // The surface (drawSurface, then drawMaterial) as a pixmap, made once per (size, look, device
+    // pixel ratio) and then served from the cache: the texture is deterministic, so the cached
+    // picture is the one a fresh drawing would give.
+    [[nodiscard]] QPixmap surface(QSize size, TableLook look, double devicePixelRatio);
+
+    // The game's, installed by its composition root; outside the game one is made on first use.
+    [[nodiscard]] static SurfacePixmaps &shared();
+
+private:
+    QCache<QString, QPixmap> m_cache;
+};
+
+// The shared surfaces' pixmap of that size, look and ratio.
+[[nodiscard]] inline QPixmap surfacePixmap(QSize size, TableLook look, double devicePixelRatio) {
+    return SurfacePixmaps::shared().surface(size, look, devicePixelRatio);
+}
 
 // The table behind a screen's content. It shows the stored look ("look.table", oak when absent or
 // unknown) and follows every change of it, whoever makes it. Children may be laid out on it.

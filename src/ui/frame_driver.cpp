@@ -23,7 +23,7 @@ FrameDriver::FrameDriver(std::function<double()> clock, QObject *parent)
 }
 
 FrameDriver &FrameDriver::shared() {
-    // Never installed by the root: it outlives every widget that moves.
+    // The game's root makes it before any window and lets it go after the last one.
     return SharedInstance<FrameDriver>::get("FrameDriver", [] { return new FrameDriver; });
 }
 

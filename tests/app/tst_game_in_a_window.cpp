@@ -22,6 +22,7 @@
 #include "presentation/wood_buttons.h"
 #include "play/tray_strip.h"
 #include "play/win_overlay.h"
+#include "platform/shared_instance.h"
 #include "progress/progress_store.h"
 #include "ui/fonts.h"
 #include "ui/sheet_host.h"
@@ -146,12 +147,16 @@ private slots:
 void GameInAWindowTest::initTestCase() {
     if (!xServer().running) QSKIP("no virtual X server (Xvfb) or xdotool on this machine");
     Fonts::load();
+    // As in the game: every service comes from its composition root, and one it did not install ends
+    // the run, naming it.
+    SharedServices::requireInstalled();
 }
 
 void GameInAWindowTest::aPuzzleBuiltByHandIsRecorded() {
     const PuzzlePicture picture = builtInPictures().first();
     {
         GameServices services;
+        QVERIFY(GameServices::allInstalled());
         MorrowickApp app(services);
         MainWindow *window = app.openMainWindow();
         if (!window) QFAIL("no window");
@@ -225,6 +230,7 @@ void GameInAWindowTest::aPuzzleBuiltByHandIsRecorded() {
 
 void GameInAWindowTest::theBotPlaysAPuzzleToTheEnd() {
     GameServices services;
+    QVERIFY(GameServices::allInstalled());
     BotSettings::shared().setSpeed(BotSettings::Speed::fast);
     MorrowickApp app(services);
     MainWindow *window = app.openMainWindow();

@@ -6,12 +6,14 @@
 #include "platform/folders.h"
 #include "platform/haptics.h"
 #include "platform/resources.h"
+#include "platform/shared_instance.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QTest>
 
 using namespace morrowick;
@@ -29,6 +31,8 @@ private slots:
     void loopbackServerFollowsItsScript();
     void loopbackServerRecordsRequests();
     void recordingHaptics();
+    void aServiceTheGameDidNotInstallIsRefused();
+    void refusedInAChildProcess();
 
 private:
     QByteArray get(const QUrl &url, int *status = nullptr, QList<qint64> *progress = nullptr,
@@ -183,6 +187,32 @@ void TestPlatformServices::recordingHaptics() {
     Haptics::shared().perform(Haptics::Pattern::alignment);
     Haptics::setShared(nullptr);
     QCOMPARE(recorder.performed(), QList<Haptics::Pattern>{Haptics::Pattern::alignment});
+}
+
+void TestPlatformServices::aServiceTheGameDidNotInstallIsRefused() {
+    // Run again as a child that requires installed services, as the game does, and asks for one.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MORROWICK_REFUSAL_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("refusedInAChildProcess")});
+    QVERIFY(child.waitForFinished(20000));
+    const QByteArray said = child.readAllStandardError() + child.readAllStandardOutput();
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(said.contains("The service Haptics was asked for but never installed."), said.constData());
+    QVERIFY2(!said.contains("asked for anyway"), said.constData());
+}
+
+void TestPlatformServices::refusedInAChildProcess() {
+    if (qEnvironmentVariableIsEmpty("MORROWICK_REFUSAL_CHILD")) QSKIP("run by aServiceTheGameDidNotInstallIsRefused");
+    // An installed service is served as before; one nobody installed ends the process.
+    RecordingHaptics recorder;
+    Haptics::setShared(&recorder);
+    SharedServices::requireInstalled();
+    Haptics::shared().perform(Haptics::Pattern::generic);
+    Haptics::setShared(nullptr);
+    Haptics::shared().perform(Haptics::Pattern::generic);
+    qWarning("asked for anyway");
 }
 
 QTEST_GUILESS_MAIN(TestPlatformServices)

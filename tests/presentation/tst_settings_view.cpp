@@ -313,8 +313,9 @@ void TestSettingsView::languageMenuShowsOwnNames() {
 }
 
 void TestSettingsView::oneSettingsWindow() {
-    QVERIFY(!SettingsWindow::existing());
-    QWidget *first = SettingsWindow::show();
+    auto windows = std::make_unique<SettingsWindow>(services());
+    QVERIFY(!windows->existing());
+    QWidget *first = windows->show();
     QVERIFY(first->isVisible());
     QCOMPARE(first->size(), SettingsView::windowSize);
     QCOMPARE(first->windowTitle(), QStringLiteral("Settings"));
@@ -322,11 +323,13 @@ void TestSettingsView::oneSettingsWindow() {
     auto *view = qobject_cast<SettingsView *>(first);
     QVERIFY(view && !view->inSheet());
     first->close();
-    QWidget *second = SettingsWindow::show();
+    QWidget *second = windows->show();
     QCOMPARE(second, first);
     QVERIFY(second->isVisible());
-    delete second;
-    QVERIFY(!SettingsWindow::existing());
+    // The window goes with its holder.
+    const QPointer<QWidget> shown(second);
+    windows.reset();
+    QVERIFY(!shown);
 }
 
 void TestSettingsView::sectionsFadeAtTheScrollEdges() {
