@@ -69,8 +69,9 @@ void RootView::showHome() {
 }
 
 void RootView::openScreen(PuzzleSession *made) {
-    auto *screen = new PuzzleScreen(
-        *made, [this] { exitPuzzle(); }, [this, made] { nextPuzzle(made); }, {}, this);
+    auto *screen = new PuzzleScreen(*made, {}, this);
+    connect(screen, &PuzzleScreen::closeRequested, this, &RootView::exitPuzzle);
+    connect(screen, &PuzzleScreen::nextRequested, this, [this, made] { nextPuzzle(made); });
     // The session lives exactly as long as its screen, and goes after the screen's last save.
     made->setParent(screen);
     m_screen = screen;

@@ -67,7 +67,7 @@ BotBar::BotBar(PuzzleView &view, QWidget *parent)
         m_view.bot().setSpeed(static_cast<BotSettings::Speed>(index));
     });
     connect(m_stop, &QAbstractButton::clicked, this, [this] { m_view.stopBot(); });
-    connect(&m_view, &PuzzleView::changed, this, &BotBar::follow);
+    connect(&m_view, &PuzzleView::botChanged, this, &BotBar::follow);
     connect(&m_view.bot(), &BotSettings::speedChanged, this, &BotBar::follow);
     setTexts();
     hide();
@@ -90,7 +90,7 @@ void BotBar::setTexts() {
 void BotBar::follow() {
     m_speeds->setCurrentIndex(static_cast<int>(m_view.bot().speed()));
     const bool on = m_view.bot().isOn();
-    const bool wanted = on && m_view.stripShown;
+    const bool wanted = on && m_view.stripShown();
     // It takes clicks only while it is shown: a click on it faded reaches the screen, which shows it.
     setAttribute(Qt::WA_TransparentForMouseEvents, !wanted);
     if (on && !isVisible()) {

@@ -108,8 +108,7 @@ PlayArea::PlayArea(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(
 
     m_badge->hide();
     connect(m_badge, &QAbstractButton::clicked, this, [this] {
-        m_view.viewMotion = Motion::spring(0.35, 0.85);
-        m_view.resetZoom();
+        m_view.resetZoom(Motion::spring(0.35, 0.85));
     });
 
     m_click.setSingleShot(true);
@@ -118,8 +117,11 @@ PlayArea::PlayArea(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(
     m_wheelPinchEnd.setInterval(kWheelPinchEndMs);
     connect(&m_wheelPinchEnd, &QTimer::timeout, this, &PlayArea::endPinch);
 
-    connect(&m_view, &PuzzleView::changed, this, &PlayArea::modelChanged);
-    connect(&m_view, &PuzzleView::boardSettingsChanged, this, &PlayArea::worldChanged);
+    for (auto signal : {&PuzzleView::cameraChanged, &PuzzleView::overlaysChanged, &PuzzleView::carriedChanged}) {
+        connect(&m_view, signal, this, &PlayArea::modelChanged);
+    }
+    connect(&m_view, &PuzzleView::optionsChanged, this, &PlayArea::worldChanged);
+    connect(&m_view, &PuzzleView::trayFilterChanged, this, &PlayArea::worldChanged);
     const PuzzleSession &session = m_view.session();
     for (auto signal : {&PuzzleSession::puzzleChanged, &PuzzleSession::tableChanged, &PuzzleSession::tableOnChanged,
                         &PuzzleSession::turnsChanged, &PuzzleSession::rotationOnChanged}) {
@@ -128,7 +130,7 @@ PlayArea::PlayArea(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(
     connect(&session, &PuzzleSession::placedChanged, this, &PlayArea::placedChanged);
     connect(&session, &PuzzleSession::hintPieceChanged, this, &PlayArea::hintChanged);
     connect(&session, &PuzzleSession::completionChanged, this, [this] {
-        m_picture.animateTo(m_view.showPreview || m_view.session().isComplete() ? 1 : 0, kPictureFade);
+        m_picture.animateTo(m_view.showPreview() || m_view.session().isComplete() ? 1 : 0, kPictureFade);
     });
     m_placed = session.placed();
     m_picture.jumpTo(session.isComplete() ? 1 : 0);
@@ -139,7 +141,7 @@ int PlayArea::clickDelayMs() { return QGuiApplication::styleHints()->mouseDouble
 
 void PlayArea::reportFrame() {
     const QRectF frame = toPuzzleSpace(this, QRectF(QPointF(0, 0), size()));
-    if (frame != m_view.areaFrame) m_view.areaFrameChanged(frame);
+    if (frame != m_view.areaFrame()) m_view.areaFrameChanged(frame);
 }
 
 PlayGeometry PlayArea::shownGeometry() const {
@@ -149,23 +151,23 @@ PlayGeometry PlayArea::shownGeometry() const {
     return g;
 }
 
-bool PlayArea::isZoomSettled() const { return !m_pinching && !m_view.gestureZoomStart && !m_zoom.isMoving(); }
+bool PlayArea::isZoomSettled() const { return !m_pinching && !m_view.camera().isPinching() && !m_zoom.isMoving(); }
 
 void PlayArea::modelChanged() {
     followZoomAndPan();
     const bool zoomed = m_view.isZoomed();
-    if (zoomed) m_badge->setZoom(m_view.zoom);
+    if (zoomed) m_badge->setZoom(m_view.zoom());
     if (zoomed != m_badge->isVisible()) {
         m_badge->setVisible(zoomed);
         m_badge->adjustSize();
         m_badge->move(width() - m_badge->width() - 8, 8);
     }
-    const double picture = m_view.showPreview || m_view.session().isComplete() ? 1 : 0;
+    const double picture = m_view.showPreview() || m_view.session().isComplete() ? 1 : 0;
     if (picture != m_picture.target()) m_picture.animateTo(picture, kPictureFade);
 
     // Only what the world shows: a drag's every move changes nothing here.
-    const Shown shown{m_view.zoom, m_view.pan, m_view.areaFrame,
-                      m_view.tableDrag ? std::optional<int>(m_view.tableDrag->group) : std::nullopt, devicePixelRatioF()};
+    const Shown shown{m_view.zoom(), m_view.pan(), m_view.areaFrame(),
+                      m_view.tableDrag() ? std::optional<int>(m_view.tableDrag()->group) : std::nullopt, devicePixelRatioF()};
     if (shown != m_shown) {
         m_shown = shown;
         update();
@@ -173,8 +175,8 @@ void PlayArea::modelChanged() {
 }
 
 void PlayArea::followZoomAndPan() {
-    const double zoom = m_view.zoom;
-    const QPointF pan = m_view.pan;
+    const double zoom = m_view.zoom();
+    const QPointF pan = m_view.pan();
     if (zoom == m_zoom.target() && pan.x() == m_panX.target() && pan.y() == m_panY.target()) {
         (void)m_view.takeViewMotion();
         return;
@@ -245,7 +247,7 @@ WorldScene PlayArea::sceneAt(const PlayGeometry &geometry) const {
     scene.hint = session.hintPiece();
     scene.showGhost = m_view.showGhost();
     scene.boardImage = &session.boardImage();
-    if (m_view.tableDrag) scene.hiddenGroup = m_view.tableDrag->group;
+    if (m_view.tableDrag()) scene.hiddenGroup = m_view.tableDrag()->group;
     const PuzzleView::TrayFilter filter = m_view.trayFilter();
     if (filter.isActive()) scene.passesFilter = [this, filter](int piece) { return m_view.passes(filter, piece); };
     for (const auto &entry : m_placing) scene.skipPlaced.insert(entry.first);
@@ -278,7 +280,7 @@ void PlayArea::followBackdrop() {
 }
 
 QRect PlayArea::toLocal(const QRectF &screen) const {
-    return screen.translated(-m_view.areaFrame.topLeft()).toAlignedRect();
+    return screen.translated(-m_view.areaFrame().topLeft()).toAlignedRect();
 }
 
 void PlayArea::paintEvent(QPaintEvent *event) {
@@ -319,7 +321,7 @@ void PlayArea::paintEvent(QPaintEvent *event) {
 
 void PlayArea::paintLive(QPainter &painter, const WorldScene &scene) {
     painter.save();
-    painter.translate(-m_view.areaFrame.topLeft());
+    painter.translate(-m_view.areaFrame().topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF board = scene.geometry.boardRect();

@@ -26,40 +26,42 @@ UserDefaults &defaultsOf(const PuzzleView::Services &services) {
 
 } // namespace
 
-PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose, std::function<void()> onNext,
-                           PuzzleView::Services services, QWidget *parent)
-    : WoodBackground(defaultsOf(services), parent),
-      m_model(*new PuzzleView(session, std::move(onClose), std::move(onNext), services)) {
+PuzzleScreen::PuzzleScreen(PuzzleSession &session, PuzzleView::Services services, QWidget *parent)
+    : WoodBackground(defaultsOf(services), parent), m_model(std::make_unique<PuzzleView>(session, services)) {
+    connect(m_model.get(), &PuzzleView::leaveRequested, this, &PuzzleScreen::closeRequested);
+    connect(m_model.get(), &PuzzleView::nextPuzzleRequested, this, &PuzzleScreen::nextRequested);
     setProperty(kPuzzleSpaceProperty, true);
-    m_topBar = new PuzzleTopBar(m_model, this);
-    m_playArea = new PlayArea(m_model, this);
-    m_tray = new TrayPanel(m_model, this);
+    m_topBar = new PuzzleTopBar(*m_model, this);
+    m_playArea = new PlayArea(*m_model, this);
+    m_tray = new TrayPanel(*m_model, this);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 0, 12, 8);
     column->setSpacing(8);
     column->addWidget(m_topBar);
     column->addWidget(m_playArea, 1);
-    m_botBar = new BotBar(m_model, this);
+    m_botBar = new BotBar(*m_model, this);
     // Between the board and the tray, while the bot is on: it never hides the board's last rows.
     column->addWidget(m_botBar, 0, Qt::AlignHCenter);
     column->addWidget(m_tray);
-    m_tableBar = new TableBar(m_model, this);
+    m_tableBar = new TableBar(*m_model, this);
     column->addWidget(m_tableBar);
-    m_topBar->setOptionsContent([this] { return new OptionsPanel(m_model); });
+    m_topBar->setOptionsContent([this] { return new OptionsPanel(*m_model); });
 
-    m_overlay = new DragOverlay(m_model, this);
+    m_overlay = new DragOverlay(*m_model, this);
     m_loading = new LoadingCard(this);
-    m_failure = new FailureCard(m_model, this);
-    m_win = new WinOverlay(m_model, this);
-    connect(&m_model, &PuzzleView::changed, this, [this] {
+    m_failure = new FailureCard(*m_model, this);
+    m_win = new WinOverlay(*m_model, this);
+    connect(m_model.get(), &PuzzleView::botChanged, this, [this] {
         if (m_botBar->isVisible()) placeBotBar();
     });
-    connect(&m_model, &PuzzleView::changed, this, &PuzzleScreen::followPromotion);
+    connect(m_model.get(), &PuzzleView::overlaysChanged, this, &PuzzleScreen::followPromotion);
 
     // The top bar follows the screen's state and the puzzle's progress; the cards and the tray only
     // the phase, the download and the table switch, so a drag never lays them out again.
-    connect(&m_model, &PuzzleView::changed, m_topBar, &PuzzleTopBar::refresh);
+    for (auto signal : {&PuzzleView::overlaysChanged, &PuzzleView::botChanged, &PuzzleView::optionsChanged}) {
+        connect(m_model.get(), signal, m_topBar, &PuzzleTopBar::refresh);
+    }
     for (auto signal : {&PuzzleSession::phaseChanged, &PuzzleSession::placedChanged, &PuzzleSession::elapsedChanged,
                         &PuzzleSession::trayChanged, &PuzzleSession::completionChanged, &PuzzleSession::puzzleChanged}) {
         connect(&session, signal, m_topBar, &PuzzleTopBar::refresh);
@@ -75,12 +77,13 @@ PuzzleScreen::PuzzleScreen(PuzzleSession &session, std::function<void()> onClose
 
 PuzzleScreen::~PuzzleScreen() {
     qApp->removeEventFilter(this);
-    m_model.cleanUp();
-    delete &m_model;
+    m_model->cleanUp();
+    // Every widget that reads the model goes before it.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) delete child;
 }
 
 void PuzzleScreen::refresh() {
-    const PuzzleSession &session = m_model.session();
+    const PuzzleSession &session = m_model->session();
     m_tray->setVisible(!session.tableOn());
     m_tableBar->setVisible(session.tableOn());
     m_loading->setVisible(session.phase() == PuzzleSession::Phase::loading);
@@ -92,10 +95,10 @@ void PuzzleScreen::refresh() {
 }
 
 void PuzzleScreen::followPromotion() {
-    const std::optional<RankSystem::Outcome> &outcome = m_model.session().rankOutcome();
-    const bool wanted = m_model.showPromotion && outcome.has_value();
+    const std::optional<RankSystem::Outcome> &outcome = m_model->session().rankOutcome();
+    const bool wanted = m_model->showPromotion() && outcome.has_value();
     if (wanted && !m_promotion) {
-        auto *card = new PromotionCard(*outcome, [this] { m_model.dismissPromotion(); }, this);
+        auto *card = new PromotionCard(*outcome, [this] { m_model->dismissPromotion(); }, this);
         m_promotion = card;
         card->show();
         card->raise();
@@ -134,7 +137,7 @@ void PuzzleScreen::showEvent(QShowEvent *event) {
     placeOverlays();
     if (!m_appeared) {
         m_appeared = true;
-        m_model.appear();
+        m_model->appear();
     }
 }
 
@@ -146,7 +149,7 @@ void PuzzleScreen::resizeEvent(QResizeEvent *event) {
 bool PuzzleScreen::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && (widget == this || isAncestorOf(widget))) m_model.screenTapped();
+        if (widget && (widget == this || isAncestorOf(widget))) m_model->screenTapped();
     }
     return WoodBackground::eventFilter(watched, event);
 }

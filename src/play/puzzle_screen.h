@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace morrowick {
 
 class BotBar;
@@ -19,17 +21,17 @@ class WinOverlay;
 
 // The puzzle screen over one session: the top bar, the play area, the tray, and the cards laid over
 // them, on the table look's wood. Its own coordinates are the space of every position its model
-// keeps. The puzzle loads when the screen is first shown; when the screen goes (deleted, replaced,
-// its window closed) the puzzle is saved and its clock and timed work stop.
+// keeps; the model outlives every widget of the screen that reads it. The puzzle loads when the
+// screen is first shown; when the screen goes (deleted, replaced, its window closed) the puzzle is
+// saved and its clock and timed work stop.
 class PuzzleScreen : public WoodBackground {
     Q_OBJECT
 
 public:
-    PuzzleScreen(PuzzleSession &session, std::function<void()> onClose, std::function<void()> onNext,
-                 PuzzleView::Services services = {}, QWidget *parent = nullptr);
+    explicit PuzzleScreen(PuzzleSession &session, PuzzleView::Services services = {}, QWidget *parent = nullptr);
     ~PuzzleScreen() override;
 
-    [[nodiscard]] PuzzleView &model() const { return m_model; }
+    [[nodiscard]] PuzzleView &model() const { return *m_model; }
     [[nodiscard]] PuzzleTopBar *topBar() const { return m_topBar; }
     [[nodiscard]] PlayArea *playArea() const { return m_playArea; }
     [[nodiscard]] TrayPanel *trayPanel() const { return m_tray; }
@@ -40,6 +42,11 @@ public:
     [[nodiscard]] BotBar *botBar() const { return m_botBar; }
     // The promotion card while it shows, else none.
     [[nodiscard]] QWidget *promotionCard() const { return m_promotion; }
+
+signals:
+    // The player leaves the puzzle; the next puzzle is due (the bot's, or the win card's button).
+    void closeRequested();
+    void nextRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,7 +59,7 @@ private:
     void followPromotion();
     void placeBotBar();
 
-    PuzzleView &m_model; // owned; goes with the screen
+    std::unique_ptr<PuzzleView> m_model;
     PuzzleTopBar *m_topBar;
     PlayArea *m_playArea;
     TrayPanel *m_tray;

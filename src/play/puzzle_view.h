@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/puzzle_table.h"
+#include "play/bot_driver.h"
+#include "play/finish_timeline.h"
 #include "play/play_geometry.h"
+#include "play/puzzle_camera.h"
 #include "play/screen_task.h"
 #include "ui/motion.h"
 
@@ -14,7 +17,6 @@
 #include <functional>
 #include <optional>
 #include <set>
-#include <utility>
 #include <vector>
 
 namespace morrowick {
@@ -40,7 +42,9 @@ struct PuzzleViewServices {
 // The puzzle screen's model: everything the screen knows beyond its session, with the geometry that
 // maps the puzzle's cells onto the screen and the actions of its controls. It has no widgets, so every
 // rule of the screen can be tested without pixels. Positions are in the screen widget's own
-// coordinates (the "puzzle" space).
+// coordinates (the "puzzle" space). Its state is its own: widgets change it through its operations,
+// and each part tells of its changes with a signal of its own (what is carried, the camera, the
+// overlays and cards, the bot, the tray filter and the options).
 class PuzzleView : public QObject {
     Q_OBJECT
 
@@ -63,15 +67,12 @@ public:
 
     using Services = PuzzleViewServices;
 
-
     static constexpr double trayCell = 70;  // a piece body's side in the tray
-    static constexpr double lift = 0;       // how far a carried piece sits above the pointer
     static constexpr double boardPad = PlayGeometry::boardPad; // wood round the board in the play area
     static constexpr double edgeBand = 48;  // width of the edge auto-pan band
     static constexpr int stripHideMs = 4000;
 
-    PuzzleView(PuzzleSession &session, std::function<void()> onClose, std::function<void()> onNext,
-               Services services = {}, QObject *parent = nullptr);
+    explicit PuzzleView(PuzzleSession &session, Services services = {}, QObject *parent = nullptr);
     ~PuzzleView() override;
 
     [[nodiscard]] PuzzleSession &session() const { return m_session; }
@@ -80,6 +81,11 @@ public:
     [[nodiscard]] Haptics &haptics() const { return *m_haptics; }
     [[nodiscard]] Scheduler &scheduler() const { return *m_scheduler; }
     [[nodiscard]] UserDefaults &defaults() const { return *m_defaults; }
+    [[nodiscard]] PuzzleCamera &camera() { return m_camera; }
+    [[nodiscard]] const PuzzleCamera &camera() const { return m_camera; }
+    [[nodiscard]] BotDriver &botDriver() { return m_botDriver; }
+    [[nodiscard]] const BotDriver &botDriver() const { return m_botDriver; }
+    [[nodiscard]] const FinishTimeline &finishTimeline() const { return m_finish; }
 
     // Stored settings, shared with every screen that shows them; written at once.
     [[nodiscard]] bool showGhost() const;
@@ -91,37 +97,42 @@ public:
     [[nodiscard]] QString tabsText() const;
     void setTabsText(const QString &text);
 
-    // Per-screen state. Set through the setters so that the screen hears of every change.
-    std::optional<DragInfo> drag;
-    std::optional<TableDrag> tableDrag;
-    std::optional<bool> dragIsTable;
-    bool showOptions = false;
-    bool showFilter = false;
-    TaskHandle edgePanTask;
-    std::optional<QPointF> edgePointer;
-    bool edgeArmed = false;
-    QPointF tablePanOffset;
-    bool showPreview = false;
-    bool showWin = false;
-    bool showPromotion = false;
-    QRectF areaFrame;
-    double zoom = 1;
-    QPointF pan;
-    std::optional<double> gestureZoomStart;
-    std::optional<QPointF> gesturePanStart;
-    TaskHandle botTask;
-    std::optional<int> botPiece;
-    QRectF botPieceFrame;
-    QRectF trayFrame;
-    bool stripShown = true;
-    TaskHandle stripTask;
-    TaskHandle nextTask;
+    // What is carried: a tray piece or a table group, by the player or the bot.
+    [[nodiscard]] const std::optional<DragInfo> &drag() const { return m_drag; }
+    [[nodiscard]] const std::optional<TableDrag> &tableDrag() const { return m_tableDrag; }
+    void setDrag(std::optional<DragInfo> drag);
+    void setTableDrag(std::optional<TableDrag> drag);
+    // Whether the drag on the play area carries a group (none until it is known).
+    [[nodiscard]] const std::optional<bool> &dragIsTable() const { return m_dragIsTable; }
 
-    // Tells the screen that state it shows changed (call after writing the fields above).
-    void notify() { emit changed(); }
+    // The overlays and cards.
+    [[nodiscard]] bool showPreview() const { return m_showPreview; }
+    [[nodiscard]] bool showOptions() const { return m_showOptions; }
+    void setShowOptions(bool on);
+    [[nodiscard]] bool showFilter() const { return m_showFilter; }
+    void setShowFilter(bool on);
+    [[nodiscard]] bool showWin() const { return m_finish.showWin(); }
+    [[nodiscard]] bool showPromotion() const { return m_finish.showPromotion(); }
+    [[nodiscard]] bool isWinShown() const { return showWin(); }
+
+    // The bot's strip of controls and the piece it moves.
+    [[nodiscard]] bool stripShown() const { return m_stripShown; }
+    [[nodiscard]] const std::optional<int> &botPiece() const { return m_botDriver.piece(); }
+    [[nodiscard]] bool isBotRunning() const { return m_botDriver.isRunning(); }
+    void setBotPieceFrame(const QRectF &frame) { m_botDriver.setPieceFrame(frame); }
+    void setTrayFrame(const QRectF &frame) { m_botDriver.setTrayFrame(frame); }
+    // The bot moves this piece next: the tray scrolls its cell into view.
+    void requestTrayScroll(int piece) { emit botScrollRequested(piece); }
+
+    // The camera's state, as the screen reads it most.
+    [[nodiscard]] double zoom() const { return m_camera.zoom(); }
+    [[nodiscard]] QPointF pan() const { return m_camera.pan(); }
+    [[nodiscard]] const QRectF &areaFrame() const { return m_camera.areaFrame(); }
+    [[nodiscard]] bool isZoomed() const { return m_camera.isZoomed(); }
+    [[nodiscard]] Motion takeViewMotion() { return m_camera.takeViewMotion(); }
 
     // Geometry. Each reads the present state and changes nothing.
-    [[nodiscard]] PlayGeometry geometry() const;
+    [[nodiscard]] PlayGeometry geometry() const { return m_camera.geometry(); }
     [[nodiscard]] QSizeF boardSize() const;
     [[nodiscard]] QSizeF tableMargin() const;
     [[nodiscard]] QSizeF worldSize() const;
@@ -164,18 +175,11 @@ public:
     void toggleBot();
     void retryLoad();
 
-    // The bot: its switch, its play loop and its moves, each timed on the screen's scheduler.
+    // The bot: its switch and its play loop (see BotDriver).
     void startBot();
     void stopBot();
-    // How long the bot thinks before a move at the present speed, in ms (drawn afresh each time).
-    [[nodiscard]] int thinkMs() const;
-    [[nodiscard]] int glideMs() const;
-    [[nodiscard]] int turnPauseMs() const;
     // The drag delta that carries a table group onto its solved place, in screen points.
     [[nodiscard]] QPointF botDelta(int group) const;
-    static constexpr int botLiftRestMs = 160;
-    static constexpr int botDropRestMs = 60;
-    static constexpr int botPauseNapMs = 200;
     void showStrip();
     void screenTapped();
 
@@ -195,6 +199,12 @@ public:
     // Edge auto-pan follows the pointer of a drag.
     void trackEdgePan(QPointF pointer);
     void stopEdgePan();
+    [[nodiscard]] bool isEdgePanning() const { return m_edgePanTask != nullptr; }
+    // The pointer has been inside the area away from its edges since the drag began: the edges pan.
+    [[nodiscard]] bool isEdgeArmed() const { return m_edgeArmed; }
+    [[nodiscard]] const std::optional<QPointF> &edgePointer() const { return m_edgePointer; }
+    // How far the edge auto-pan has moved the board under the carried group since it was picked up.
+    [[nodiscard]] QPointF tablePanOffset() const { return m_tablePanOffset; }
 
     // Pointer positions near the play area's edges: each axis in -1...1, positive where the board
     // must move right or down to show what lies beyond the left or top edge.
@@ -205,15 +215,15 @@ public:
     static constexpr double edgeTopSpeed = 520; // points a second on each axis
     static constexpr double edgeLongestStep = 0.05; // a stalled frame pans no more than this many seconds
 
-    // Zoom and pan of the board world. Areas are the play area's size; locations are in its own
-    // coordinates unless they say "screen".
-    [[nodiscard]] bool isZoomed() const { return zoom > 1.001; }
-    [[nodiscard]] double maxZoom() const;
-    [[nodiscard]] static double maxZoomFor(double cellOnScreen);
-    [[nodiscard]] QPointF panLimits(double atZoom, QSizeF area) const;
-    [[nodiscard]] QPointF clampedPan(QPointF proposed, double atZoom, QSizeF area) const;
-    void pinchChanged(double magnification, QPointF start, QSizeF area);
-    void pinchEnded();
+    // Gestures on the board world; see PuzzleCamera for the zoom and pan themselves.
+    [[nodiscard]] double maxZoom() const { return m_camera.maxZoom(); }
+    [[nodiscard]] static double maxZoomFor(double cellOnScreen) { return PuzzleCamera::maxZoomFor(cellOnScreen); }
+    [[nodiscard]] QPointF panLimits(double atZoom, QSizeF area) const { return m_camera.panLimits(atZoom, area); }
+    [[nodiscard]] QPointF clampedPan(QPointF proposed, double atZoom, QSizeF area) const {
+        return m_camera.clampedPan(proposed, atZoom, area);
+    }
+    void pinchChanged(double magnification, QPointF start, QSizeF area) { m_camera.pinchChanged(magnification, start, area); }
+    void pinchEnded() { m_camera.pinchEnded(); }
     // A drag on the play area: where it began, where the pointer is, and the area's size.
     void dragChanged(QPointF start, QPointF location, QSizeF area);
     void dragEnded();
@@ -222,18 +232,12 @@ public:
     void dragCancelled();
     void handleDoubleTap(QPointF location, QSizeF area);
     void handleTap(QPointF location);
-    void toggleZoom(QPointF location, QSizeF area);
-    // The wheel or a trackpad's scroll moves a zoomed board by this much.
-    void panBy(QPointF delta, QSizeF area);
-    void resetZoom();
-    // Pans a zoomed board so that a point (in cells from the board's top-left corner) is well in view.
-    void reveal(double column, double row);
+    void toggleZoom(QPointF location, QSizeF area) { m_camera.toggleZoom(location, area, Motion::instant()); }
+    void panBy(QPointF delta, QSizeF area) { m_camera.panBy(delta, area); }
+    void resetZoom(Motion motion = Motion::instant()) { m_camera.resetZoom(motion); }
+    void reveal(double column, double row) { m_camera.reveal(column, row); }
     void ensureVisible(int piece);
-    // Brings a point of the world (in world points at the fit scale) to the area's centre.
-    void centerOn(QPointF point);
-    // How the shown zoom and pan follow the next change of the values; the play area takes it.
-    Motion viewMotion;
-    [[nodiscard]] Motion takeViewMotion() { return std::exchange(viewMotion, Motion::instant()); }
+    void centerOn(QPointF point) { m_camera.centerOn(point); }
 
     // Table groups, at points of the screen.
     [[nodiscard]] std::optional<int> hitGroup(QPointF point) const;
@@ -246,22 +250,18 @@ public:
 
     // The play area was laid out again: its frame in the screen, and the shape the table follows.
     void areaFrameChanged(const QRectF &frame);
-    void areaSizeChanged(QSizeF size);
+    void areaSizeChanged(QSizeF size) { m_camera.areaSizeChanged(size); }
 
     // The table bar's "Bring all pieces to the board".
     void bringAllPieces();
 
     // The finish: the win card, the promotion card and, with the bot on, the next puzzle.
-    static constexpr int winCardDelayMs = 1100;
-    static constexpr int promotionDelayMs = 2400;
-    static constexpr int nextPuzzleDelayMs = 5000;
     // Whether the finish's outcome shows the promotion card: a higher standing, or new awards.
     [[nodiscard]] bool finishPromotes() const;
     void scheduleNextPuzzle();
     void goToNextPuzzle();
     void replay();
     void dismissPromotion();
-    [[nodiscard]] bool isWinShown() const { return showWin; }
 
     // The screen appeared: the puzzle loads.
     void appear();
@@ -271,13 +271,25 @@ public:
     [[nodiscard]] bool isCleanedUp() const { return m_cleanedUp; }
 
 signals:
-    void changed();
-    // A stored setting the board shows changed: the guide picture or the tray filter.
-    void boardSettingsChanged();
+    // What is carried, or where, changed.
+    void carriedChanged();
+    // The zoom, the pan or the play area's frame changed.
+    void cameraChanged();
+    // The picture preview, a popover or a card came or went.
+    void overlaysChanged();
+    // The bot was switched, moves another piece, or its strip shows or fades.
+    void botChanged();
+    // The tray filter's stored settings changed.
+    void trayFilterChanged();
+    // Another option shown on the screen changed: the guide picture, relax mode or the sound.
+    void optionsChanged();
     // The celebration begins (the screen shows the win card and what goes with it).
     void completed();
     // The bot moves this piece next: the tray scrolls its cell into view.
     void botScrollRequested(int piece);
+    // The player leaves the puzzle; the bot's time to go to the next one came (or the player asked).
+    void leaveRequested();
+    void nextPuzzleRequested();
 
 private:
     void watchSession();
@@ -289,29 +301,31 @@ private:
     [[nodiscard]] bool isBorderPiece(int piece) const;
     void hideStripLater();
     void scheduleEdgePass(const TaskHandle &task);
-    // The play loop, one pass at a time; a loop that ends clears only its own handle.
-    void playPass(const TaskHandle &task);
-    void endLoop(const TaskHandle &task);
-    using Then = std::function<void()>;
-    void botTrayMove(const TaskHandle &task, int piece, Then done);
-    void botTableMove(const TaskHandle &task, int piece, Then done);
-    void turnUpright(const TaskHandle &task, int piece, int stepsLeft, Then done);
-    // Moves a carried piece or group from where it is to its place over the glide time, a frame at a time.
-    void glide(const TaskHandle &task, int elapsedMs, int totalMs, std::function<void(double)> step, Then done);
-    std::optional<int> m_botLast;
-    TaskHandle m_winTask;
-    TaskHandle m_promotionTask;
     [[nodiscard]] TaskHandle newTask();
 
     PuzzleSession &m_session;
-    std::function<void()> m_onClose;
-    std::function<void()> m_onNext;
     UserDefaults *m_defaults;
     SoundPlayer *m_sound;
     BotSettings *m_bot;
     Haptics *m_haptics;
     Scheduler *m_scheduler;
     std::function<double()> m_monotonic;
+    PuzzleCamera m_camera;
+    BotDriver m_botDriver;
+    FinishTimeline m_finish;
+
+    std::optional<DragInfo> m_drag;
+    std::optional<TableDrag> m_tableDrag;
+    std::optional<bool> m_dragIsTable;
+    bool m_showOptions = false;
+    bool m_showFilter = false;
+    bool m_showPreview = false;
+    bool m_stripShown = true;
+    TaskHandle m_stripTask;
+    TaskHandle m_edgePanTask;
+    std::optional<QPointF> m_edgePointer;
+    bool m_edgeArmed = false;
+    QPointF m_tablePanOffset;
     double m_lastEdgeStep = 0;
     bool m_filterHidesAll = false;
     bool m_cleanedUp = false;

@@ -1,5 +1,5 @@
-// The board world's zoom and pan, the clicks on it, the table groups carried over it and the
-// edge auto-pan that scrolls a zoomed board under a carried piece.
+// The drags and clicks on the board world, the table groups carried over it and the edge auto-pan
+// that scrolls a zoomed board under a carried piece.
 
 #include "play/puzzle_view.h"
 
@@ -12,171 +12,52 @@
 
 namespace morrowick {
 
-namespace {
-
-QPointF centreOf(QSizeF area) { return {area.width() / 2, area.height() / 2}; }
-
-// The pan that keeps the world point under `location` in place while the zoom goes from `from` to
-// `to` (before the limits).
-QPointF panKeeping(QPointF location, QSizeF area, QPointF pan, double from, double to) {
-    const QPointF a = location - centreOf(area);
-    const QPointF b = a - pan;
-    const double k = to / std::max(0.001, from);
-    return a - k * b;
-}
-
-double clampAxis(double value, double limit) { return std::clamp(value, -limit, limit); }
-
-} // namespace
-
-// Zoom and pan.
-
-double PuzzleView::maxZoomFor(double cellOnScreen) {
-    return std::min(8.0, std::max(2.0, std::ceil(72.0 / std::max(1.0, cellOnScreen))));
-}
-
-double PuzzleView::maxZoom() const { return maxZoomFor(boardScale() * m_session.cell()); }
-
-QPointF PuzzleView::panLimits(double atZoom, QSizeF area) const {
-    const double fit = boardScale();
-    const QSizeF world = worldSize();
-    return {std::max(0.0, (fit * world.width() * atZoom - area.width()) / 2),
-            std::max(0.0, (fit * world.height() * atZoom - area.height()) / 2)};
-}
-
-QPointF PuzzleView::clampedPan(QPointF proposed, double atZoom, QSizeF area) const {
-    const QPointF limits = panLimits(atZoom, area);
-    return {clampAxis(proposed.x(), limits.x()), clampAxis(proposed.y(), limits.y())};
-}
-
-void PuzzleView::pinchChanged(double magnification, QPointF start, QSizeF area) {
-    const double startZoom = gestureZoomStart.value_or(zoom);
-    gestureZoomStart = startZoom;
-    const double target = std::min(std::max(1.0, magnification * startZoom), maxZoom());
-    const QPointF proposed = panKeeping(start, area, pan, zoom, target);
-    zoom = target;
-    pan = clampedPan(proposed, target, area);
-    notify();
-}
-
-void PuzzleView::pinchEnded() {
-    gestureZoomStart.reset();
-    if (zoom < 1.08) {
-        viewMotion = Motion::easeOut(0.2);
-        resetZoom();
-    }
-}
-
 void PuzzleView::dragChanged(QPointF start, QPointF location, QSizeF area) {
-    if (!dragIsTable) {
-        dragIsTable = false;
-        if (m_session.tableOn() && !gestureZoomStart && m_session.phase() == PuzzleSession::Phase::ready) {
-            if (const std::optional<int> group = hitGroup(start + areaFrame.topLeft())) {
-                dragIsTable = true;
+    if (!m_dragIsTable) {
+        m_dragIsTable = false;
+        if (m_session.tableOn() && !m_camera.isPinching() && m_session.phase() == PuzzleSession::Phase::ready) {
+            if (const std::optional<int> group = hitGroup(start + areaFrame().topLeft())) {
+                m_dragIsTable = true;
                 pickUpGroup(*group);
             }
         }
     }
     const QPointF translation = location - start;
-    if (*dragIsTable) {
-        if (tableDrag && !tableDrag->byBot) updateTableDrag(translation, location + areaFrame.topLeft());
+    if (*m_dragIsTable) {
+        if (m_tableDrag && !m_tableDrag->byBot) updateTableDrag(translation, location + areaFrame().topLeft());
         return;
     }
-    if (zoom > 1) {
-        const QPointF startPan = gesturePanStart.value_or(pan);
-        gesturePanStart = startPan;
-        pan = clampedPan(startPan + translation, zoom, area);
-        notify();
-    }
+    m_camera.dragPan(translation, area);
 }
 
 void PuzzleView::dragEnded() {
     stopEdgePan();
-    if (dragIsTable.value_or(false) && tableDrag && !tableDrag->byBot) {
-        const TableDrag carried = *tableDrag;
+    if (m_dragIsTable.value_or(false) && m_tableDrag && !m_tableDrag->byBot) {
+        const TableDrag carried = *m_tableDrag;
         dropGroup(carried.group, PlacedBy::player, carried.delta);
     }
-    dragIsTable.reset();
-    gesturePanStart.reset();
+    m_dragIsTable.reset();
+    m_camera.endDragPan();
 }
 
 void PuzzleView::dragCancelled() {
     stopEdgePan();
-    if (dragIsTable.value_or(false) && tableDrag && !tableDrag->byBot) {
-        // Put back untouched: the group shows again where it lay.
-        tableDrag.reset();
-        notify();
-    }
-    dragIsTable.reset();
-    gesturePanStart.reset();
+    // Put back untouched: the group shows again where it lay.
+    if (m_dragIsTable.value_or(false) && m_tableDrag && !m_tableDrag->byBot) setTableDrag(std::nullopt);
+    m_dragIsTable.reset();
+    m_camera.endDragPan();
 }
 
 void PuzzleView::handleDoubleTap(QPointF location, QSizeF area) {
     if (turnLoneTablePiece(location, 2)) return;
-    viewMotion = Motion::spring(0.35, 0.85);
-    toggleZoom(location, area);
+    m_camera.toggleZoom(location, area, Motion::spring(0.35, 0.85));
 }
 
 void PuzzleView::handleTap(QPointF location) { turnLoneTablePiece(location, 1); }
 
-void PuzzleView::toggleZoom(QPointF location, QSizeF area) {
-    if (isZoomed()) {
-        zoom = 1;
-        pan = {};
-    } else {
-        const double target = std::min(2.5, maxZoom());
-        pan = clampedPan(panKeeping(location, area, pan, zoom, target), target, area);
-        zoom = target;
-    }
-    notify();
-}
-
-void PuzzleView::panBy(QPointF delta, QSizeF area) {
-    if (zoom <= 1) return;
-    const QPointF moved = clampedPan(pan + delta, zoom, area);
-    if (moved == pan) return;
-    pan = moved;
-    notify();
-}
-
-void PuzzleView::resetZoom() {
-    zoom = 1;
-    pan = {};
-    notify();
-}
-
-void PuzzleView::reveal(double column, double row) {
-    if (!isZoomed()) return;
-    const double fit = boardScale();
-    const double u = fit * zoom * m_session.cell();
-    const QRectF board = boardRect();
-    const QPointF target(board.left() + u * column, board.top() + u * row);
-    const QPointF d = target - areaFrame.center();
-    if (std::abs(d.x()) <= areaFrame.width() / 2 - u && std::abs(d.y()) <= areaFrame.height() / 2 - u) return;
-    const QSizeF margin = tableMargin();
-    const double cell = m_session.cell();
-    viewMotion = Motion::easeInOut(0.3);
-    centerOn({(margin.width() + cell * column) * fit, (margin.height() + cell * row) * fit});
-}
-
 void PuzzleView::ensureVisible(int piece) {
     const int cols = std::max(1, m_session.grid().cols);
     reveal(piece % cols + 0.5, piece / cols + 0.5);
-}
-
-void PuzzleView::centerOn(QPointF point) {
-    const double fit = boardScale();
-    const QSizeF world = worldSize();
-    const QPointF middle(fit * world.width() / 2, fit * world.height() / 2);
-    pan = clampedPan(-(point - middle) * zoom, zoom, areaFrame.size());
-    notify();
-}
-
-void PuzzleView::areaSizeChanged(QSizeF size) {
-    const QPointF clamped = clampedPan(pan, zoom, size);
-    if (clamped == pan) return;
-    pan = clamped;
-    notify();
 }
 
 // Table groups.
@@ -185,7 +66,7 @@ std::optional<int> PuzzleView::hitGroup(QPointF point) const {
     const std::vector<PuzzleTable::Group> &groups = m_session.table().groups;
     if (groups.empty()) return std::nullopt;
     const PlayGeometry g = geometry();
-    const double half = m_session.cell() * g.boardScale() * zoom * 0.5 * 1.1;
+    const double half = m_session.cell() * g.boardScale() * g.zoom * 0.5 * 1.1;
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
         for (const int piece : group->pieces) {
             const QPointF c = g.cellCenter(piece, group->offset.x, group->offset.y);
@@ -212,35 +93,32 @@ void PuzzleView::pickUpGroup(int group) {
     const PuzzleTable::Group *found = m_session.table().groupWithID(group);
     if (!found || found->pieces.empty()) return;
     const int first = found->pieces.front();
-    tablePanOffset = {};
+    m_tablePanOffset = {};
     pickUp(first);
     m_session.bringGroupToFront(group);
-    tableDrag = TableDrag{group, QPointF(0, lift), false};
-    notify();
+    setTableDrag(TableDrag{group, QPointF(), false});
 }
 
 void PuzzleView::updateTableDrag(QPointF translation, QPointF pointer) {
-    if (tableDrag) {
-        tableDrag->delta = QPointF(translation.x() - tablePanOffset.x(), translation.y() + lift - tablePanOffset.y());
-        notify();
+    if (m_tableDrag) {
+        m_tableDrag->delta = translation - m_tablePanOffset;
+        emit carriedChanged();
     }
     trackEdgePan(pointer);
 }
 
 std::optional<PuzzleTable::SettleResult> PuzzleView::dropGroup(int group, PlacedBy by, QPointF delta) {
-    const double s = boardScale() * zoom;
+    const double s = boardScale() * zoom();
     const PuzzleTable::Group *found = m_session.table().groupWithID(group);
     if (s <= 0 || !found) {
-        tableDrag.reset();
-        notify();
+        setTableDrag(std::nullopt);
         return std::nullopt;
     }
     const double u = s * m_session.cell();
     const double x = found->offset.x + delta.x() / u;
     const double y = found->offset.y + delta.y() / u;
     const PuzzleTable::SettleResult result = m_session.moveGroup(group, by, x, y);
-    tableDrag.reset();
-    notify();
+    setTableDrag(std::nullopt);
     if (result.kind != PuzzleTable::SettleResult::Kind::moved) {
         m_haptics->perform(Haptics::Pattern::alignment);
         m_sound->play(SoundPlayer::Effect::match);
@@ -250,7 +128,7 @@ std::optional<PuzzleTable::SettleResult> PuzzleView::dropGroup(int group, Placed
 
 bool PuzzleView::turnLoneTablePiece(QPointF location, int quarterTurns) {
     if (!m_session.tableOn() || !m_session.rotationOn()) return false;
-    const std::optional<int> hit = hitGroup(location + areaFrame.topLeft());
+    const std::optional<int> hit = hitGroup(location + areaFrame().topLeft());
     const PuzzleTable::Group *group = hit ? m_session.table().groupWithID(*hit) : nullptr;
     if (!group || group->pieces.size() != 1) return false;
     const int piece = group->pieces.front();
@@ -267,17 +145,17 @@ bool PuzzleView::turnLoneTablePiece(QPointF location, int quarterTurns) {
 // Edge auto-pan.
 
 void PuzzleView::trackEdgePan(QPointF pointer) {
-    edgePointer = pointer;
+    m_edgePointer = pointer;
     const double b = edgeBand;
-    const QRectF inner = areaFrame.adjusted(b, b, -b, -b);
+    const QRectF inner = areaFrame().adjusted(b, b, -b, -b);
     // The inner area's right and bottom borders lie outside it.
     if (inner.width() > 0 && inner.height() > 0 && pointer.x() >= inner.left() && pointer.x() < inner.right() &&
         pointer.y() >= inner.top() && pointer.y() < inner.bottom())
-        edgeArmed = true;
-    if (edgePanTask || !isZoomed()) return;
-    edgePanTask = newTask();
+        m_edgeArmed = true;
+    if (m_edgePanTask || !isZoomed()) return;
+    m_edgePanTask = newTask();
     m_lastEdgeStep = m_monotonic();
-    scheduleEdgePass(edgePanTask);
+    scheduleEdgePass(m_edgePanTask);
 }
 
 // The loop idles until it is cancelled; each pass pans by the time really gone since the last, never
@@ -295,14 +173,14 @@ void PuzzleView::scheduleEdgePass(const TaskHandle &task) {
 }
 
 void PuzzleView::stopEdgePan() {
-    edgePointer.reset();
-    if (edgePanTask) edgePanTask->cancel();
-    edgePanTask.reset();
-    edgeArmed = false;
+    m_edgePointer.reset();
+    if (m_edgePanTask) m_edgePanTask->cancel();
+    m_edgePanTask.reset();
+    m_edgeArmed = false;
 }
 
 QPointF PuzzleView::edgeVelocity(QPointF point) const {
-    const QRectF &area = areaFrame;
+    const QRectF &area = areaFrame();
     if (!area.contains(point)) return {};
     const double b = edgeBand;
     const auto axis = [b](double along, double length) {
@@ -314,18 +192,20 @@ QPointF PuzzleView::edgeVelocity(QPointF point) const {
 }
 
 void PuzzleView::edgePanStep(double seconds) {
-    if (!edgePointer || !edgeArmed || !isZoomed()) return;
-    const QPointF v = edgeVelocity(*edgePointer);
+    if (!m_edgePointer || !m_edgeArmed || !isZoomed()) return;
+    const QPointF v = edgeVelocity(*m_edgePointer);
     if (v.isNull()) return;
-    const QPointF target = clampedPan(pan + v * edgeTopSpeed * seconds, zoom, areaFrame.size());
-    const QPointF diff = target - pan;
-    if (diff.isNull()) return;
-    pan = target;
-    if (tableDrag && !tableDrag->byBot) {
-        tablePanOffset += diff;
-        tableDrag->delta -= diff;
+    // The carried group keeps its place under the pointer while the board moves beneath it.
+    if (m_tableDrag && !m_tableDrag->byBot) {
+        const QPointF diff = m_camera.clampedPan(pan() + v * edgeTopSpeed * seconds, zoom(), areaFrame().size()) - pan();
+        if (diff.isNull()) return;
+        m_tablePanOffset += diff;
+        m_tableDrag->delta -= diff;
+        m_camera.panTowards(pan() + diff);
+        emit carriedChanged();
+        return;
     }
-    notify();
+    m_camera.panTowards(pan() + v * edgeTopSpeed * seconds);
 }
 
 } // namespace morrowick

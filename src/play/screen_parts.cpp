@@ -50,7 +50,7 @@ void TrayPanel::refresh() {
     setFixedHeight(static_cast<int>(std::ceil(PuzzleView::trayPanelHeight(m_view.session().cell()))));
 }
 
-void TrayPanel::reportFrame() { m_view.trayFrame = toPuzzleSpace(this, QRectF(rect())); }
+void TrayPanel::reportFrame() { m_view.setTrayFrame(toPuzzleSpace(this, QRectF(rect()))); }
 
 void TrayPanel::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
@@ -78,24 +78,25 @@ void TrayPanel::paintEvent(QPaintEvent *) {
 DragOverlay::DragOverlay(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(view) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(&m_view, &PuzzleView::changed, this, &DragOverlay::follow);
+    connect(&m_view, &PuzzleView::carriedChanged, this, &DragOverlay::follow);
+    connect(&m_view, &PuzzleView::cameraChanged, this, &DragOverlay::follow);
     connect(&m_view.session(), &PuzzleSession::turnsChanged, this, &DragOverlay::follow);
 }
 
 std::optional<std::pair<DragOverlay::Carried, QPointF>> DragOverlay::carriedNow() const {
-    const double scale = m_view.boardScale() * m_view.zoom;
+    const double scale = m_view.boardScale() * m_view.zoom();
     if (scale <= 0) return std::nullopt;
     const PuzzleSession &session = m_view.session();
     Carried carried;
     QPointF firstCentre;
-    if (m_view.drag) {
-        carried.pieces = {m_view.drag->piece};
-        firstCentre = m_view.drag->location;
-    } else if (m_view.tableDrag) {
-        const PuzzleTable::Group *group = session.table().groupWithID(m_view.tableDrag->group);
+    if (m_view.drag()) {
+        carried.pieces = {m_view.drag()->piece};
+        firstCentre = m_view.drag()->location;
+    } else if (m_view.tableDrag()) {
+        const PuzzleTable::Group *group = session.table().groupWithID(m_view.tableDrag()->group);
         if (!group || group->pieces.empty()) return std::nullopt;
         carried.pieces = group->pieces;
-        firstCentre = m_view.cellCenter(group->pieces.front(), group->offset.x, group->offset.y) + m_view.tableDrag->delta;
+        firstCentre = m_view.cellCenter(group->pieces.front(), group->offset.x, group->offset.y) + m_view.tableDrag()->delta;
     } else {
         return std::nullopt;
     }
@@ -109,7 +110,7 @@ void DragOverlay::render(Carried &carried) const {
     const PuzzleSession &session = m_view.session();
     const QList<QImage> &images = session.pieceImages();
     const int cols = std::max(1, session.grid().cols);
-    const double u = m_view.boardScale() * m_view.zoom * session.cell();
+    const double u = m_view.boardScale() * m_view.zoom() * session.cell();
     const int first = carried.pieces.front();
     // Each piece's centre from the first one's: the group keeps its shape.
     QRectF bounds;

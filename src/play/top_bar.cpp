@@ -91,7 +91,7 @@ QString PuzzleTopBar::progressText() const {
 void PuzzleTopBar::refresh() {
     const PuzzleSession &session = m_view.session();
     const Shown shown{titleText(), progressText(), m_view.sound().isMuted(),
-                      !session.tray().empty() && !session.isComplete(), m_view.showPreview, m_view.showOptions,
+                      !session.tray().empty() && !session.isComplete(), m_view.showPreview(), m_view.showOptions(),
                       m_view.bot().isOn(), session.phase() == PuzzleSession::Phase::ready};
     if (shown == m_shown) return;
     m_shown = shown;
@@ -104,11 +104,11 @@ void PuzzleTopBar::refresh() {
 
     m_hint->setEnabled(!session.tray().empty() && !session.isComplete());
 
-    m_preview->setSymbol(m_view.showPreview ? QStringLiteral("eye.slash.fill") : QStringLiteral("eye.fill"));
-    m_preview->setLabel(m_view.showPreview ? kHidePicture : kShowPicture);
-    m_preview->setActive(m_view.showPreview);
+    m_preview->setSymbol(m_view.showPreview() ? QStringLiteral("eye.slash.fill") : QStringLiteral("eye.fill"));
+    m_preview->setLabel(m_view.showPreview() ? kHidePicture : kShowPicture);
+    m_preview->setActive(m_view.showPreview());
 
-    m_options->setActive(m_view.showOptions);
+    m_options->setActive(m_view.showOptions());
 
     const bool botOn = m_view.bot().isOn();
     m_bot->setSymbol(botOn ? QStringLiteral("stop.fill") : QStringLiteral("play.fill"));
@@ -121,7 +121,7 @@ void PuzzleTopBar::refresh() {
 }
 
 void PuzzleTopBar::syncOptionsPopover() {
-    if (m_view.showOptions && !m_popover && m_makeOptions) {
+    if (m_view.showOptions() && !m_popover && m_makeOptions) {
         m_popover = new Popover(m_options);
         m_popover->setContent(m_makeOptions(), 16);
         new FollowsAppLanguage(m_popover);
@@ -129,13 +129,10 @@ void PuzzleTopBar::syncOptionsPopover() {
             Popover *closing = std::exchange(m_popover, nullptr);
             if (closing) closing->deleteLater();
             // Closed from outside (a click elsewhere, Escape): the switch follows.
-            if (m_view.showOptions) {
-                m_view.showOptions = false;
-                m_view.notify();
-            }
+            m_view.setShowOptions(false);
         });
         m_popover->open();
-    } else if (!m_view.showOptions && m_popover) {
+    } else if (!m_view.showOptions() && m_popover) {
         m_popover->close();
     }
 }

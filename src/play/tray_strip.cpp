@@ -36,8 +36,9 @@ TrayStrip::TrayStrip(PuzzleView &view, QWidget *parent) : QWidget(parent), m_vie
         if (const auto hint = m_view.session().hintPiece()) scrollToPiece(*hint);
         update();
     });
-    connect(&m_view, &PuzzleView::boardSettingsChanged, this, &TrayStrip::piecesChanged);
-    connect(&m_view, &PuzzleView::changed, this, &TrayStrip::modelChanged);
+    connect(&m_view, &PuzzleView::trayFilterChanged, this, &TrayStrip::piecesChanged);
+    connect(&m_view, &PuzzleView::carriedChanged, this, &TrayStrip::modelChanged);
+    connect(&m_view, &PuzzleView::botChanged, this, &TrayStrip::modelChanged);
     connect(&m_view, &PuzzleView::botScrollRequested, this, [this](int piece) { scrollToPiece(piece); });
     setFocusPolicy(Qt::ClickFocus);
     piecesChanged();
@@ -47,7 +48,7 @@ double TrayStrip::slotSide() const { return m_view.traySlotSide(); }
 
 void TrayStrip::modelChanged() {
     // A drag's moves change nothing here; only which piece is carried (its cell stands empty) does.
-    const std::optional<int> carried = m_view.drag ? std::optional<int>(m_view.drag->piece) : std::nullopt;
+    const std::optional<int> carried = m_view.drag() ? std::optional<int>(m_view.drag()->piece) : std::nullopt;
     if (carried != m_shownCarried) {
         m_shownCarried = carried;
         update();
@@ -112,9 +113,9 @@ void TrayStrip::scrollToPiece(int piece) {
 QPointF TrayStrip::toScreen(QPointF local) const { return toPuzzleSpace(this, local); }
 
 void TrayStrip::reportBotPieceFrame() {
-    if (!m_view.botPiece) return;
-    if (const auto rect = cellRect(*m_view.botPiece); rect && !rect->isEmpty())
-        m_view.botPieceFrame = toPuzzleSpace(this, *rect);
+    if (!m_view.botPiece()) return;
+    if (const auto rect = cellRect(*m_view.botPiece()); rect && !rect->isEmpty())
+        m_view.setBotPieceFrame(toPuzzleSpace(this, *rect));
 }
 
 void TrayStrip::paintEvent(QPaintEvent *) {
@@ -159,7 +160,7 @@ void TrayStrip::paintPieces(QPainter &painter) {
     // Drawn from sprites made once for the slot's size, each turn and its shadow included.
     m_sprites.setUp(images, pixels, {QColor(0, 0, 0, 102), 2 * dpr, QPointF(0, 2 * dpr)});
     const std::optional<int> hint = session.hintPiece();
-    const int carried = m_view.drag ? m_view.drag->piece : -1;
+    const int carried = m_view.drag() ? m_view.drag()->piece : -1;
     for (std::size_t index = 0; index < m_pieces.size(); ++index) {
         const int piece = m_pieces[index];
         const QRectF rect = cellRectAt(index);
@@ -216,7 +217,7 @@ void TrayStrip::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void TrayStrip::wheelEvent(QWheelEvent *event) {
-    if (m_view.drag) return;
+    if (m_view.drag()) return;
     const int pixels = wheelToHorizontalPixels(event->angleDelta(), event->pixelDelta(),
                                                HorizontalScroller::pixelsPerNotch);
     if (pixels == 0) {

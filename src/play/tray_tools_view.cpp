@@ -210,7 +210,7 @@ FilterPanel::FilterPanel(PuzzleView &view, QWidget *parent)
         if (on != m_view.edgesOnly()) m_view.setEdgesOnly(on);
     });
     connect(m_showAll, &QAbstractButton::clicked, this, [this] { m_view.clearTrayFilter(); });
-    connect(&m_view, &PuzzleView::boardSettingsChanged, this, &FilterPanel::refresh);
+    connect(&m_view, &PuzzleView::trayFilterChanged, this, &FilterPanel::refresh);
     connect(&m_view.session(), &PuzzleSession::trayChanged, this, &FilterPanel::refresh);
     setTexts();
     refresh();
@@ -241,19 +241,16 @@ void FilterPanel::changeEvent(QEvent *event) {
 
 FilterButton::FilterButton(PuzzleView &view, QWidget *parent)
     : MiniButton(QStringLiteral("line.3.horizontal.decrease"), kFilter, false, parent), m_view(view) {
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        m_view.showFilter = !m_view.showFilter;
-        m_view.notify();
-    });
-    connect(&m_view, &PuzzleView::changed, this, &FilterButton::follow);
-    connect(&m_view, &PuzzleView::boardSettingsChanged, this, &FilterButton::follow);
+    connect(this, &QAbstractButton::clicked, this, [this] { m_view.setShowFilter(!m_view.showFilter()); });
+    connect(&m_view, &PuzzleView::overlaysChanged, this, &FilterButton::follow);
+    connect(&m_view, &PuzzleView::trayFilterChanged, this, &FilterButton::follow);
     follow();
 }
 
 void FilterButton::follow() {
     setActive(m_view.isFilterActive());
     // Only the button on screen opens the panel: the tray's or the table bar's.
-    if (m_view.showFilter && !m_popover && isVisible()) {
+    if (m_view.showFilter() && !m_popover && isVisible()) {
         m_popover = new Popover(this);
         m_popover->setContent(new FilterPanel(m_view), 16);
         new FollowsAppLanguage(m_popover);
@@ -261,13 +258,10 @@ void FilterButton::follow() {
             Popover *closing = m_popover;
             m_popover = nullptr;
             if (closing) closing->deleteLater();
-            if (m_view.showFilter) {
-                m_view.showFilter = false;
-                m_view.notify();
-            }
+            m_view.setShowFilter(false);
         });
         m_popover->open();
-    } else if (!m_view.showFilter && m_popover) {
+    } else if (!m_view.showFilter() && m_popover) {
         m_popover->close();
     }
 }
@@ -376,7 +370,7 @@ OptionsPanel::OptionsPanel(PuzzleView &view, QWidget *parent) : QWidget(parent),
     });
     connect(&session, &PuzzleSession::rotationOnChanged, this, &OptionsPanel::refresh);
     connect(&session, &PuzzleSession::tableOnChanged, this, &OptionsPanel::refresh);
-    connect(&m_view, &PuzzleView::changed, this, &OptionsPanel::refresh);
+    connect(&m_view, &PuzzleView::optionsChanged, this, &OptionsPanel::refresh);
     refresh();
 }
 

@@ -123,7 +123,7 @@ WinOverlay::WinOverlay(PuzzleView &view, QWidget *parent) : QWidget(parent), m_v
         if (m_opacity.target() == 0) hide();
     });
     hide();
-    connect(&m_view, &PuzzleView::changed, this, &WinOverlay::follow);
+    connect(&m_view, &PuzzleView::overlaysChanged, this, &WinOverlay::follow);
     // The bot stopped on the win card: the card loses its countdown line; the confetti falls on.
     connect(&m_view.bot(), &BotSettings::isOnChanged, this, [this] {
         if (m_shown) buildCard();
@@ -131,7 +131,7 @@ WinOverlay::WinOverlay(PuzzleView &view, QWidget *parent) : QWidget(parent), m_v
 }
 
 void WinOverlay::follow() {
-    const bool show = m_view.showWin;
+    const bool show = m_view.showWin();
     if (show == m_shown) return;
     m_shown = show;
     if (show) {

@@ -266,7 +266,7 @@ void GameInAWindowTest::theBotPlaysAPuzzleToTheEnd() {
     QTRY_VERIFY(stop->isVisible() && screen->botBar()->shown() > 0.99);
     QVERIFY(click(globalCentre(stop, QRectF(stop->rect()))));
     QTRY_VERIFY(!BotSettings::shared().isOn());
-    QTest::qWait(PuzzleView::nextPuzzleDelayMs);
+    QTest::qWait(FinishTimeline::nextPuzzleDelayMs);
     QCOMPARE(window->root()->puzzleScreen(), screen);
     QVERIFY(pointer({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
     QTRY_VERIFY_WITH_TIMEOUT(app.windows().isEmpty() || !app.windows().first()->isVisible(), 5000);

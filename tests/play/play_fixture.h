@@ -132,7 +132,8 @@ struct ReadyScreen {
 
     explicit ReadyScreen(int pieces = 12) {
         session = f.session(f.photo(QStringLiteral("photo-v")), pieces);
-        view = std::make_unique<PuzzleView>(*session, [this] { ++closed; }, [] {}, f.viewServices());
+        view = std::make_unique<PuzzleView>(*session, f.viewServices());
+        QObject::connect(view.get(), &PuzzleView::leaveRequested, [this] { ++closed; });
         view->appear();
         (void)QTest::qWaitFor([this] { return session->phase() != PuzzleSession::Phase::loading; }, 30000);
         view->areaFrameChanged(QRectF(12, 60, 800, 500));

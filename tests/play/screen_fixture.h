@@ -23,7 +23,9 @@ struct ShownScreen {
 
     ShownScreen(PlayFixture &fixture, const PuzzlePicture &picture, int pieces) : f(fixture) {
         session = f.session(picture, pieces);
-        shown = new PuzzleScreen(*session, [this] { ++closed; }, [this] { ++nexts; }, f.viewServices(), window.get());
+        shown = new PuzzleScreen(*session, f.viewServices(), window.get());
+        QObject::connect(shown, &PuzzleScreen::closeRequested, [this] { ++closed; });
+        QObject::connect(shown, &PuzzleScreen::nextRequested, [this] { ++nexts; });
         screen = shown;
         window->resize(980, 760);
         screen->setGeometry(0, 0, 980, 760);

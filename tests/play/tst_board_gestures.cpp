@@ -11,7 +11,7 @@ namespace {
 
 // The world point (at the fit scale, from the world's centre) under a point of the play area.
 QPointF worldUnder(const PuzzleView &view, QPointF location, QSizeF area) {
-    return (location - QPointF(area.width() / 2, area.height() / 2) - view.pan) / view.zoom;
+    return (location - QPointF(area.width() / 2, area.height() / 2) - view.pan()) / view.zoom();
 }
 
 bool near(QPointF a, QPointF b, double tolerance = 1e-6) {
@@ -28,8 +28,8 @@ struct TableScreen : ReadyScreen {
         const PuzzleTable::Group *group = session->table().groupContaining(piece);
         return view->cellCenter(piece, group->offset.x, group->offset.y);
     }
-    [[nodiscard]] QSizeF area() const { return view->areaFrame.size(); }
-    [[nodiscard]] QPointF local(QPointF screen) const { return screen - view->areaFrame.topLeft(); }
+    [[nodiscard]] QSizeF area() const { return view->areaFrame().size(); }
+    [[nodiscard]] QPointF local(QPointF screen) const { return screen - view->areaFrame().topLeft(); }
 };
 
 } // namespace
@@ -89,25 +89,25 @@ void BoardGesturesTest::withoutAnAreaNothingPans() {
     s.view->areaFrameChanged(QRectF());
     QCOMPARE(s.view->maxZoom(), 8.0);
     QCOMPARE(s.view->panLimits(8, QSizeF(800, 500)), QPointF(0, 0));
-    s.view->zoom = 3;
+    s.view->camera().setZoom(3);
     s.view->dragChanged({10, 10}, {300, 200}, QSizeF(800, 500));
-    QCOMPARE(s.view->pan, QPointF(0, 0));
+    QCOMPARE(s.view->pan(), QPointF(0, 0));
 }
 
 void BoardGesturesTest::pinchKeepsThePointUnderTheFingers() {
     ReadyScreen s;
-    const QSizeF area = s.view->areaFrame.size();
+    const QSizeF area = s.view->areaFrame().size();
     const QPointF fingers(300, 200);
     const QPointF world = worldUnder(*s.view, fingers, area);
     s.view->pinchChanged(1.5, fingers, area);
-    QCOMPARE(s.view->zoom, 1.5);
+    QCOMPARE(s.view->zoom(), 1.5);
     QVERIFY(near(worldUnder(*s.view, fingers, area), world));
     // The magnification counts from the zoom the pinch began with.
     s.view->pinchChanged(2, fingers, area);
-    QCOMPARE(s.view->zoom, 2.0);
+    QCOMPARE(s.view->zoom(), 2.0);
     QVERIFY(near(worldUnder(*s.view, fingers, area), world));
     s.view->pinchEnded();
-    QVERIFY(!s.view->gestureZoomStart);
+    QVERIFY(!s.view->camera().isPinching());
 
     // Near a corner of the world the limits win and the point drifts.
     s.view->resetZoom();
@@ -115,7 +115,7 @@ void BoardGesturesTest::pinchKeepsThePointUnderTheFingers() {
     const QPointF cornerWorld = worldUnder(*s.view, corner, area);
     s.view->pinchChanged(2, corner, area);
     const QPointF limits = s.view->panLimits(2, area);
-    QCOMPARE(s.view->pan, QPointF(limits.x(), limits.y()));
+    QCOMPARE(s.view->pan(), QPointF(limits.x(), limits.y()));
     QVERIFY(!near(worldUnder(*s.view, corner, area), cornerWorld, 1));
 }
 
@@ -137,13 +137,13 @@ void BoardGesturesTest::pinchLimitsAndEnd() {
     QFETCH(bool, animatedBack);
     ReadyScreen s;
     const double most = s.view->maxZoom();
-    const QSizeF area = s.view->areaFrame.size();
+    const QSizeF area = s.view->areaFrame().size();
     s.view->pinchChanged(magnification, {400, 250}, area);
-    QCOMPARE(s.view->zoom, during < 0 ? most : during);
+    QCOMPARE(s.view->zoom(), during < 0 ? most : during);
     s.view->pinchEnded();
-    QCOMPARE(s.view->zoom, afterEnd < 0 ? most : afterEnd);
+    QCOMPARE(s.view->zoom(), afterEnd < 0 ? most : afterEnd);
     if (animatedBack) {
-        QCOMPARE(s.view->pan, QPointF(0, 0));
+        QCOMPARE(s.view->pan(), QPointF(0, 0));
         QCOMPARE(s.view->takeViewMotion(), Motion::easeOut(0.2));
     } else {
         QCOMPARE(s.view->takeViewMotion(), Motion::instant());
@@ -162,35 +162,35 @@ void BoardGesturesTest::dragPansOnlyWhenZoomed() {
     QFETCH(double, zoom);
     QFETCH(bool, pans);
     ReadyScreen s;
-    const QSizeF area = s.view->areaFrame.size();
-    s.view->zoom = zoom;
+    const QSizeF area = s.view->areaFrame().size();
+    s.view->camera().setZoom(zoom);
     const QPointF limits = s.view->panLimits(zoom, area);
     s.view->dragChanged({100, 100}, {110, 104}, area);
     s.view->dragChanged({100, 100}, {130, 90}, area);
-    QCOMPARE(s.view->dragIsTable, std::optional<bool>(false));
+    QCOMPARE(s.view->dragIsTable(), std::optional<bool>(false));
     const QPointF expected(std::clamp(30.0, -limits.x(), limits.x()), std::clamp(-10.0, -limits.y(), limits.y()));
     // Just above 1 the world barely passes the area: the pan is tried and held by the limits.
-    QCOMPARE(s.view->gesturePanStart.has_value(), pans);
-    QCOMPARE(s.view->pan, pans ? expected : QPointF(0, 0));
-    if (zoom >= 2) QVERIFY(s.view->pan != QPointF(0, 0));
+    QCOMPARE(s.view->camera().isDragPanning(), pans);
+    QCOMPARE(s.view->pan(), pans ? expected : QPointF(0, 0));
+    if (zoom >= 2) QVERIFY(s.view->pan() != QPointF(0, 0));
     s.view->dragEnded();
-    QVERIFY(!s.view->dragIsTable);
-    QVERIFY(!s.view->gesturePanStart);
+    QVERIFY(!s.view->dragIsTable());
+    QVERIFY(!s.view->camera().isDragPanning());
 }
 
 void BoardGesturesTest::panLimitsFollowTheArea() {
     ReadyScreen s;
-    QSizeF area = s.view->areaFrame.size();
-    s.view->zoom = 3;
+    QSizeF area = s.view->areaFrame().size();
+    s.view->camera().setZoom(3);
     s.view->dragChanged({0, 0}, {-5000, -5000}, area);
     const QPointF before = s.view->panLimits(3, area);
-    QCOMPARE(s.view->pan, -before);
+    QCOMPARE(s.view->pan(), -before);
     // A larger window shows more of the world: the pan comes back inside the new limits at once.
     area = QSizeF(area.width() + 300, area.height() + 200);
     s.view->areaSizeChanged(area);
     const QPointF after = s.view->panLimits(3, area);
     QVERIFY(after.x() < before.x() && after.y() < before.y());
-    QCOMPARE(s.view->pan, -after);
+    QCOMPARE(s.view->pan(), -after);
 }
 
 void BoardGesturesTest::doubleClickZooms_data() {
@@ -214,17 +214,17 @@ void BoardGesturesTest::doubleClickZooms() {
     s.session->setTableMode(tableOn);
     (void)s.view->takeViewMotion();
     s.view->areaFrameChanged(QRectF(QPointF(12, 60), area));
-    s.view->zoom = startZoom;
+    s.view->camera().setZoom(startZoom);
     const QPointF click(area.width() / 2 + 40, area.height() / 2 - 30);
     const QPointF world = worldUnder(*s.view, click, area);
     s.view->handleDoubleTap(click, area);
-    QCOMPARE(s.view->zoom, expected);
+    QCOMPARE(s.view->zoom(), expected);
     QCOMPARE(s.view->takeViewMotion(), Motion::spring(0.35, 0.85));
     if (expected > 1) {
         // Close to the centre the limits allow it: the clicked point stays under the pointer.
         QVERIFY(near(worldUnder(*s.view, click, area), world));
     } else {
-        QCOMPARE(s.view->pan, QPointF(0, 0));
+        QCOMPARE(s.view->pan(), QPointF(0, 0));
     }
 }
 
@@ -233,27 +233,27 @@ void BoardGesturesTest::revealPansOnlyWhatIsOutOfView() {
     TableScreen s;
     const int cols = s.session->grid().cols;
     const int last = s.session->grid().rows * cols - 1;
-    const QPointF middle = s.view->areaFrame.center();
+    const QPointF middle = s.view->areaFrame().center();
     // At zoom 1 nothing ever moves.
     s.view->ensureVisible(last);
-    QCOMPARE(s.view->pan, QPointF(0, 0));
+    QCOMPARE(s.view->pan(), QPointF(0, 0));
 
-    s.view->zoom = 2;
+    s.view->camera().setZoom(2);
     // The far corner's cell lies less than a cell from the bottom: it comes to the centre.
     s.view->ensureVisible(last);
     QCOMPARE(s.view->takeViewMotion(), Motion::easeInOut(0.3));
     QVERIFY(near(s.view->screenTarget(last), middle));
 
     // A cell well inside the area does not move the board.
-    const QPointF pan = s.view->pan;
+    const QPointF pan = s.view->pan();
     s.view->ensureVisible(last - 1);
-    QCOMPARE(s.view->pan, pan);
+    QCOMPARE(s.view->pan(), pan);
     QCOMPARE(s.view->takeViewMotion(), Motion::instant());
 
     // Centring on the world's corner stops at the limits.
     s.view->centerOn({0, 0});
     const QPointF limits = s.view->panLimits(2, s.area());
-    QCOMPARE(s.view->pan, limits);
+    QCOMPARE(s.view->pan(), limits);
     // A new hint pans its home cell into view.
     s.session->setHintPiece(last);
     QVERIFY(near(s.view->screenTarget(last), middle));
@@ -307,20 +307,20 @@ void BoardGesturesTest::groupDropFeedback() {
     if (where == QStringLiteral("neighbour")) delta = (s.centreOf(1) - QPointF(u, 0)) - s.centreOf(0);
     if (where == QStringLiteral("table")) delta = QPointF(0, 1.2 * u);
     const int matchesBefore = s.f.plays(SoundPlayer::Effect::match);
-    s.view->tableDrag = PuzzleView::TableDrag{group, delta, false};
+    s.view->setTableDrag(PuzzleView::TableDrag{group, delta, false});
     const std::optional<PuzzleTable::SettleResult> result = s.view->dropGroup(group, PlacedBy::player, delta);
     QVERIFY(result);
     QCOMPARE(result->code(), kind);
-    QVERIFY(!s.view->tableDrag);
+    QVERIFY(!s.view->tableDrag());
     QCOMPARE(s.f.plays(SoundPlayer::Effect::match) - matchesBefore, matches);
     QCOMPARE(s.f.haptics.performed(),
              matches ? QList<Haptics::Pattern>{Haptics::Pattern::alignment} : QList<Haptics::Pattern>{});
     if (where == QStringLiteral("still")) QCOMPARE(groupOf(*s.session, 0), group);
 
     // A group that is gone drops nothing, and the drag ends.
-    s.view->tableDrag = PuzzleView::TableDrag{9999, {}, false};
+    s.view->setTableDrag(PuzzleView::TableDrag{9999, {}, false});
     QVERIFY(!s.view->dropGroup(9999, PlacedBy::player, {}));
-    QVERIFY(!s.view->tableDrag);
+    QVERIFY(!s.view->tableDrag());
 }
 
 void BoardGesturesTest::carriedGroupFollowsThePointer() {
@@ -331,21 +331,21 @@ void BoardGesturesTest::carriedGroupFollowsThePointer() {
     const QPointF start = s.local(s.centreOf(0));
     const int clicks = s.f.plays(SoundPlayer::Effect::click);
     s.view->dragChanged(start, start + QPointF(7, 0), s.area());
-    QCOMPARE(s.view->dragIsTable, std::optional<bool>(true));
-    QVERIFY(s.view->tableDrag);
-    QCOMPARE(s.view->tableDrag->group, group);
-    QCOMPARE(s.view->tableDrag->delta, QPointF(7, 0));
+    QCOMPARE(s.view->dragIsTable(), std::optional<bool>(true));
+    QVERIFY(s.view->tableDrag());
+    QCOMPARE(s.view->tableDrag()->group, group);
+    QCOMPARE(s.view->tableDrag()->delta, QPointF(7, 0));
     QCOMPARE(s.session->table().groups.back().id, group); // drawn on top from now on
     QCOMPARE(s.f.plays(SoundPlayer::Effect::click), clicks + 1);
     QCOMPARE(s.session->hintPiece(), hint == 0 ? std::optional<int>(0) : std::nullopt);
     s.view->dragChanged(start, start + QPointF(40, 90), s.area());
-    QCOMPARE(s.view->tableDrag->delta, QPointF(40, 90));
+    QCOMPARE(s.view->tableDrag()->delta, QPointF(40, 90));
     // A table drag never pans, even zoomed.
-    QCOMPARE(s.view->pan, QPointF(0, 0));
+    QCOMPARE(s.view->pan(), QPointF(0, 0));
     const Vec2 before = s.session->table().groupWithID(group)->offset;
     s.view->dragEnded();
-    QVERIFY(!s.view->tableDrag);
-    QVERIFY(!s.view->dragIsTable);
+    QVERIFY(!s.view->tableDrag());
+    QVERIFY(!s.view->dragIsTable());
     const double u = s.view->boardScale() * s.session->cell();
     const Vec2 after = s.session->table().groupWithID(group)->offset;
     QVERIFY(std::abs(after.x - (before.x + 40 / u)) < 1e-9);
@@ -358,35 +358,30 @@ void BoardGesturesTest::cancelledGroupDragLeavesItsPlace() {
     const Vec2 before = s.session->table().groupWithID(group)->offset;
     const QPointF start = s.local(s.centreOf(5));
     s.view->dragChanged(start, start + QPointF(80, 10), s.area());
-    QVERIFY(s.view->tableDrag);
+    QVERIFY(s.view->tableDrag());
     s.view->dragCancelled();
-    QVERIFY(!s.view->tableDrag);
-    QVERIFY(!s.view->dragIsTable);
+    QVERIFY(!s.view->tableDrag());
+    QVERIFY(!s.view->dragIsTable());
     QCOMPARE(s.session->table().groupWithID(group)->offset, before);
 }
 
 void BoardGesturesTest::botDragIsLeftAloneByAPanGesture() {
     TableScreen s;
-    s.view->zoom = 2;
+    s.view->camera().setZoom(2);
     const int group = groupOf(*s.session, 5);
     const PuzzleView::TableDrag botDrag{group, QPointF(12, 3), true};
-    s.view->tableDrag = botDrag;
+    s.view->setTableDrag(botDrag);
     const PuzzleTable table = s.session->table();
     // A press on empty table pans the zoomed board and leaves the bot's group in its hands.
     const QPointF empty = s.local(s.view->boardRect().center());
-    QVERIFY(!s.view->hitGroup(empty + s.view->areaFrame.topLeft()));
+    QVERIFY(!s.view->hitGroup(empty + s.view->areaFrame().topLeft()));
     s.view->dragChanged(empty, empty + QPointF(30, 20), s.area());
-    QCOMPARE(s.view->dragIsTable, std::optional<bool>(false));
-    QVERIFY(s.view->pan != QPointF(0, 0));
-    QCOMPARE(s.view->tableDrag, std::optional<PuzzleView::TableDrag>(botDrag));
+    QCOMPARE(s.view->dragIsTable(), std::optional<bool>(false));
+    QVERIFY(s.view->pan() != QPointF(0, 0));
+    QCOMPARE(s.view->tableDrag(), std::optional<PuzzleView::TableDrag>(botDrag));
     s.view->dragEnded();
-    QCOMPARE(s.view->tableDrag, std::optional<PuzzleView::TableDrag>(botDrag));
+    QCOMPARE(s.view->tableDrag(), std::optional<PuzzleView::TableDrag>(botDrag));
     QCOMPARE(s.session->table(), table);
-    // Even a table drag leaves it alone while the drag is the bot's.
-    s.view->dragIsTable = true;
-    s.view->dragChanged(empty, empty + QPointF(60, 20), s.area());
-    s.view->dragEnded();
-    QCOMPARE(s.view->tableDrag, std::optional<PuzzleView::TableDrag>(botDrag));
 }
 
 void BoardGesturesTest::clicksTurnLonePieces() {
@@ -402,13 +397,13 @@ void BoardGesturesTest::clicksTurnLonePieces() {
     s.view->handleDoubleTap(s.local(s.centreOf(5)), s.area());
     QCOMPARE(s.session->turns()[5], before + 3);
     QCOMPARE(s.f.plays(SoundPlayer::Effect::click), clicks + 1);
-    QCOMPARE(s.view->zoom, 1.0);
+    QCOMPARE(s.view->zoom(), 1.0);
     // On empty table a double click zooms and a click does nothing.
     const QPointF empty = s.local(s.view->boardRect().center());
     s.view->handleTap(empty);
-    QCOMPARE(s.view->zoom, 1.0);
+    QCOMPARE(s.view->zoom(), 1.0);
     s.view->handleDoubleTap(empty, s.area());
-    QVERIFY(s.view->zoom > 1);
+    QVERIFY(s.view->zoom() > 1);
 }
 
 void BoardGesturesTest::edgeVelocity_data() {
@@ -428,92 +423,90 @@ void BoardGesturesTest::edgeVelocity() {
     QFETCH(QPointF, point);
     QFETCH(QPointF, expected);
     ReadyScreen s;
-    const QPointF v = s.view->edgeVelocity(point + s.view->areaFrame.topLeft());
+    const QPointF v = s.view->edgeVelocity(point + s.view->areaFrame().topLeft());
     QVERIFY2(near(v, expected), qPrintable(QStringLiteral("(%1, %2)").arg(v.x()).arg(v.y())));
 }
 
 void BoardGesturesTest::edgePanArmsInsideAndPansAtItsSpeed() {
     ReadyScreen s;
-    s.view->zoom = 8;
-    const QPointF origin = s.view->areaFrame.topLeft();
+    s.view->camera().setZoom(8);
+    const QPointF origin = s.view->areaFrame().topLeft();
     // A drag that starts in the band does not pan until it has been inside.
     s.view->trackEdgePan(origin + QPointF(20, 250));
-    QVERIFY(s.view->edgePanTask);
-    QVERIFY(!s.view->edgeArmed);
+    QVERIFY(s.view->isEdgePanning());
+    QVERIFY(!s.view->isEdgeArmed());
     s.f.scheduler.advance(500);
-    QCOMPARE(s.view->pan, QPointF(0, 0));
+    QCOMPARE(s.view->pan(), QPointF(0, 0));
     s.view->trackEdgePan(origin + QPointF(400, 250));
-    QVERIFY(s.view->edgeArmed);
-    const TaskHandle loop = s.view->edgePanTask;
+    QVERIFY(s.view->isEdgeArmed());
     s.view->trackEdgePan(origin + QPointF(20, 250));
-    QCOMPARE(s.view->edgePanTask, loop); // one loop at a time
-    QVERIFY(s.view->edgeArmed);          // armed until the drag ends
-    s.f.scheduler.advance(1008);         // 63 steps of 16 ms
+    QVERIFY(s.view->isEdgeArmed()); // armed until the drag ends
+    // One loop at a time: the pan below is that of one loop's steps.
+    s.f.scheduler.advance(1008); // 63 steps of 16 ms
     const double expected = (48.0 - 20) / 48 * 520 * 1.008;
-    QVERIFY2(std::abs(s.view->pan.x() - expected) < 0.5, qPrintable(QString::number(s.view->pan.x())));
-    QCOMPARE(s.view->pan.y(), 0.0);
+    QVERIFY2(std::abs(s.view->pan().x() - expected) < 0.5, qPrintable(QString::number(s.view->pan().x())));
+    QCOMPARE(s.view->pan().y(), 0.0);
     s.view->stopEdgePan();
-    QVERIFY(loop->isCancelled());
-    QVERIFY(!s.view->edgePanTask && !s.view->edgeArmed && !s.view->edgePointer);
-    const QPointF stopped = s.view->pan;
+    QVERIFY(!s.view->isEdgePanning() && !s.view->isEdgeArmed() && !s.view->edgePointer());
+    const QPointF stopped = s.view->pan();
     s.f.scheduler.advance(500);
-    QCOMPARE(s.view->pan, stopped);
+    QCOMPARE(s.view->pan(), stopped);
 }
 
 void BoardGesturesTest::edgePanNeverRunsUnzoomedAndStopsAtTheLimit() {
     ReadyScreen s;
-    const QPointF origin = s.view->areaFrame.topLeft();
-    s.view->zoom = 1.001;
+    const QPointF origin = s.view->areaFrame().topLeft();
+    s.view->camera().setZoom(1.001);
     s.view->trackEdgePan(origin + QPointF(400, 250));
     s.view->trackEdgePan(origin + QPointF(0, 250));
-    QVERIFY(!s.view->edgePanTask);
+    QVERIFY(!s.view->isEdgePanning());
     s.f.scheduler.advance(500);
-    QCOMPARE(s.view->pan, QPointF(0, 0));
+    QCOMPARE(s.view->pan(), QPointF(0, 0));
     s.view->stopEdgePan();
 
     // With the board's left edge already at the area's left edge, the left edge pans nothing.
     TableScreen t;
-    t.view->zoom = 3;
+    t.view->camera().setZoom(3);
     const QPointF limits = t.view->panLimits(3, t.area());
-    t.view->pan = QPointF(limits.x(), 0);
+    t.view->camera().setPan(QPointF(limits.x(), 0));
     const QPointF start = t.local(t.centreOf(5));
     t.view->dragChanged(start, start + QPointF(5, 0), t.area());
-    QVERIFY(t.view->tableDrag);
-    const QPointF topLeft = t.view->areaFrame.topLeft();
+    QVERIFY(t.view->tableDrag());
+    const QPointF topLeft = t.view->areaFrame().topLeft();
     t.view->updateTableDrag(QPointF(5, 0), topLeft + QPointF(400, 250));
     t.view->updateTableDrag(QPointF(5, 0), topLeft + QPointF(0, 250));
-    const QPointF delta = t.view->tableDrag->delta;
+    const QPointF delta = t.view->tableDrag()->delta;
     t.f.scheduler.advance(320);
-    QCOMPARE(t.view->pan, QPointF(limits.x(), 0));
-    QCOMPARE(t.view->tablePanOffset, QPointF(0, 0));
-    QCOMPARE(t.view->tableDrag->delta, delta);
+    QCOMPARE(t.view->pan(), QPointF(limits.x(), 0));
+    QCOMPARE(t.view->tablePanOffset(), QPointF(0, 0));
+    QCOMPARE(t.view->tableDrag()->delta, delta);
 }
 
 void BoardGesturesTest::edgePanKeepsACarriedGroupUnderThePointer() {
     TableScreen s;
-    s.view->zoom = 3;
+    s.view->camera().setZoom(3);
     const QPointF start = s.local(s.centreOf(5));
     s.view->dragChanged(start, start + QPointF(5, 0), s.area());
-    QVERIFY(s.view->tableDrag);
-    const QPointF topLeft = s.view->areaFrame.topLeft();
+    QVERIFY(s.view->tableDrag());
+    const QPointF topLeft = s.view->areaFrame().topLeft();
     const QPointF held = topLeft + QPointF(400, 250);
     s.view->dragChanged(start, held - topLeft, s.area());
     const QPointF edge = topLeft + QPointF(790, 480);
     s.view->dragChanged(start, edge - topLeft, s.area());
     // Where the group's piece shows: its cell centre (moving with the board) plus the delta.
-    const auto shown = [&s] { return s.centreOf(5) + s.view->tableDrag->delta; };
+    const auto shown = [&s] { return s.centreOf(5) + s.view->tableDrag()->delta; };
     const QPointF before = shown();
     s.f.scheduler.advance(480);
-    QVERIFY(s.view->pan.x() < 0 && s.view->pan.y() < 0);
-    QVERIFY(near(s.view->tablePanOffset, s.view->pan));
+    QVERIFY(s.view->pan().x() < 0 && s.view->pan().y() < 0);
+    QVERIFY(near(s.view->tablePanOffset(), s.view->pan()));
     QVERIFY(near(shown(), before, 1e-9));
     // The next move computes the same delta from the translation and what the board panned.
     s.view->dragChanged(start, edge - topLeft, s.area());
     QVERIFY(near(shown(), before, 1e-9));
     // Let go: it lands where it is shown.
-    const int group = s.view->tableDrag->group;
+    const int group = s.view->tableDrag()->group;
     s.view->dragEnded();
-    QVERIFY(!s.view->edgePanTask);
+    QVERIFY(!s.view->isEdgePanning());
     const PuzzleTable::Group *after = s.session->table().groupWithID(group);
     QVERIFY(after);
     QVERIFY(near(s.view->cellCenter(5, after->offset.x, after->offset.y), before, 1e-6));
@@ -524,20 +517,20 @@ void BoardGesturesTest::edgePanStepsAreClamped() {
     double seconds = 100;
     PuzzleView::Services services = s.f.viewServices();
     services.monotonic = [&seconds] { return seconds; };
-    PuzzleView view(*s.session, [] {}, [] {}, services);
-    view.areaFrameChanged(s.view->areaFrame);
-    view.zoom = 8;
-    const QPointF origin = view.areaFrame.topLeft();
+    PuzzleView view(*s.session, services);
+    view.areaFrameChanged(s.view->areaFrame());
+    view.camera().setZoom(8);
+    const QPointF origin = view.areaFrame().topLeft();
     view.trackEdgePan(origin + QPointF(400, 250));
     view.trackEdgePan(origin + QPointF(0, 250));
     // The machine stalls for two seconds before the first step runs: the board moves one short step.
     seconds += 2;
     s.f.scheduler.advance(16);
-    QCOMPARE(view.pan.x(), 520 * PuzzleView::edgeLongestStep);
+    QCOMPARE(view.pan().x(), 520 * PuzzleView::edgeLongestStep);
     // A clock that seems to go back moves nothing.
     seconds -= 1;
     s.f.scheduler.advance(16);
-    QCOMPARE(view.pan.x(), 520 * PuzzleView::edgeLongestStep);
+    QCOMPARE(view.pan().x(), 520 * PuzzleView::edgeLongestStep);
     view.stopEdgePan();
 }
 

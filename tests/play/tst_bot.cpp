@@ -60,29 +60,30 @@ private slots:
 void BotTest::startIsRefusedUnlessReady() {
     PlayFixture f;
     auto session = f.session(f.photo(QStringLiteral("photo-s")), 12);
-    PuzzleView view(*session, [] {}, [] {}, f.viewServices());
+    PuzzleView view(*session, f.viewServices());
     // Loading.
     view.startBot();
     QVERIFY(!f.bot.isOn());
-    QVERIFY(!view.botTask);
+    QVERIFY(!view.isBotRunning());
     view.appear();
     QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
-    // Running already: the same loop goes on.
+    // Running already: the same loop goes on, and no second one waits beside it.
     view.startBot();
-    const TaskHandle loop = view.botTask;
-    QVERIFY(loop);
+    QVERIFY(view.isBotRunning());
+    const int waiting = f.scheduler.pendingCount();
     view.startBot();
-    QCOMPARE(view.botTask, loop);
+    QVERIFY(view.isBotRunning());
+    QCOMPARE(f.scheduler.pendingCount(), waiting);
     view.stopBot();
     // Complete.
     for (const int piece : std::vector<int>(session->tray())) session->place(piece, PlacedBy::player);
     view.startBot();
     QVERIFY(!f.bot.isOn());
-    QVERIFY(!view.botTask);
+    QVERIFY(!view.isBotRunning());
 
     // Failed.
     auto broken = f.session(f.feedPicture(QStringLiteral("gone"), QUrl(QStringLiteral("http://127.0.0.1:9/none.jpg"))), 12);
-    PuzzleView failed(*broken, [] {}, [] {}, f.viewServices());
+    PuzzleView failed(*broken, f.viewServices());
     failed.appear();
     QVERIFY(QTest::qWaitFor([&] { return broken->phase() != Phase::loading; }, 30000));
     QCOMPARE(broken->phase(), Phase::failed);
@@ -95,7 +96,7 @@ void BotTest::aFastTrayMoveTakesItsTime() {
     s.f.bot.setSpeed(BotSettings::Speed::fast);
     const int piece = firstChoice(*s.view);
     s.view->startBot();
-    QCOMPARE(s.view->botPiece, std::optional<int>(piece));
+    QCOMPARE(s.view->botPiece(), std::optional<int>(piece));
     const qint64 took = advanceUntil(s.f.scheduler, [&] { return s.session->placed().contains(piece); });
     QVERIFY2(took >= 540 && took <= 622, qPrintable(QString::number(took)));
     QVERIFY(s.session->assisted());
@@ -118,8 +119,8 @@ void BotTest::theLiftStartsWhereTheCellIsShownAfterAScroll() {
     const QRectF before = *strip->cellRect(far);
     QVERIFY(before.left() > strip->width());
     view.startBot();
-    QVERIFY(view.botPiece);
-    const int piece = *view.botPiece;
+    QVERIFY(view.botPiece());
+    const int piece = *view.botPiece();
     // The strip scrolls to it on its own clock; the bot is still thinking meanwhile.
     QTRY_VERIFY(strip->cellRect(piece) && strip->cellRect(piece)->left() >= 0 && strip->cellRect(piece)->right() <= strip->width());
     double last = strip->scrollOffset();
@@ -129,15 +130,15 @@ void BotTest::theLiftStartsWhereTheCellIsShownAfterAScroll() {
         last = now;
         return still;
     }());
-    QVERIFY(advanceUntil(f.scheduler, [&] { return view.drag && view.drag->byBot; }) >= 0);
+    QVERIFY(advanceUntil(f.scheduler, [&] { return view.drag() && view.drag()->byBot; }) >= 0);
     const QPointF shown = toPuzzleSpace(strip, strip->cellRect(piece)->center());
-    QVERIFY2(QLineF(view.drag->location, shown).length() < 2.0,
+    QVERIFY2(QLineF(view.drag()->location, shown).length() < 2.0,
              qPrintable(QStringLiteral("lifted at %1,%2, shown at %3,%4")
-                            .arg(view.drag->location.x())
-                            .arg(view.drag->location.y())
+                            .arg(view.drag()->location.x())
+                            .arg(view.drag()->location.y())
                             .arg(shown.x())
                             .arg(shown.y())));
-    QVERIFY(view.drag->location.x() >= 0 && view.drag->location.x() <= s.window->width());
+    QVERIFY(view.drag()->location.x() >= 0 && view.drag()->location.x() <= s.window->width());
 }
 
 void BotTest::aMisturnedPieceIsTurnedFirst() {
@@ -153,8 +154,8 @@ void BotTest::aMisturnedPieceIsTurnedFirst() {
     QVERIFY(turned >= 1400 && turned <= 2202);
     QCOMPARE(s.session->turns()[static_cast<std::size_t>(piece)], turnsBefore + 1);
     QVERIFY(s.session->isUpright(piece));
-    QVERIFY(!s.view->drag);
-    const qint64 lifted = advanceUntil(s.f.scheduler, [&] { return s.view->drag.has_value(); }, 5000, 1);
+    QVERIFY(!s.view->drag());
+    const qint64 lifted = advanceUntil(s.f.scheduler, [&] { return s.view->drag().has_value(); }, 5000, 1);
     QCOMPARE(lifted, 440);
     QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.session->placed().contains(piece); }) >= 0);
 }
@@ -167,11 +168,11 @@ void BotTest::aSpeedChangeWhileThinkingAppliesToTheGlide() {
     s.f.scheduler.advance(100);
     s.f.bot.setSpeed(BotSettings::Speed::fast);
     // The slow think time stands...
-    const qint64 thought = advanceUntil(s.f.scheduler, [&] { return s.view->drag.has_value(); }, 5000, 1);
+    const qint64 thought = advanceUntil(s.f.scheduler, [&] { return s.view->drag().has_value(); }, 5000, 1);
     QVERIFY(thought + 100 >= 1400);
     // ...and the rest of the move is fast: the lift's rest, a 0.2 s glide, the rest before the drop.
     const qint64 rest = advanceUntil(s.f.scheduler, [&] { return s.session->placed().contains(piece); }, 5000, 1);
-    QCOMPARE(rest, PuzzleView::botLiftRestMs + 200 + PuzzleView::botDropRestMs);
+    QCOMPARE(rest, BotDriver::liftRestMs + 200 + BotDriver::dropRestMs);
 }
 
 void BotTest::zoomDuringTheGlideStillLandsThePiece() {
@@ -179,12 +180,11 @@ void BotTest::zoomDuringTheGlideStillLandsThePiece() {
     s.f.bot.setSpeed(BotSettings::Speed::medium);
     const int piece = firstChoice(*s.view);
     s.view->startBot();
-    QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.view->drag.has_value(); }) >= 0);
-    s.f.scheduler.advance(PuzzleView::botLiftRestMs + 100); // gliding
-    s.view->zoom = 2;
-    s.view->pan = s.view->clampedPan(QPointF(120, -60), 2, s.view->areaFrame.size());
-    s.view->notify();
-    QVERIFY(advanceUntil(s.f.scheduler, [&] { return !s.view->drag.has_value(); }) >= 0);
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.view->drag().has_value(); }) >= 0);
+    s.f.scheduler.advance(BotDriver::liftRestMs + 100); // gliding
+    s.view->camera().setZoom(2);
+    s.view->camera().setPan(s.view->clampedPan(QPointF(120, -60), 2, s.view->areaFrame().size()));
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return !s.view->drag().has_value(); }) >= 0);
     QVERIFY(s.session->placed().contains(piece));
     QCOMPARE(s.session->mistakes(), 0);
 }
@@ -194,15 +194,15 @@ void BotTest::thePlayerTakingOverMeansNoBotDrop() {
     s.f.bot.setSpeed(BotSettings::Speed::medium);
     const int piece = firstChoice(*s.view);
     s.view->startBot();
-    QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.view->drag.has_value(); }) >= 0);
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.view->drag().has_value(); }) >= 0);
     // The player grabs another piece mid-glide: the bot stops and the drag is the player's.
     const int other = *std::find_if(s.session->tray().begin(), s.session->tray().end(), [piece](int p) { return p != piece; });
     s.view->trayDragChanged(other, QPointF(300, 300));
     QVERIFY(!s.f.bot.isOn());
-    QVERIFY(s.view->drag && !s.view->drag->byBot && s.view->drag->piece == other);
+    QVERIFY(s.view->drag() && !s.view->drag()->byBot && s.view->drag()->piece == other);
     s.f.scheduler.advance(3000);
     QVERIFY(!s.session->placed().contains(piece));
-    QVERIFY(s.view->drag && s.view->drag->piece == other);
+    QVERIFY(s.view->drag() && s.view->drag()->piece == other);
     QVERIFY(!s.session->assisted());
 }
 
@@ -213,11 +213,11 @@ void BotTest::aTableMoveLiftsTheGroupAboveTheRestAndSnapsIt() {
     const int piece = firstChoice(*s.view);
     const int group = s.session->table().groupContaining(piece)->id;
     s.view->startBot();
-    QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.view->tableDrag.has_value(); }) >= 0);
-    QCOMPARE(s.view->tableDrag->group, group);
-    QVERIFY(s.view->tableDrag->byBot);
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return s.view->tableDrag().has_value(); }) >= 0);
+    QCOMPARE(s.view->tableDrag()->group, group);
+    QVERIFY(s.view->tableDrag()->byBot);
     QCOMPARE(s.session->table().groups.back().id, group);
-    QVERIFY(advanceUntil(s.f.scheduler, [&] { return !s.view->tableDrag.has_value(); }) >= 0);
+    QVERIFY(advanceUntil(s.f.scheduler, [&] { return !s.view->tableDrag().has_value(); }) >= 0);
     QVERIFY(s.session->placed().contains(piece));
     QVERIFY(!s.session->table().groupWithID(group));
 }
@@ -229,12 +229,11 @@ void BotTest::stopThenStartLeavesOneLoop() {
     s.f.scheduler.advance(50);
     s.view->stopBot();
     s.view->startBot();
-    const TaskHandle loop = s.view->botTask;
-    QVERIFY(loop);
-    // One loop places one piece per move: in 0.65 s exactly one, and the handle stays the new loop's.
+    QVERIFY(s.view->isBotRunning());
+    // One loop places one piece per move: in 0.65 s exactly one, and the new loop runs on.
     s.f.scheduler.advance(650);
     QCOMPARE(static_cast<int>(s.session->placed().size()), 1);
-    QCOMPARE(s.view->botTask, loop);
+    QVERIFY(s.view->isBotRunning());
     s.f.scheduler.advance(600);
     QCOMPARE(static_cast<int>(s.session->placed().size()), 2);
 }
@@ -249,7 +248,7 @@ void BotTest::theBotFinishesAPuzzleWithoutPoints() {
     QVERIFY(s.f.store.completions().isEmpty());
     // The loop ended by itself; the switch stays on for the next puzzle.
     s.f.scheduler.advance(100);
-    QVERIFY(!s.view->botTask);
+    QVERIFY(!s.view->isBotRunning());
     QVERIFY(s.f.bot.isOn());
 }
 
@@ -266,12 +265,12 @@ void BotTest::stopOnTheWinCardStopsTheCountdown() {
     WinOverlay *win = s.shown->findChild<WinOverlay *>();
     QVERIFY(advanceUntil(f.scheduler, [&] { return win->isVisible(); }, 10000, 10) >= 0);
     // The strip went as the bot played on untouched; the countdown runs.
-    QVERIFY(!view.stripShown);
+    QVERIFY(!view.stripShown());
     f.scheduler.advance(500);
     QCOMPARE(s.nexts, 0);
     const QPoint onTheCard = win->mapTo(s.window.get(), win->rect().center());
     QTest::mouseClick(s.window->childAt(onTheCard), Qt::LeftButton, {}, s.window->childAt(onTheCard)->mapFrom(s.window.get(), onTheCard));
-    QVERIFY(view.stripShown);
+    QVERIFY(view.stripShown());
     BotBar *bar = s.shown->botBar();
     QTRY_VERIFY(bar->isVisible());
     // In its own row, clear of the board.
@@ -288,7 +287,7 @@ void BotTest::stopOnTheWinCardStopsTheCountdown() {
     // The card drops its countdown line; the confetti falls on rather than starting over.
     QVERIFY(confetti);
     QCOMPARE(win->findChildren<ConfettiView *>().size(), 1);
-    f.scheduler.advance(PuzzleView::nextPuzzleDelayMs + 1000);
+    f.scheduler.advance(FinishTimeline::nextPuzzleDelayMs + 1000);
     QCOMPARE(s.nexts, 0);
     QVERIFY(win->isVisible());
 }

@@ -82,8 +82,8 @@ void PlayAreaTest::trayDragPlacesAPiece() {
 
     dragOn(strip, from, to, false);
     // Carried at board size, its cell left empty.
-    QVERIFY(view.drag);
-    QCOMPARE(view.drag->piece, piece);
+    QVERIFY(view.drag());
+    QCOMPARE(view.drag()->piece, piece);
     QRectF carried;
     for (QObject *child : s.shown->children()) {
         if (auto *overlay = qobject_cast<DragOverlay *>(child)) carried = overlay->carriedRect();
@@ -93,7 +93,7 @@ void PlayAreaTest::trayDragPlacesAPiece() {
 
     const int matches = f.plays(SoundPlayer::Effect::match);
     QTest::mouseRelease(strip, Qt::LeftButton, {}, to);
-    QVERIFY(!view.drag);
+    QVERIFY(!view.drag());
     QVERIFY(s.session->placed().contains(piece));
     QCOMPARE(f.plays(SoundPlayer::Effect::match), matches + 1);
     QCOMPARE(f.haptics.performed().back(), Haptics::Pattern::alignment);
@@ -110,15 +110,15 @@ void PlayAreaTest::trayDragDroppedOffTheBoardComesBack() {
     const QPoint from = toPoint(strip->cellRect(piece)->center());
     // Along the tray, far from the board: nothing is counted and the piece goes back.
     dragOn(strip, from, QPoint(strip->width() - 15, from.y()));
-    QVERIFY(!view.drag);
+    QVERIFY(!view.drag());
     QCOMPARE(s.session->mistakes(), 0);
     QVERIFY(strip->cellRect(piece));
     // Escape in the middle of a drag puts it back too, even over its home.
     const QPoint home = strip->mapFrom(s.shown, toPoint(view.screenTarget(piece)));
     dragOn(strip, from, home, false);
-    QVERIFY(view.drag);
+    QVERIFY(view.drag());
     QTest::keyClick(strip, Qt::Key_Escape);
-    QVERIFY(!view.drag);
+    QVERIFY(!view.drag());
     QTest::mouseRelease(strip, Qt::LeftButton, {}, home);
     QVERIFY(!s.session->placed().contains(piece));
 }
@@ -143,10 +143,10 @@ void PlayAreaTest::tableDragJoinsTwoGroups() {
     const QPoint to = area->mapFrom(s.shown, toPoint(centreOf(1) - QPointF(u, 0) + QPointF(3, 2)));
     const std::size_t groups = s.session->table().groups.size();
     dragOn(area, from, to, false);
-    QVERIFY(view.tableDrag);
-    QCOMPARE(view.tableDrag->group, groupOf(*s.session, 0));
+    QVERIFY(view.tableDrag());
+    QCOMPARE(view.tableDrag()->group, groupOf(*s.session, 0));
     QTest::mouseRelease(area, Qt::LeftButton, {}, to);
-    QVERIFY(!view.tableDrag);
+    QVERIFY(!view.tableDrag());
     QCOMPARE(s.session->table().groups.size(), groups - 1);
     QCOMPARE(groupOf(*s.session, 0), groupOf(*s.session, 1));
     QCOMPARE(f.haptics.performed(), QList<Haptics::Pattern>{Haptics::Pattern::alignment});
@@ -167,9 +167,9 @@ void PlayAreaTest::escapePutsTheGroupBack() {
     const int id = group->id;
     const QPoint from = area->mapFrom(s.shown, toPoint(view.cellCenter(5, before.x, before.y)));
     dragOn(area, from, from + QPoint(-90, 40), false);
-    QVERIFY(view.tableDrag);
+    QVERIFY(view.tableDrag());
     QTest::keyClick(area, Qt::Key_Escape);
-    QVERIFY(!view.tableDrag);
+    QVERIFY(!view.tableDrag());
     QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(-90, 40));
     QCOMPARE(s.session->table().groupWithID(id)->offset, before);
 }
@@ -184,7 +184,7 @@ void PlayAreaTest::doubleClickZoomsAndTheBadgeZoomsOut() {
     const QPoint middle = area->rect().center();
     QTest::mouseDClick(area, Qt::LeftButton, {}, middle);
     const double expected = std::min(2.5, view.maxZoom());
-    QCOMPARE(view.zoom, expected);
+    QCOMPARE(view.zoom(), expected);
     QVERIFY(area->zoomBadge()->isVisible());
     QCOMPARE(area->zoomBadge()->text(), QString::number(expected, 'f', 1) + QChar(0x00D7));
     QCOMPARE(area->zoomBadge()->toolTip(), QStringLiteral("Zoom out to the whole board"));
@@ -195,13 +195,13 @@ void PlayAreaTest::doubleClickZoomsAndTheBadgeZoomsOut() {
     QVERIFY(QTest::qWaitFor([&] { return std::abs(area->shownGeometry().zoom - expected) < 1e-6; }, 3000));
 
     QTest::mouseClick(area->zoomBadge(), Qt::LeftButton);
-    QCOMPARE(view.zoom, 1.0);
-    QCOMPARE(view.pan, QPointF(0, 0));
+    QCOMPARE(view.zoom(), 1.0);
+    QCOMPARE(view.pan(), QPointF(0, 0));
     QVERIFY(!area->zoomBadge()->isVisible());
     // A single click on the board neither zooms nor pans.
     QTest::mouseClick(area, Qt::LeftButton, {}, middle);
     QTest::qWait(PlayArea::clickDelayMs() + 50);
-    QCOMPARE(view.zoom, 1.0);
+    QCOMPARE(view.zoom(), 1.0);
 }
 
 void PlayAreaTest::ctrlWheelZoomsAboutThePointerAndWheelPans() {
@@ -213,29 +213,29 @@ void PlayAreaTest::ctrlWheelZoomsAboutThePointerAndWheelPans() {
     const QSizeF size(area->size());
     const QPoint at = area->rect().center() + QPoint(-15, -30);
     const QPointF centre(size.width() / 2, size.height() / 2);
-    const QPointF worldBefore = (QPointF(at) - centre - view.pan) / view.zoom;
+    const QPointF worldBefore = (QPointF(at) - centre - view.pan()) / view.zoom();
     // Three notches at once (a quick turn): one step of the zoom, about the pointer.
     sendWheel(area, at, 360, Qt::ControlModifier);
-    QVERIFY(view.zoom > 1.5);
-    QVERIFY(view.gestureZoomStart);
-    const QPointF worldAfter = (QPointF(at) - centre - view.pan) / view.zoom;
+    QVERIFY(view.zoom() > 1.5);
+    QVERIFY(view.camera().isPinching());
+    const QPointF worldAfter = (QPointF(at) - centre - view.pan()) / view.zoom();
     QVERIFY(std::abs(worldAfter.x() - worldBefore.x()) < 1e-6 && std::abs(worldAfter.y() - worldBefore.y()) < 1e-6);
     // A pause ends the gesture; the zoom stays.
-    QVERIFY(QTest::qWaitFor([&] { return !view.gestureZoomStart; }, 2000));
-    QVERIFY(view.zoom > 1.5);
+    QVERIFY(QTest::qWaitFor([&] { return !view.camera().isPinching(); }, 2000));
+    QVERIFY(view.zoom() > 1.5);
 
     // The plain wheel moves the zoomed board, within its limits.
-    const QPointF pan = view.pan;
+    const QPointF pan = view.pan();
     sendWheel(area, at, -120, {});
-    QVERIFY(view.pan != pan);
+    QVERIFY(view.pan() != pan);
     for (int i = 0; i < 100; ++i) sendWheel(area, at, -120, {});
-    QCOMPARE(view.pan.y(), -view.panLimits(view.zoom, size).y());
+    QCOMPARE(view.pan().y(), -view.panLimits(view.zoom(), size).y());
 
     // A small Ctrl + wheel zoom-out that ends under 1.08 goes back to the whole board.
     view.resetZoom();
     sendWheel(area, at, 30, Qt::ControlModifier);
-    QVERIFY(view.zoom > 1 && view.zoom < 1.08);
-    QVERIFY(QTest::qWaitFor([&] { return view.zoom == 1.0; }, 2000));
+    QVERIFY(view.zoom() > 1 && view.zoom() < 1.08);
+    QVERIFY(QTest::qWaitFor([&] { return view.zoom() == 1.0; }, 2000));
 }
 
 void PlayAreaTest::screenshots_data() {
@@ -265,7 +265,7 @@ void PlayAreaTest::screenshots() {
     PlayArea *area = s.shown->playArea();
     if (zoomed) {
         QTest::mouseDClick(area, Qt::LeftButton, {}, area->rect().center() + QPoint(-80, -40));
-        QVERIFY(QTest::qWaitFor([&] { return std::abs(area->shownGeometry().zoom - view.zoom) < 1e-6; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return std::abs(area->shownGeometry().zoom - view.zoom()) < 1e-6; }, 3000));
     }
     QTest::qWait(100);
     const QImage picture = s.window->grab().toImage();
@@ -291,7 +291,7 @@ void PlayAreaTest::winCardInEveryLanguage() {
             s.session->place(*s.session->hintPiece(), PlacedBy::player);
             const std::vector<int> left = s.session->tray();
             for (const int piece : left) s.session->place(piece, PlacedBy::player);
-            f.scheduler.advance(PuzzleView::winCardDelayMs);
+            f.scheduler.advance(FinishTimeline::winCardDelayMs);
             QTest::qWait(600);
             saveShot(*s.window.get(), QStringLiteral("win_%1_%2").arg(toRaw(language)).arg(size.width()));
         }
@@ -307,7 +307,7 @@ void PlayAreaTest::winCardButtonsLineUp() {
     QVERIFY(s.loaded());
     const std::vector<int> left = s.session->tray();
     for (const int piece : left) s.session->place(piece, PlacedBy::player);
-    f.scheduler.advance(PuzzleView::winCardDelayMs);
+    f.scheduler.advance(FinishTimeline::winCardDelayMs);
     WinOverlay *overlay = s.shown->winOverlay();
     QVERIFY(overlay->isVisible());
     QCoreApplication::processEvents();
@@ -374,7 +374,7 @@ void PlayAreaTest::winCard() {
     QVERIFY(s.session->isComplete());
     WinOverlay *overlay = s.shown->winOverlay();
     QVERIFY(!overlay->isVisible());
-    f.scheduler.advance(PuzzleView::winCardDelayMs);
+    f.scheduler.advance(FinishTimeline::winCardDelayMs);
     QVERIFY(overlay->isVisible());
     const QStringList texts = overlay->cardTexts();
     for (const QString &text : shown) QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" in ") + texts.join(u'/')));

@@ -71,7 +71,7 @@ void PuzzleScreenTest::topBarFollowsTheState() {
     // The full picture: the label tells what a click will do.
     QCOMPARE(bar->previewButton()->accessibleName(), QStringLiteral("Show the picture"));
     QTest::mouseClick(bar->previewButton(), Qt::LeftButton, {}, bar->previewButton()->discRect().center().toPoint());
-    QVERIFY(s.screen->model().showPreview);
+    QVERIFY(s.screen->model().showPreview());
     QVERIFY(bar->previewButton()->isActive());
     QCOMPARE(bar->previewButton()->accessibleName(), QStringLiteral("Hide the picture"));
 
@@ -176,7 +176,7 @@ void PuzzleScreenTest::cleanUpOnClose() {
     auto session = f.session(f.photo(QStringLiteral("photo-c")), 12);
     auto *window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<PuzzleScreen> screen = new PuzzleScreen(*session, [] {}, [] {}, f.viewServices(), window);
+    QPointer<PuzzleScreen> screen = new PuzzleScreen(*session, f.viewServices(), window);
     window->resize(800, 700);
     window->show();
     QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
@@ -187,7 +187,7 @@ void PuzzleScreenTest::cleanUpOnClose() {
     if (how == u"delete") {
         delete screen.data();
     } else if (how == u"replace") {
-        auto *next = new PuzzleScreen(*session, [] {}, [] {}, f.viewServices(), window);
+        auto *next = new PuzzleScreen(*session, f.viewServices(), window);
         delete screen.data();
         next->show();
     } else {

@@ -43,7 +43,7 @@ void PuzzleViewTest::storedSettingsAndTheirDefaults() {
     QVERIFY(!s.view->edgesOnly());
     QVERIFY(!s.view->relax());
     QCOMPARE(s.view->tabsText(), QString());
-    QSignalSpy changes(s.view.get(), &PuzzleView::changed);
+    QSignalSpy changes(s.view.get(), &PuzzleView::optionsChanged);
     // A change made by another screen reaches this one.
     s.f.folders.defaults().setBool(QStringLiteral("play.relax"), true);
     QVERIFY(s.view->relax());
@@ -60,27 +60,26 @@ void PuzzleViewTest::cleanUpSavesStopsAndCancels() {
     s.f.bot.setOn(true);
     s.view->startBot();
     s.view->showStrip();
-    const TaskHandle bot = s.view->botTask;
-    const TaskHandle strip = s.view->stripTask;
-    QVERIFY(bot && strip);
-    s.view->edgePointer = QPointF(3, 4);
-    s.view->edgeArmed = true;
+    QVERIFY(s.view->isBotRunning());
+    s.view->trackEdgePan(s.view->areaFrame().center());
+    QVERIFY(s.view->edgePointer() && s.view->isEdgeArmed());
 
     s.view->cleanUp();
     QVERIFY(s.f.store.snapshots().contains(s.session->key().storageKey()));
     QVERIFY(!s.session->isTimerRunning());
-    QVERIFY(bot->isCancelled());
-    QVERIFY(strip->isCancelled());
-    // The handles stay; the edge pan is gone.
-    QCOMPARE(s.view->botTask, bot);
-    QVERIFY(!s.view->edgePointer);
-    QVERIFY(!s.view->edgeArmed);
+    // The bot's loop and the edge pan are gone; the switch stays for the next puzzle.
+    QVERIFY(!s.view->isBotRunning());
+    QVERIFY(s.f.bot.isOn());
+    QVERIFY(!s.view->edgePointer());
+    QVERIFY(!s.view->isEdgeArmed());
     // Time no longer counts.
     const double elapsed = s.session->elapsed();
+    const std::set<int> placed = s.session->placed();
     s.f.scheduler.advance(5000);
     QCOMPARE(s.session->elapsed(), elapsed);
+    QCOMPARE(s.session->placed(), placed);
     // The strip timer never fires after it.
-    QVERIFY(s.view->stripShown);
+    QVERIFY(s.view->stripShown());
 }
 
 void PuzzleViewTest::cleanUpOfAnUntouchedPuzzleSavesNothing() {
@@ -93,44 +92,46 @@ void PuzzleViewTest::cleanUpOfAnUntouchedPuzzleSavesNothing() {
 void PuzzleViewTest::stripHidesFourSecondsAfterItWasLastShown() {
     ReadyScreen s;
     // With the bot off a click changes nothing.
-    s.view->stripShown = false;
+    s.view->showStrip();
+    s.f.scheduler.advance(PuzzleView::stripHideMs);
+    QVERIFY(!s.view->stripShown());
     s.view->screenTapped();
-    QVERIFY(!s.view->stripShown);
+    QVERIFY(!s.view->stripShown());
 
     s.view->startBot();
-    QVERIFY(s.view->stripShown);
+    QVERIFY(s.view->stripShown());
     s.f.scheduler.advance(3000);
     s.view->screenTapped(); // shown again: the four seconds start over
     s.f.scheduler.advance(3000);
-    QVERIFY(s.view->stripShown);
+    QVERIFY(s.view->stripShown());
     // A speed change shows it too.
     s.f.bot.setSpeed(BotSettings::Speed::fast);
     s.f.scheduler.advance(3999);
-    QVERIFY(s.view->stripShown);
+    QVERIFY(s.view->stripShown());
     s.f.scheduler.advance(1);
-    QVERIFY(!s.view->stripShown);
+    QVERIFY(!s.view->stripShown());
 }
 
 void PuzzleViewTest::botSwitch() {
     PlayFixture f;
     auto session = f.session(f.photo(QStringLiteral("photo-b")), 12);
-    PuzzleView view(*session, [] {}, [] {}, f.viewServices());
+    PuzzleView view(*session, f.viewServices());
     // Not while loading: the switch is left alone.
     view.startBot();
     QVERIFY(!f.bot.isOn());
-    QVERIFY(!view.botTask);
+    QVERIFY(!view.isBotRunning());
     // The switch stays on from an earlier puzzle: the bot starts as soon as this one is ready.
     f.bot.setOn(true);
     view.appear();
     QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
-    QVERIFY(view.botTask);
+    QVERIFY(view.isBotRunning());
     session->requestHint();
     view.toggleBot();
     QVERIFY(!f.bot.isOn());
-    QVERIFY(!view.botTask);
+    QVERIFY(!view.isBotRunning());
     view.toggleBot();
     QVERIFY(f.bot.isOn());
-    QVERIFY(view.botTask);
+    QVERIFY(view.isBotRunning());
     // Starting drops the player's hint.
     QVERIFY(!session->hintPiece());
 }
@@ -138,7 +139,8 @@ void PuzzleViewTest::botSwitch() {
 void PuzzleViewTest::leaveStopsTheBotFirst() {
     ReadyScreen s;
     bool botWasOff = false;
-    PuzzleView view(*s.session, [&] { botWasOff = !s.f.bot.isOn(); }, [] {}, s.f.viewServices());
+    PuzzleView view(*s.session, s.f.viewServices());
+    connect(&view, &PuzzleView::leaveRequested, this, [&] { botWasOff = !s.f.bot.isOn(); });
     view.startBot();
     QVERIFY(s.f.bot.isOn());
     view.leave();
@@ -170,15 +172,15 @@ void PuzzleViewTest::filterThatHidesEveryPieceIsCleared() {
 
 void PuzzleViewTest::tableModeSwitchResetsZoomAndDrags() {
     ReadyScreen s;
-    s.view->zoom = 2.5;
-    s.view->pan = QPointF(30, 40);
-    s.view->drag = PuzzleView::DragInfo{1, QPointF(5, 5), false};
-    s.view->tableDrag = PuzzleView::TableDrag{0, QPointF(1, 1), true};
+    s.view->camera().setZoom(2.5);
+    s.view->camera().setPan(QPointF(30, 40));
+    s.view->setDrag(PuzzleView::DragInfo{1, QPointF(5, 5), false});
+    s.view->setTableDrag(PuzzleView::TableDrag{0, QPointF(1, 1), true});
     s.session->setTableMode(true);
-    QCOMPARE(s.view->zoom, 1.0);
-    QCOMPARE(s.view->pan, QPointF());
-    QVERIFY(!s.view->drag);
-    QVERIFY(!s.view->tableDrag);
+    QCOMPARE(s.view->zoom(), 1.0);
+    QCOMPARE(s.view->pan(), QPointF());
+    QVERIFY(!s.view->drag());
+    QVERIFY(!s.view->tableDrag());
 }
 
 void PuzzleViewTest::areaFrameShapesTheTable() {
@@ -187,7 +189,7 @@ void PuzzleViewTest::areaFrameShapesTheTable() {
     // A frame with no height leaves the table's shape as it was.
     s.view->areaFrameChanged(QRectF(0, 0, 300, 0));
     QCOMPARE(s.session->tableAspect(), 800.0 / 500.0);
-    QCOMPARE(s.view->areaFrame, QRectF(0, 0, 300, 0));
+    QCOMPARE(s.view->areaFrame(), QRectF(0, 0, 300, 0));
 }
 
 void PuzzleViewTest::dropPiece_data() {
@@ -216,9 +218,9 @@ void PuzzleViewTest::dropPiece() {
         s.session->setRotation(true);
         while (s.session->isUpright(0)) s.session->turnPiece(0);
     }
-    const double u = s.view->boardScale() * s.view->zoom * s.session->cell();
+    const double u = s.view->boardScale() * s.view->zoom() * s.session->cell();
     const QPointF at = s.view->screenTarget(0) + QPointF(dx * u, dy * u);
-    s.view->drag = PuzzleView::DragInfo{0, at, false};
+    s.view->setDrag(PuzzleView::DragInfo{0, at, false});
     const int matches = s.f.plays(SoundPlayer::Effect::match);
     const int errors = s.f.plays(SoundPlayer::Effect::error);
     QCOMPARE(int(s.view->dropPiece(0, PlacedBy::player, at)), outcome);
@@ -229,7 +231,7 @@ void PuzzleViewTest::dropPiece() {
     QCOMPARE(s.f.plays(SoundPlayer::Effect::error) - errors, erred ? 1 : 0);
     QCOMPARE(s.f.haptics.performed().size(), outcome == int(PuzzleView::DropOutcome::nothing) ? 0 : 1);
     // Whatever happened, nothing is carried any more.
-    QVERIFY(!s.view->drag);
+    QVERIFY(!s.view->drag());
 }
 
 namespace {
@@ -257,29 +259,29 @@ void PuzzleViewTest::finishTimeline() {
     // At once: the tap and the sound; the card a moment later.
     QCOMPARE(s.f.haptics.performed().back(), Haptics::Pattern::levelChange);
     QCOMPARE(s.f.plays(SoundPlayer::Effect::win), wins + 1);
-    QVERIFY(!s.view->showWin);
-    s.f.scheduler.advance(PuzzleView::winCardDelayMs - 1);
-    QVERIFY(!s.view->showWin);
+    QVERIFY(!s.view->showWin());
+    s.f.scheduler.advance(FinishTimeline::winCardDelayMs - 1);
+    QVERIFY(!s.view->showWin());
     s.f.scheduler.advance(1);
-    QVERIFY(s.view->showWin);
+    QVERIFY(s.view->showWin());
     // A finish with the bot's help records nothing, so it never promotes; a first finish by hand is
     // promoted exactly when the shared standing step rose or it brought awards.
     const std::optional<RankSystem::Outcome> &outcome = s.session->rankOutcome();
     QCOMPARE(outcome.has_value(), !withBot);
     const bool promotes = outcome && (outcome->before.step() < outcome->after.step() || !outcome->newAwards.isEmpty());
     QCOMPARE(s.view->finishPromotes(), promotes);
-    s.f.scheduler.advance(PuzzleView::promotionDelayMs - PuzzleView::winCardDelayMs - 1);
-    QVERIFY(!s.view->showPromotion);
+    s.f.scheduler.advance(FinishTimeline::promotionDelayMs - FinishTimeline::winCardDelayMs - 1);
+    QVERIFY(!s.view->showPromotion());
     s.f.scheduler.advance(1);
-    QCOMPARE(s.view->showPromotion, promotes);
+    QCOMPARE(s.view->showPromotion(), promotes);
     if (promotes) {
         s.view->dismissPromotion();
-        QVERIFY(!s.view->showPromotion);
+        QVERIFY(!s.view->showPromotion());
     }
     // Without the bot nothing moves on by itself.
     s.f.scheduler.advance(10000);
     QCOMPARE(s.closed, 0);
-    QVERIFY(s.view->showWin);
+    QVERIFY(s.view->showWin());
 }
 
 void PuzzleViewTest::nextPuzzleTimer_data() {
@@ -297,13 +299,14 @@ void PuzzleViewTest::nextPuzzleTimer() {
     PlayFixture f;
     auto session = f.session(f.photo(QStringLiteral("photo-n")), 12);
     int nexts = 0;
-    PuzzleView view(*session, [] {}, [&nexts] { ++nexts; }, f.viewServices());
+    PuzzleView view(*session, f.viewServices());
+    connect(&view, &PuzzleView::nextPuzzleRequested, this, [&nexts] { ++nexts; });
     view.appear();
     QVERIFY(QTest::qWaitFor([&] { return session->phase() == PuzzleSession::Phase::ready; }, 30000));
     view.areaFrameChanged(QRectF(12, 60, 800, 500));
     f.bot.setOn(true);
     finish(*session, true);
-    QVERIFY(view.nextTask);
+    QVERIFY(view.finishTimeline().isNextPuzzleWaiting());
     f.scheduler.advance(1000);
     if (then == u"stop") view.stopBot();
     if (then == u"replay") view.replay();
@@ -312,7 +315,7 @@ void PuzzleViewTest::nextPuzzleTimer() {
         QCOMPARE(nexts, 1);
         nexts = 0;
     }
-    f.scheduler.advance(PuzzleView::nextPuzzleDelayMs - 1001);
+    f.scheduler.advance(FinishTimeline::nextPuzzleDelayMs - 1001);
     QCOMPARE(nexts, 0);
     f.scheduler.advance(1);
     QCOMPARE(nexts, opensNext ? 1 : 0);
@@ -321,18 +324,18 @@ void PuzzleViewTest::nextPuzzleTimer() {
 void PuzzleViewTest::replayStartsOver() {
     ReadyScreen s;
     finish(*s.session);
-    s.f.scheduler.advance(PuzzleView::promotionDelayMs);
-    QVERIFY(s.view->showWin);
+    s.f.scheduler.advance(FinishTimeline::promotionDelayMs);
+    QVERIFY(s.view->showWin());
     const int restarts = s.f.plays(SoundPlayer::Effect::restart);
     s.view->replay();
-    QVERIFY(!s.view->showWin);
-    QVERIFY(!s.view->showPromotion);
+    QVERIFY(!s.view->showWin());
+    QVERIFY(!s.view->showPromotion());
     QVERIFY(!s.session->isComplete());
     QVERIFY(s.session->placed().empty());
     QCOMPARE(s.f.plays(SoundPlayer::Effect::restart), restarts + 1);
     // A card that was on its way does not come back over the new game.
     s.f.scheduler.advance(5000);
-    QVERIFY(!s.view->showWin);
+    QVERIFY(!s.view->showWin());
 }
 
 QTEST_MAIN(PuzzleViewTest)

@@ -142,11 +142,11 @@ void TrayToolsViewTest::tableBarCountsEveryPieceLeft() {
     QTest::mouseClick(bar.bringAllButton(), Qt::LeftButton);
     QCOMPARE(s.f.plays(SoundPlayer::Effect::restart), restarts + 2);
     // Zoomed in, the pieces would leave the view: the camera goes back to the whole table with them.
-    s.view->handleDoubleTap(s.view->areaFrame.center() - s.view->areaFrame.topLeft(), s.view->areaFrame.size());
+    s.view->handleDoubleTap(s.view->areaFrame().center() - s.view->areaFrame().topLeft(), s.view->areaFrame().size());
     QVERIFY(s.view->isZoomed());
     QTest::mouseClick(bar.bringAllButton(), Qt::LeftButton);
     QVERIFY(!s.view->isZoomed());
-    QCOMPARE(s.view->pan, QPointF());
+    QCOMPARE(s.view->pan(), QPointF());
 }
 
 void TrayToolsViewTest::optionsGoWhereTheyBelong() {
@@ -187,14 +187,13 @@ void TrayToolsViewTest::screenshots() {
     Popover *popover = filter->popover();
     QTest::qWait(300);
     saveShot(*popover, QStringLiteral("play-filter-popover"));
-    view.showFilter = false;
-    view.notify();
+    view.setShowFilter(false);
     QTRY_VERIFY(!filter->popover());
 
     // The puzzle options, opened by the top bar's button.
     WoodButton *options = s.shown->topBar()->optionsButton();
     QTest::mouseClick(options, Qt::LeftButton, {}, options->discRect().center().toPoint());
-    QVERIFY(view.showOptions);
+    QVERIFY(view.showOptions());
     const auto optionsPopoverShown = [&]() -> Popover * {
         for (Popover *open : s.window->findChildren<Popover *>()) {
             if (open->findChild<OptionsPanel *>()) return open;
@@ -205,8 +204,7 @@ void TrayToolsViewTest::screenshots() {
     Popover *optionsPopover = optionsPopoverShown();
     QTest::qWait(300);
     saveShot(*optionsPopover, QStringLiteral("play-options-popover"));
-    view.showOptions = false;
-    view.notify();
+    view.setShowOptions(false);
 
     // The promotion card over the screen, for a rise of one tier.
     RankSystem::Outcome outcome;
