@@ -173,7 +173,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString picture = dir.filePath(u"neon_03.jpg"_s);
-        QVERIFY(run(QStringLiteral(MORROWICK_PAINT_PICTURE), {u"neon_03"_s, picture}));
+        QVERIFY(run(QStringLiteral(MORROWICK_PAINT_NEON), {u"neon_03"_s, picture}));
         QCOMPARE(contents(picture), contents(Resources::path(u"Pictures"_s, u"neon_03"_s, u"jpg"_s)));
 
         const QString effect = dir.filePath(u"win.wav"_s);

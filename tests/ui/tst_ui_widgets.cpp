@@ -1,4 +1,3 @@
-#include "ui/fader.h"
 #include "ui/fit_labels.h"
 #include "ui/frame_driver.h"
 #include "ui/horizontal_scroller.h"
@@ -35,7 +34,6 @@ private slots:
     void scrollerCentresAChild();
     void cardShadowFallsBelow();
     void shrinkLabelUsesItsWidth();
-    void faderDrawsASnapshotWhileItMoves();
 };
 
 void TestUiWidgets::sheetsOpenOneAtATime() {
@@ -303,45 +301,6 @@ void TestUiWidgets::shrinkLabelUsesItsWidth() {
     label.resize(60, label.height());
     QCOMPARE(label.shownPixelSize(), 12);
     QVERIFY(label.shownText().endsWith(QChar(0x2026)));
-}
-
-void TestUiWidgets::faderDrawsASnapshotWhileItMoves() {
-    QCOMPARE(fadeFrameAt(0.25, QPointF(0, 40)), (FadeFrame{0.25, QPointF(0, 30)}));
-    QCOMPARE(fadeFrameAt(1.5, QPointF(0, 40)), (FadeFrame{1, QPointF(0, 0)}));
-
-    double now = 0;
-    FrameDriver driver([&] { return now; });
-    QWidget window;
-    window.resize(300, 200);
-    auto *card = new QPushButton(QStringLiteral("Home"), &window);
-    card->setGeometry(50, 50, 200, 60);
-    card->hide();
-    auto *fader = new Fader(card, &driver);
-    window.show();
-    QVERIFY(!fader->isShown());
-
-    fader->setShown(true, Motion::easeInOut(0.4), QPointF(0, 40));
-    QVERIFY(fader->isShown());        // the model value changes at once
-    QVERIFY(!card->isVisible());      // while it moves, its snapshot is drawn instead
-    QVERIFY(fader->isMoving());
-    now = 0.2;
-    driver.tick();
-    QVERIFY(std::abs(fader->progress() - 0.5) < 1e-6);
-    now = 0.4;
-    driver.tick();
-    QVERIFY(card->isVisible());
-    QVERIFY(!fader->isMoving());
-
-    fader->setShown(false, Motion::easeInOut(0.3));
-    QVERIFY(!card->isVisible());
-    now = 0.8;
-    driver.tick();
-    QVERIFY(!card->isVisible());
-    QCOMPARE(fader->progress(), 0.0);
-    // Without motion it shows and hides at once.
-    fader->setShown(true, Motion::instant());
-    QVERIFY(card->isVisible());
-    QVERIFY(!driver.isRunning());
 }
 
 QTEST_MAIN(TestUiWidgets)

@@ -1912,4 +1912,6 @@ void paintCourtyard(Scene &s, int n) {
     finish(s.image, s.seed, 6, 0.2, n == 4 ? 0.26 : n == 3 ? 0.3 : n == 2 ? 0.0 : 0.22);
 }
 
+const Series thisSeries{"courtyard", 5, paintCourtyard};
+
 } // namespace paint

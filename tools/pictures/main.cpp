@@ -1,5 +1,5 @@
-// Paints one of the game's built-in pictures:
-//   morrowick_paint_picture <id> <file.jpg> [scale]
+// Paints one of the game's built-in pictures of this program's series:
+//   morrowick_paint_<series> <id> <file.jpg> [scale]
 // The same id gives the same picture every time; scale (default 1) paints a smaller copy for a look.
 
 #include "series.h"
@@ -13,17 +13,6 @@
 #include <string>
 
 namespace {
-
-struct Entry {
-    const char *series;
-    int count;
-    void (*painter)(paint::Scene &, int);
-};
-
-const Entry series[] = {
-    {"realm", 10, paint::paintRealm},      {"courtyard", 5, paint::paintCourtyard}, {"mountain", 4, paint::paintMountain},
-    {"neon", 4, paint::paintNeon},         {"snow", 4, paint::paintSnow},
-};
 
 // Most pictures are 3:2; a few other shapes give the gallery some variety.
 QSize sizeOf(const std::string &id) {
@@ -53,11 +42,10 @@ int main(int argc, char *argv[]) {
     }
     const std::string id = argv[1];
     const double scale = argc > 3 ? std::atof(argv[3]) : 1.0;
-    for (const Entry &entry : series) {
-        const std::string prefix = std::string(entry.series) + "_";
-        if (id.rfind(prefix, 0) != 0) continue;
-        const int number = std::atoi(id.c_str() + prefix.size());
-        if (number < 1 || number > entry.count) break;
+    const paint::Series &entry = paint::thisSeries;
+    const std::string prefix = std::string(entry.name) + "_";
+    const int number = id.rfind(prefix, 0) == 0 ? std::atoi(id.c_str() + prefix.size()) : 0;
+    if (number >= 1 && number <= entry.count) {
         const QSize size = sizeOf(id) * scale;
         paint::Scene scene(size, paint::hashText(id.c_str()));
         entry.painter(scene, number);
@@ -70,6 +58,6 @@ int main(int argc, char *argv[]) {
         }
         return 0;
     }
-    std::fprintf(stderr, "unknown picture %s\n", id.c_str());
+    std::fprintf(stderr, "%s is no picture of the %s series\n", id.c_str(), entry.name);
     return 2;
 }

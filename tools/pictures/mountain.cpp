@@ -467,4 +467,6 @@ void paintMountain(Scene &s, int n) {
     finish(s.image, s.seed, 6, 0.2, n == 2 ? 0.38 : n == 3 ? 0.26 : 0.0);
 }
 
+const Series thisSeries{"mountain", 4, paintMountain};
+
 } // namespace paint

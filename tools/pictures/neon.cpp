@@ -421,4 +421,6 @@ void paintNeon(Scene &s, int n) {
     finish(s.image, s.seed, 5, 0.2);
 }
 
+const Series thisSeries{"neon", 4, paintNeon};
+
 } // namespace paint

@@ -1131,4 +1131,6 @@ void paintRealm(Scene &s, int n) {
     finish(s.image, s.seed, 6, 0.18, n == 3 ? 0.38 : n == 1 || n == 4 || n == 5 || n == 9 || n == 10 ? 0.2 : 0.0);
 }
 
+const Series thisSeries{"realm", 10, paintRealm};
+
 } // namespace paint

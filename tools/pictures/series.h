@@ -4,11 +4,15 @@
 
 namespace paint {
 
-// One painter per series; number counts from 1 within the series.
-void paintRealm(Scene &scene, int number);
-void paintCourtyard(Scene &scene, int number);
-void paintMountain(Scene &scene, int number);
-void paintNeon(Scene &scene, int number);
-void paintSnow(Scene &scene, int number);
+// One series of pictures: its name (the ids are <name>_01 ...), how many it has and its painter, whose
+// number counts from 1 within the series. Each series is a program of its own, so a change to one
+// paints only its own pictures again; its source defines `thisSeries`.
+struct Series {
+    const char *name;
+    int count;
+    void (*painter)(Scene &scene, int number);
+};
+
+extern const Series thisSeries;
 
 } // namespace paint

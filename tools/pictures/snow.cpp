@@ -838,4 +838,6 @@ void paintSnow(Scene &s, int n) {
     finish(s.image, s.seed, 5, 0.18, n == 4 ? 0.2 : 0.0);
 }
 
+const Series thisSeries{"snow", 4, paintSnow};
+
 } // namespace paint
