@@ -44,10 +44,11 @@ void uninstall(std::unique_ptr<T> &made) {
 GameServices::GameServices() {
     m_clock = Clock::makeSystem();
     Clock &clock = installed(m_clock);
-    m_scheduler = Scheduler::makeSystem();
-    Scheduler &scheduler = installed(m_scheduler);
+    // One clock for everything that moves or waits: the frame driver is the game's scheduler too.
     m_frames = std::make_unique<FrameDriver>();
     installed(m_frames);
+    SharedInstance<Scheduler>::install(m_frames.get());
+    Scheduler &scheduler = *m_frames;
     m_haptics = Haptics::makeSystem();
     installed(m_haptics);
 
@@ -99,8 +100,8 @@ GameServices::~GameServices() {
     uninstall(m_network);
     uninstall(m_defaults);
     uninstall(m_haptics);
+    SharedInstance<Scheduler>::install(nullptr);
     uninstall(m_frames);
-    uninstall(m_scheduler);
     uninstall(m_clock);
 }
 

@@ -52,7 +52,6 @@ public:
 
 private:
     std::unique_ptr<Clock> m_clock;
-    std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<FrameDriver> m_frames;
     std::unique_ptr<Haptics> m_haptics;
     std::unique_ptr<UserDefaults> m_defaults;

@@ -36,7 +36,8 @@ BotBar::BotBar(PuzzleView &view, QWidget *parent)
       m_text(new QLabel(this)),
       m_speeds(new SegmentedControl(this)),
       m_stop(new CapsuleButton(Fonts::font(13, QFont::Black), {Palette::orange(), Qt::white, Qt::transparent, QMargins(14, 6, 14, 6)},
-                               this)) {
+                               this)),
+      m_opacity(0, &view.frames()) {
     setAttribute(Qt::WA_TranslucentBackground);
     QHBoxLayout *row = bareRow(this, 10);
     row->setContentsMargins(14, 8, 10, 8);

@@ -40,7 +40,7 @@ private:
     QLabel *m_text;
     SegmentedControl *m_speeds;
     QAbstractButton *m_stop;
-    AnimatedValue m_opacity{0};
+    AnimatedValue m_opacity;
 };
 
 } // namespace morrowick

@@ -33,7 +33,7 @@ BotPace paceOf(BotSettings::Speed speed) {
 
 } // namespace
 
-BotDriver::BotDriver(PuzzleView &view, QObject *parent) : QObject(parent), m_view(view) {}
+BotDriver::BotDriver(PuzzleView &view, QObject *parent) : QObject(parent), m_view(view), m_glide(&view.frames()) {}
 
 BotDriver::~BotDriver() {
     // A pending wait holds the task; cancelling lets go of it while the scheduler still stands.
@@ -60,6 +60,7 @@ void BotDriver::start() {
 }
 
 void BotDriver::stop() {
+    m_glide.stop();
     if (m_task) m_task->cancel();
     m_task.reset();
     m_piece.reset();
@@ -67,6 +68,7 @@ void BotDriver::stop() {
 }
 
 void BotDriver::finish() {
+    m_glide.stop();
     m_task.reset();
     m_piece.reset();
     emit changed();
@@ -88,7 +90,7 @@ void BotDriver::run() {
     case Stage::think:
     case Stage::turn: turn(); return;
     case Stage::lift: lift(); return;
-    case Stage::glide: glideFrame(); return;
+    case Stage::glide: glide(); return;
     case Stage::drop: drop(); return;
     }
 }
@@ -162,13 +164,20 @@ void BotDriver::lift() {
     }
     m_view.sound().play(SoundPlayer::Effect::click);
     m_view.ensureVisible(piece);
-    m_glideElapsedMs = 0;
     m_glideMs = glideMs();
     waitThen(liftRestMs, Stage::glide);
 }
 
-void BotDriver::glideFrame() {
-    const double t = m_glideMs > 0 ? std::clamp(double(m_glideElapsedMs) / m_glideMs, 0.0, 1.0) : 1.0;
+void BotDriver::glide() {
+    m_glideStartTime = m_view.frames().now();
+    if (!glideFrame(m_glideStartTime)) return;
+    const TaskHandle task = m_task;
+    m_glide.start([this, task](double now) { return task == m_task && !task->isCancelled() && glideFrame(now); });
+}
+
+bool BotDriver::glideFrame(double now) {
+    const double elapsedMs = (now - m_glideStartTime) * 1000.0;
+    const double t = m_glideMs > 0 ? std::clamp(elapsedMs / m_glideMs, 0.0, 1.0) : 1.0;
     const double progress = easeInOut(t);
     // The target is read on every frame: a zoom or pan during the glide still lands it.
     if (m_onTable) {
@@ -181,13 +190,9 @@ void BotDriver::glideFrame() {
         if (carried && carried->byBot && carried->piece == piece)
             m_view.setDrag(PuzzleView::DragInfo{piece, m_glideStart + (m_view.screenTarget(piece) - m_glideStart) * progress, true});
     }
-    if (m_glideElapsedMs >= m_glideMs) {
-        waitThen(dropRestMs, Stage::drop);
-        return;
-    }
-    const int frame = std::min(glideFrameMs, m_glideMs - m_glideElapsedMs);
-    m_glideElapsedMs += frame;
-    waitThen(frame, Stage::glide);
+    if (t < 1) return true;
+    waitThen(dropRestMs, Stage::drop);
+    return false;
 }
 
 void BotDriver::drop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/screen_task.h"
+#include "ui/frame_driver.h"
 
 #include <QObject>
 #include <QPointF>
@@ -15,7 +16,8 @@ class PuzzleView;
 // The helping bot at play on the puzzle screen: it picks the next piece, thinks, turns the piece
 // upright, lifts it, glides it to its place and lets it go, then picks again, until the puzzle is
 // done, nothing is left or it is stopped. Each move is one pass through its stages, every wait timed
-// on the screen's scheduler; a stop ends the pending wait, and nothing of the move runs after it.
+// on the screen's clock and the glide drawn on its frames; a stop ends the pending wait or the glide,
+// and nothing of the move runs after it.
 class BotDriver : public QObject {
     Q_OBJECT
 
@@ -26,7 +28,6 @@ public:
     static constexpr int liftRestMs = 160;
     static constexpr int dropRestMs = 60;
     static constexpr int pauseNapMs = 200;
-    static constexpr int glideFrameMs = 16;
     // How many quarter turns at most it gives a piece before it lifts it.
     static constexpr int mostTurns = 4;
 
@@ -60,7 +61,9 @@ private:
     void choose();
     void turn();
     void lift();
-    void glideFrame();
+    void glide();
+    // One frame of the glide; false once it has landed.
+    bool glideFrame(double now);
     void drop();
     void waitThen(int ms, Stage next);
     void finish();
@@ -73,8 +76,9 @@ private:
     bool m_onTable = false;
     int m_group = 0;
     int m_turnsLeft = 0;
-    int m_glideElapsedMs = 0;
+    double m_glideStartTime = 0;
     int m_glideMs = 0;
+    FrameSubscription m_glide;
     QPointF m_glideStart;
     QRectF m_pieceFrame;
     QRectF m_trayFrame;

@@ -35,7 +35,6 @@ constexpr int kWheelPinchEndMs = 250;  // a pause in Ctrl + wheel ends the zoom 
 constexpr double kWheelStep = 1.0015;  // magnification per eighth of a degree of wheel
 const Motion kPictureFade = Motion::easeInOut(0.35);
 
-double nowSeconds() { return FrameDriver::shared().now(); }
 
 // Seconds since the start of 2001 (UTC), the reference the hint outline's pulse is timed from.
 double pulseSeconds() {
@@ -94,7 +93,18 @@ void ZoomBadge::paintEvent(QPaintEvent *) {
 
 // The play area.
 
-PlayArea::PlayArea(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(view), m_badge(new ZoomBadge(this)) {
+PlayArea::PlayArea(PuzzleView &view, QWidget *parent)
+    : QWidget(parent),
+      m_view(view),
+      m_zoom(1, &view.frames()),
+      m_panX(0, &view.frames()),
+      m_panY(0, &view.frames()),
+      m_picture(0, &view.frames()),
+      m_hintTicks(&view.frames()),
+      m_placingTicks(&view.frames()),
+      m_badge(new ZoomBadge(this)),
+      m_click(view.frames(), this),
+      m_wheelPinchEnd(view.frames(), this) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_AcceptTouchEvents, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -111,11 +121,6 @@ PlayArea::PlayArea(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(
         m_view.resetZoom(Motion::spring(0.35, 0.85));
     });
 
-    m_click.setSingleShot(true);
-    connect(&m_click, &QTimer::timeout, this, [this] { m_view.handleTap(m_clickAt); });
-    m_wheelPinchEnd.setSingleShot(true);
-    m_wheelPinchEnd.setInterval(kWheelPinchEndMs);
-    connect(&m_wheelPinchEnd, &QTimer::timeout, this, &PlayArea::endPinch);
 
     for (auto signal : {&PuzzleView::cameraChanged, &PuzzleView::overlaysChanged, &PuzzleView::carriedChanged}) {
         connect(&m_view, signal, this, &PlayArea::modelChanged);
@@ -199,7 +204,7 @@ void PlayArea::worldChanged() { update(); }
 
 void PlayArea::placedChanged() {
     const std::set<int> &now = m_view.session().placed();
-    const double t = nowSeconds();
+    const double t = m_view.frames().now();
     for (const int piece : now) {
         if (!m_placed.contains(piece)) m_placing[piece] = t;
     }
@@ -327,7 +332,7 @@ void PlayArea::paintLive(QPainter &painter, const WorldScene &scene) {
     const QRectF board = scene.geometry.boardRect();
     const double side = scene.imageSide();
     // Pieces just let go onto the board fade in and grow into place on a spring.
-    const double now = nowSeconds();
+    const double now = m_view.frames().now();
     for (const auto &[piece, since] : m_placing) {
         if (!scene.images || piece < 0 || piece >= scene.images->size()) continue;
         const QImage &image = (*scene.images)[piece];
@@ -402,7 +407,7 @@ void PlayArea::mouseReleaseEvent(QMouseEvent *event) {
     }
     // A click waits to be sure it is not the first of a double click.
     m_clickAt = event->position();
-    m_click.start(clickDelayMs());
+    m_click.start(clickDelayMs(), [this] { m_view.handleTap(m_clickAt); });
 }
 
 void PlayArea::mouseDoubleClickEvent(QMouseEvent *event) {
@@ -461,7 +466,7 @@ void PlayArea::wheelEvent(QWheelEvent *event) {
         if (!m_pinching) startPinch(event->position());
         m_pinchMagnification *= std::pow(kWheelStep, angle.y());
         m_view.pinchChanged(m_pinchMagnification, m_pinchAt, QSizeF(size()));
-        m_wheelPinchEnd.start();
+        m_wheelPinchEnd.start(kWheelPinchEndMs, [this] { endPinch(); });
         event->accept();
         return;
     }

@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -111,10 +110,10 @@ private:
     Shown m_shown;
     qint64 m_backdropKey = 0;
     QRect m_backdropRect;
-    AnimatedValue m_zoom{1};
-    AnimatedValue m_panX{0};
-    AnimatedValue m_panY{0};
-    AnimatedValue m_picture{0};
+    AnimatedValue m_zoom;
+    AnimatedValue m_panX;
+    AnimatedValue m_panY;
+    AnimatedValue m_picture;
     FrameSubscription m_hintTicks;
     FrameSubscription m_placingTicks;
     std::set<int> m_placed;
@@ -125,9 +124,9 @@ private:
     std::optional<QPointF> m_press;
     bool m_dragging = false;
     bool m_cancelled = false;
-    QTimer m_click;
+    ClockTimer m_click;
     QPointF m_clickAt;
-    QTimer m_wheelPinchEnd;
+    ClockTimer m_wheelPinchEnd;
     double m_pinchMagnification = 1;
     QPointF m_pinchAt;
     bool m_pinching = false;

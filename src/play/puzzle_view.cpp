@@ -15,19 +15,9 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace morrowick {
-
-namespace {
-
-double steadySeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-} // namespace
 
 PuzzleView::PuzzleView(PuzzleSession &session, Services services, QObject *parent)
     : QObject(parent),
@@ -36,11 +26,11 @@ PuzzleView::PuzzleView(PuzzleSession &session, Services services, QObject *paren
       m_sound(services.sound ? services.sound : &SoundPlayer::shared()),
       m_bot(services.bot ? services.bot : &BotSettings::shared()),
       m_haptics(services.haptics ? services.haptics : &Haptics::shared()),
-      m_scheduler(services.scheduler ? services.scheduler : &Scheduler::system()),
-      m_monotonic(services.monotonic ? std::move(services.monotonic) : steadySeconds),
+      m_frames(services.frames ? services.frames : &FrameDriver::shared()),
       m_camera(session),
       m_botDriver(*this),
-      m_finish(*m_scheduler) {
+      m_finish(*m_frames),
+      m_edgePan(m_frames) {
     connect(&m_camera, &PuzzleCamera::changed, this, &PuzzleView::cameraChanged);
     connect(&m_botDriver, &BotDriver::changed, this, &PuzzleView::botChanged);
     connect(&m_finish, &FinishTimeline::changed, this, &PuzzleView::overlaysChanged);
@@ -52,9 +42,7 @@ PuzzleView::PuzzleView(PuzzleSession &session, Services services, QObject *paren
 
 PuzzleView::~PuzzleView() {
     // A pending step holds its task; cancelling lets go of it while the scheduler still stands.
-    for (const TaskHandle &task : {m_stripTask, m_edgePanTask}) {
-        if (task) task->cancel();
-    }
+    if (m_stripTask) m_stripTask->cancel();
 }
 
 void PuzzleView::watchSession() {
@@ -225,7 +213,9 @@ void PuzzleView::toggleBot() {
 
 void PuzzleView::retryLoad() { m_session.retry(); }
 
-TaskHandle PuzzleView::newTask() { return std::make_shared<ScreenTask>(*m_scheduler, this); }
+TaskHandle PuzzleView::newTask() { return std::make_shared<ScreenTask>(*m_frames, this); }
+
+Scheduler &PuzzleView::scheduler() const { return *m_frames; }
 
 void PuzzleView::startBot() {
     if (m_session.phase() != PuzzleSession::Phase::ready || m_session.isComplete() || m_botDriver.isRunning()) return;

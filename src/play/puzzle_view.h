@@ -6,6 +6,7 @@
 #include "play/play_geometry.h"
 #include "play/puzzle_camera.h"
 #include "play/screen_task.h"
+#include "ui/frame_driver.h"
 #include "ui/motion.h"
 
 #include <QObject>
@@ -22,6 +23,7 @@
 namespace morrowick {
 
 class BotSettings;
+class FrameDriver;
 class Haptics;
 class PuzzleSession;
 class Scheduler;
@@ -34,9 +36,8 @@ struct PuzzleViewServices {
     SoundPlayer *sound = nullptr;
     BotSettings *bot = nullptr;
     Haptics *haptics = nullptr;
-    Scheduler *scheduler = nullptr;
-    // Seconds on a clock that never goes back (the edge auto-pan measures its steps with it).
-    std::function<double()> monotonic;
+    // The one clock of the screen: its frames drive what moves, its timers the timed steps.
+    FrameDriver *frames = nullptr;
 };
 
 // The puzzle screen's model: everything the screen knows beyond its session, with the geometry that
@@ -79,7 +80,8 @@ public:
     [[nodiscard]] SoundPlayer &sound() const { return *m_sound; }
     [[nodiscard]] BotSettings &bot() const { return *m_bot; }
     [[nodiscard]] Haptics &haptics() const { return *m_haptics; }
-    [[nodiscard]] Scheduler &scheduler() const { return *m_scheduler; }
+    [[nodiscard]] FrameDriver &frames() const { return *m_frames; }
+    [[nodiscard]] Scheduler &scheduler() const;
     [[nodiscard]] UserDefaults &defaults() const { return *m_defaults; }
     [[nodiscard]] PuzzleCamera &camera() { return m_camera; }
     [[nodiscard]] const PuzzleCamera &camera() const { return m_camera; }
@@ -199,7 +201,7 @@ public:
     // Edge auto-pan follows the pointer of a drag.
     void trackEdgePan(QPointF pointer);
     void stopEdgePan();
-    [[nodiscard]] bool isEdgePanning() const { return m_edgePanTask != nullptr; }
+    [[nodiscard]] bool isEdgePanning() const { return m_edgePan.isActive(); }
     // The pointer has been inside the area away from its edges since the drag began: the edges pan.
     [[nodiscard]] bool isEdgeArmed() const { return m_edgeArmed; }
     [[nodiscard]] const std::optional<QPointF> &edgePointer() const { return m_edgePointer; }
@@ -211,7 +213,6 @@ public:
     [[nodiscard]] QPointF edgeVelocity(QPointF point) const;
     // One step of the edge auto-pan loop, `seconds` after the last.
     void edgePanStep(double seconds);
-    static constexpr int edgeStepMs = 16;
     static constexpr double edgeTopSpeed = 520; // points a second on each axis
     static constexpr double edgeLongestStep = 0.05; // a stalled frame pans no more than this many seconds
 
@@ -300,7 +301,6 @@ private:
     [[nodiscard]] bool filterHidesEveryTrayPiece() const;
     [[nodiscard]] bool isBorderPiece(int piece) const;
     void hideStripLater();
-    void scheduleEdgePass(const TaskHandle &task);
     [[nodiscard]] TaskHandle newTask();
 
     PuzzleSession &m_session;
@@ -308,8 +308,7 @@ private:
     SoundPlayer *m_sound;
     BotSettings *m_bot;
     Haptics *m_haptics;
-    Scheduler *m_scheduler;
-    std::function<double()> m_monotonic;
+    FrameDriver *m_frames;
     PuzzleCamera m_camera;
     BotDriver m_botDriver;
     FinishTimeline m_finish;
@@ -322,7 +321,7 @@ private:
     bool m_showPreview = false;
     bool m_stripShown = true;
     TaskHandle m_stripTask;
-    TaskHandle m_edgePanTask;
+    FrameSubscription m_edgePan;
     std::optional<QPointF> m_edgePointer;
     bool m_edgeArmed = false;
     QPointF m_tablePanOffset;

@@ -152,30 +152,21 @@ void PuzzleView::trackEdgePan(QPointF pointer) {
     if (inner.width() > 0 && inner.height() > 0 && pointer.x() >= inner.left() && pointer.x() < inner.right() &&
         pointer.y() >= inner.top() && pointer.y() < inner.bottom())
         m_edgeArmed = true;
-    if (m_edgePanTask || !isZoomed()) return;
-    m_edgePanTask = newTask();
-    m_lastEdgeStep = m_monotonic();
-    scheduleEdgePass(m_edgePanTask);
-}
-
-// The loop idles until it is cancelled; each pass pans by the time really gone since the last, never
-// by more than a short step, so a stalled frame cannot throw the board across the screen.
-void PuzzleView::scheduleEdgePass(const TaskHandle &task) {
-    task->sleep(edgeStepMs, [this, weak = std::weak_ptr<ScreenTask>(task)] {
-        const TaskHandle running = weak.lock();
-        if (!running || running->isCancelled()) return;
-        const double now = m_monotonic();
+    if (m_edgePan.isActive() || !isZoomed()) return;
+    // Each frame pans by the time really gone since the last, never by more than a short step, so a
+    // stalled frame cannot throw the board across the screen.
+    m_lastEdgeStep = m_frames->now();
+    m_edgePan.start([this](double now) {
         const double seconds = std::clamp(now - m_lastEdgeStep, 0.0, edgeLongestStep);
         m_lastEdgeStep = now;
         edgePanStep(seconds);
-        if (!running->isCancelled()) scheduleEdgePass(running);
+        return true;
     });
 }
 
 void PuzzleView::stopEdgePan() {
     m_edgePointer.reset();
-    if (m_edgePanTask) m_edgePanTask->cancel();
-    m_edgePanTask.reset();
+    m_edgePan.stop();
     m_edgeArmed = false;
 }
 

@@ -19,7 +19,7 @@
 
 namespace morrowick {
 
-TrayStrip::TrayStrip(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(view) {
+TrayStrip::TrayStrip(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(view), m_offset(0, &view.frames()) {
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The bot lifts its piece from where the cell is shown: its frame follows every step of a scroll.

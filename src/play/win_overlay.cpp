@@ -112,7 +112,7 @@ QLabel *star(bool earned, QWidget *parent) {
 
 } // namespace
 
-WinOverlay::WinOverlay(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(view) {
+WinOverlay::WinOverlay(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(view), m_opacity(0, &view.frames()) {
     // Clicks stop here: the screen beneath is done.
     setAttribute(Qt::WA_NoMousePropagation);
     auto *effect = new QGraphicsOpacityEffect(this);
@@ -149,7 +149,7 @@ void WinOverlay::follow() {
 
 void WinOverlay::build() {
     delete m_confetti;
-    m_confetti = new ConfettiView(this);
+    m_confetti = new ConfettiView(this, &m_view.frames());
     m_confetti->show();
     buildCard();
 }

@@ -42,7 +42,7 @@ private:
     PuzzleView &m_view;
     ConfettiView *m_confetti = nullptr;
     RoundedCard *m_card = nullptr;
-    AnimatedValue m_opacity{0};
+    AnimatedValue m_opacity;
     bool m_shown = false;
 };
 

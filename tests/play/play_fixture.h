@@ -10,6 +10,7 @@
 #include "fake_audio_backend.h"
 #include "presentation/sound_player.h"
 #include "progress/progress_store.h"
+#include "ui/frame_driver.h"
 
 #include "fakes.h"
 #include "test_folders.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace morrowick::test {
@@ -51,7 +53,8 @@ inline QByteArray paintedPicture(int width, int height, const char *format = "PN
 // are only counted, haptics that are only recorded.
 struct PlayFixture {
     TestFolders folders;
-    FakeScheduler scheduler;
+    // The screen's one clock, stepped by hand: its frames, its timed steps and the session's clock.
+    FrameDriver scheduler{FrameDriver::Manual{}};
     FakeClock clock;
     ProgressStore store{folders.defaults(), clock};
     PictureCache cache{folders.cache() + QStringLiteral("/feed")};
@@ -76,9 +79,7 @@ struct PlayFixture {
     }
 
     PuzzleViewServices viewServices() {
-        // The screen's steps are timed on the fake timers' own clock.
-        return {&folders.defaults(), &sound, &bot, &haptics, &scheduler,
-                [this] { return static_cast<double>(scheduler.elapsedMs()) / 1000.0; }};
+        return {&folders.defaults(), &sound, &bot, &haptics, &scheduler};
     }
 
     [[nodiscard]] int plays(SoundPlayer::Effect effect) const {
@@ -122,6 +123,16 @@ struct PlayFixture {
         return QTest::qWaitFor([&] { return session.phase() != PuzzleSession::Phase::loading; }, 30000);
     }
 };
+
+// Moves a hand-stepped clock on in small steps until `done` holds; the time it took, or -1.
+inline qint64 advanceUntil(FrameDriver &clock, const std::function<bool()> &done, qint64 limitMs = 30000, int stepMs = 2) {
+    const qint64 start = clock.elapsedMs();
+    while (!done()) {
+        if (clock.elapsedMs() - start > limitMs) return -1;
+        clock.advance(stepMs);
+    }
+    return clock.elapsedMs() - start;
+}
 
 // A ready 12-piece puzzle (a 3:2 photo cuts 3 x 4) with its screen model, the area laid out.
 struct ReadyScreen {

@@ -514,24 +514,15 @@ void BoardGesturesTest::edgePanKeepsACarriedGroupUnderThePointer() {
 
 void BoardGesturesTest::edgePanStepsAreClamped() {
     ReadyScreen s;
-    double seconds = 100;
-    PuzzleView::Services services = s.f.viewServices();
-    services.monotonic = [&seconds] { return seconds; };
-    PuzzleView view(*s.session, services);
-    view.areaFrameChanged(s.view->areaFrame());
-    view.camera().setZoom(8);
-    const QPointF origin = view.areaFrame().topLeft();
-    view.trackEdgePan(origin + QPointF(400, 250));
-    view.trackEdgePan(origin + QPointF(0, 250));
-    // The machine stalls for two seconds before the first step runs: the board moves one short step.
-    seconds += 2;
-    s.f.scheduler.advance(16);
-    QCOMPARE(view.pan().x(), 520 * PuzzleView::edgeLongestStep);
-    // A clock that seems to go back moves nothing.
-    seconds -= 1;
-    s.f.scheduler.advance(16);
-    QCOMPARE(view.pan().x(), 520 * PuzzleView::edgeLongestStep);
-    view.stopEdgePan();
+    s.view->camera().setZoom(8);
+    const QPointF origin = s.view->areaFrame().topLeft();
+    s.view->trackEdgePan(origin + QPointF(400, 250));
+    s.view->trackEdgePan(origin + QPointF(0, 250));
+    // The machine stalls for two seconds before the first frame runs: the board moves one short step.
+    s.f.scheduler.stall(2000);
+    s.f.scheduler.advance(1);
+    QCOMPARE(s.view->pan().x(), 520 * PuzzleView::edgeLongestStep);
+    s.view->stopEdgePan();
 }
 
 QTEST_MAIN(BoardGesturesTest)

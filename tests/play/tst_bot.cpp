@@ -20,16 +20,6 @@ namespace {
 
 using Phase = PuzzleSession::Phase;
 
-// Moves the fake clock on in small steps until `done` holds; the time it took, or -1.
-qint64 advanceUntil(FakeScheduler &scheduler, const std::function<bool()> &done, qint64 limitMs = 30000, int stepMs = 2) {
-    const qint64 start = scheduler.elapsedMs();
-    while (!done()) {
-        if (scheduler.elapsedMs() - start > limitMs) return -1;
-        scheduler.advance(stepMs);
-    }
-    return scheduler.elapsedMs() - start;
-}
-
 // The piece the bot takes first, as it will choose it.
 int firstChoice(const PuzzleView &view) {
     const PuzzleSession &session = view.session();
@@ -121,15 +111,17 @@ void BotTest::theLiftStartsWhereTheCellIsShownAfterAScroll() {
     view.startBot();
     QVERIFY(view.botPiece());
     const int piece = *view.botPiece();
-    // The strip scrolls to it on its own clock; the bot is still thinking meanwhile.
-    QTRY_VERIFY(strip->cellRect(piece) && strip->cellRect(piece)->left() >= 0 && strip->cellRect(piece)->right() <= strip->width());
+    // The strip scrolls to it on the screen's frames; the bot is still thinking meanwhile.
+    QVERIFY(advanceUntil(f.scheduler, [&] {
+        return strip->cellRect(piece) && strip->cellRect(piece)->left() >= 0 && strip->cellRect(piece)->right() <= strip->width();
+    }, 1000) >= 0);
     double last = strip->scrollOffset();
-    QTRY_VERIFY([&] {
+    QVERIFY(advanceUntil(f.scheduler, [&] {
         const double now = strip->scrollOffset();
         const bool still = now == last;
         last = now;
         return still;
-    }());
+    }, 1000, FrameDriver::frameIntervalMs) >= 0);
     QVERIFY(advanceUntil(f.scheduler, [&] { return view.drag() && view.drag()->byBot; }) >= 0);
     const QPointF shown = toPuzzleSpace(strip, strip->cellRect(piece)->center());
     QVERIFY2(QLineF(view.drag()->location, shown).length() < 2.0,
@@ -170,9 +162,11 @@ void BotTest::aSpeedChangeWhileThinkingAppliesToTheGlide() {
     // The slow think time stands...
     const qint64 thought = advanceUntil(s.f.scheduler, [&] { return s.view->drag().has_value(); }, 5000, 1);
     QVERIFY(thought + 100 >= 1400);
-    // ...and the rest of the move is fast: the lift's rest, a 0.2 s glide, the rest before the drop.
+    // ...and the rest of the move is fast: the lift's rest, a 0.2 s glide (which lands on the first
+    // frame at its end), the rest before the drop.
     const qint64 rest = advanceUntil(s.f.scheduler, [&] { return s.session->placed().contains(piece); }, 5000, 1);
-    QCOMPARE(rest, BotDriver::liftRestMs + 200 + BotDriver::dropRestMs);
+    const qint64 expected = BotDriver::liftRestMs + 200 + BotDriver::dropRestMs;
+    QVERIFY2(rest >= expected && rest < expected + FrameDriver::frameIntervalMs, qPrintable(QString::number(rest)));
 }
 
 void BotTest::zoomDuringTheGlideStillLandsThePiece() {

@@ -192,7 +192,7 @@ void PlayAreaTest::doubleClickZoomsAndTheBadgeZoomsOut() {
     QVERIFY(area->zoomBadge()->geometry().right() > area->width() - 12);
     QVERIFY(area->zoomBadge()->geometry().top() < 12);
     // The zoom moves there on a spring; once it rests the frame is drawn sharp at the new zoom.
-    QVERIFY(QTest::qWaitFor([&] { return std::abs(area->shownGeometry().zoom - expected) < 1e-6; }, 3000));
+    QVERIFY(advanceUntil(f.scheduler, [&] { return std::abs(area->shownGeometry().zoom - expected) < 1e-6; }, 3000, 16) >= 0);
 
     QTest::mouseClick(area->zoomBadge(), Qt::LeftButton);
     QCOMPARE(view.zoom(), 1.0);
@@ -200,7 +200,7 @@ void PlayAreaTest::doubleClickZoomsAndTheBadgeZoomsOut() {
     QVERIFY(!area->zoomBadge()->isVisible());
     // A single click on the board neither zooms nor pans.
     QTest::mouseClick(area, Qt::LeftButton, {}, middle);
-    QTest::qWait(PlayArea::clickDelayMs() + 50);
+    f.scheduler.advance(PlayArea::clickDelayMs() + 50);
     QCOMPARE(view.zoom(), 1.0);
 }
 
@@ -221,7 +221,7 @@ void PlayAreaTest::ctrlWheelZoomsAboutThePointerAndWheelPans() {
     const QPointF worldAfter = (QPointF(at) - centre - view.pan()) / view.zoom();
     QVERIFY(std::abs(worldAfter.x() - worldBefore.x()) < 1e-6 && std::abs(worldAfter.y() - worldBefore.y()) < 1e-6);
     // A pause ends the gesture; the zoom stays.
-    QVERIFY(QTest::qWaitFor([&] { return !view.camera().isPinching(); }, 2000));
+    QVERIFY(advanceUntil(f.scheduler, [&] { return !view.camera().isPinching(); }, 2000) >= 0);
     QVERIFY(view.zoom() > 1.5);
 
     // The plain wheel moves the zoomed board, within its limits.
@@ -235,7 +235,7 @@ void PlayAreaTest::ctrlWheelZoomsAboutThePointerAndWheelPans() {
     view.resetZoom();
     sendWheel(area, at, 30, Qt::ControlModifier);
     QVERIFY(view.zoom() > 1 && view.zoom() < 1.08);
-    QVERIFY(QTest::qWaitFor([&] { return view.zoom() == 1.0; }, 2000));
+    QVERIFY(advanceUntil(f.scheduler, [&] { return view.zoom() == 1.0; }, 2000) >= 0);
 }
 
 void PlayAreaTest::screenshots_data() {
@@ -265,9 +265,9 @@ void PlayAreaTest::screenshots() {
     PlayArea *area = s.shown->playArea();
     if (zoomed) {
         QTest::mouseDClick(area, Qt::LeftButton, {}, area->rect().center() + QPoint(-80, -40));
-        QVERIFY(QTest::qWaitFor([&] { return std::abs(area->shownGeometry().zoom - view.zoom()) < 1e-6; }, 3000));
+        QVERIFY(advanceUntil(f.scheduler, [&] { return std::abs(area->shownGeometry().zoom - view.zoom()) < 1e-6; }, 3000, 16) >= 0);
     }
-    QTest::qWait(100);
+    f.scheduler.advance(100);
     const QImage picture = s.window->grab().toImage();
     // Whatever the mode, the board's middle is not the bare wood of the screen behind it.
     const QPoint boardMiddle = area->mapTo(s.window.get(), area->rect().center());
@@ -291,8 +291,7 @@ void PlayAreaTest::winCardInEveryLanguage() {
             s.session->place(*s.session->hintPiece(), PlacedBy::player);
             const std::vector<int> left = s.session->tray();
             for (const int piece : left) s.session->place(piece, PlacedBy::player);
-            f.scheduler.advance(FinishTimeline::winCardDelayMs);
-            QTest::qWait(600);
+            f.scheduler.advance(FinishTimeline::winCardDelayMs + 600);
             saveShot(*s.window.get(), QStringLiteral("win_%1_%2").arg(toRaw(language)).arg(size.width()));
         }
     }
@@ -384,12 +383,12 @@ void PlayAreaTest::winCard() {
     const bool points = outcome && outcome->earned >= 1;
     QCOMPARE(std::any_of(texts.begin(), texts.end(), [](const QString &t) { return t.startsWith(u'+'); }), points);
     QCOMPARE(points, !withBot);
-    QTest::qWait(600); // the card has faded in
+    f.scheduler.advance(600); // the card has faded in
     if (!relax && !withBot && hints == 0) saveShot(*s.window.get(), QStringLiteral("play-win-card"));
 
     // "Home" leaves for the gallery; a promotion that came up is dismissed by its own button.
     if (s.shown->promotionCard()) view.dismissPromotion();
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!s.shown->promotionCard());
     QAbstractButton *home = nullptr;
     for (QAbstractButton *button : overlay->findChildren<QAbstractButton *>()) {
