@@ -37,6 +37,8 @@ public:
     [[nodiscard]] QWidget *currentSheet() const { return m_current.sheet; }
     [[nodiscard]] int waitingCount() const { return static_cast<int>(m_waiting.size()); }
     [[nodiscard]] bool isClosing() const { return m_closing != nullptr; }
+    // The sheet is on its way in or out.
+    [[nodiscard]] bool isMoving() const { return m_shown.isMoving(); }
 
 signals:
     void sheetOpened(QWidget *sheet);

@@ -77,34 +77,67 @@ XServer &xServer() {
     return server;
 }
 
+// What the game has seen of the pointer: where it last moved and whether its left button is down.
+// Each step of the pointer below waits until the game has seen it, so the steps keep their order
+// however busy the machine is.
+class PointerWatch : public QObject {
+public:
+    PointerWatch() { qApp->installEventFilter(this); }
+    ~PointerWatch() override {
+        if (qApp) qApp->removeEventFilter(this);
+    }
+    QPoint at;
+    bool pressed = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            at = mouse->globalPosition().toPoint();
+            pressed = mouse->buttons().testFlag(Qt::LeftButton);
+            break;
+        }
+        default: break;
+        }
+        return false;
+    }
+};
+
+PointerWatch &watch() {
+    static PointerWatch pointerWatch;
+    return pointerWatch;
+}
+
 // A command to the X server's pointer, as a mouse would give it.
 bool pointer(const QStringList &arguments) {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
 bool moveTo(QPoint global) {
-    return pointer({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()), QString::number(global.y())});
+    if (!pointer({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()), QString::number(global.y())}))
+        return false;
+    // Where the pointer already was, no move comes.
+    return watch().at == global || QTest::qWaitFor([global] { return watch().at == global; }, 3000);
 }
 
-bool click(QPoint global) {
-    if (!moveTo(global)) return false;
-    const bool done = pointer({QStringLiteral("click"), QStringLiteral("1")});
-    QTest::qWait(60);
-    return done;
+bool button(bool down) {
+    if (!pointer({down ? QStringLiteral("mousedown") : QStringLiteral("mouseup"), QStringLiteral("1")})) return false;
+    return QTest::qWaitFor([down] { return watch().pressed == down; }, 3000);
 }
 
-// Presses, carries in steps and lets go, letting the game see each step.
+bool click(QPoint global) { return moveTo(global) && button(true) && button(false); }
+
+// Presses, carries in steps and lets go, the game seeing each step.
 bool drag(QPoint from, QPoint to) {
-    if (!moveTo(from) || !pointer({QStringLiteral("mousedown"), QStringLiteral("1")})) return false;
-    QTest::qWait(30);
+    if (!moveTo(from) || !button(true)) return false;
     const int steps = 10;
     for (int i = 1; i <= steps; ++i) {
         if (!moveTo(from + (to - from) * i / steps)) return false;
-        QTest::qWait(15);
     }
-    const bool done = pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QTest::qWait(60);
-    return done;
+    return button(false);
 }
 
 QPoint globalCentre(const QWidget *widget, QRectF local) { return widget->mapToGlobal(local.center().toPoint()); }
@@ -117,7 +150,7 @@ bool openFromGallery(MainWindow *window, int picture, int count) {
     auto *home = qobject_cast<HomeView *>(window->root()->home());
     if (!home) return false;
     if (auto *help = qobject_cast<HelpView *>(home->sheets()->currentSheet())) {
-        QTest::qWait(400);
+        if (!QTest::qWaitFor([home] { return !home->sheets()->isMoving(); }, 3000)) return false;
         if (!clickWidget(help->bottomButton())) return false;
         if (!QTest::qWaitFor([home] { return !home->sheets()->currentSheet() && !home->sheets()->isClosing(); }, 3000))
             return false;
@@ -125,8 +158,9 @@ bool openFromGallery(MainWindow *window, int picture, int count) {
     PictureTile *tile = home->grid()->tileAt(picture);
     if (!tile || !clickWidget(tile)) return false;
     auto sheetShown = [home] { return qobject_cast<PieceCountSheet *>(home->sheets()->currentSheet()); };
-    if (!QTest::qWaitFor([&] { return sheetShown() && !home->sheets()->isClosing(); }, 5000)) return false;
-    QTest::qWait(400); // the sheet has come up
+    // The sheet has come up.
+    if (!QTest::qWaitFor([&] { return sheetShown() && !home->sheets()->isClosing() && !home->sheets()->isMoving(); }, 5000))
+        return false;
     PieceCountSheet *sheet = sheetShown();
     if (!clickWidget(sheet->tiles().at(count))) return false;
     if (!QTest::qWaitFor([&] { return sheet->count() == PieceCountOption::all()[std::size_t(count)].count; }, 2000)) return false;
@@ -161,7 +195,6 @@ void GameInAWindowTest::aPuzzleBuiltByHandIsRecorded() {
         MainWindow *window = app.openMainWindow();
         if (!window) QFAIL("no window");
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(200);
         QVERIFY(ProgressStore::shared().completions().isEmpty());
 
         // A fresh profile opens on the welcome; "Let's play" closes it.
@@ -171,7 +204,7 @@ void GameInAWindowTest::aPuzzleBuiltByHandIsRecorded() {
         auto *help = qobject_cast<HelpView *>(home->sheets()->currentSheet());
         if (!help) QFAIL("no help");
         QVERIFY(help->isFirstRun());
-        QTest::qWait(400);
+        QTRY_VERIFY(!home->sheets()->isMoving());
         QVERIFY(clickWidget(help->bottomButton()));
         QTRY_VERIFY(!home->sheets()->currentSheet() && !home->sheets()->isClosing());
 
@@ -183,7 +216,7 @@ void GameInAWindowTest::aPuzzleBuiltByHandIsRecorded() {
         PuzzleSession &session = screen->model().session();
         QTRY_VERIFY_WITH_TIMEOUT(session.phase() == PuzzleSession::Phase::ready, 30000);
         QCOMPARE(session.key().pieces, 12);
-        QTest::qWait(400); // the move from the gallery is over
+        QTRY_VERIFY(!window->root()->transition()); // the move from the gallery is over
 
         // Every piece, dragged from the tray to its place.
         TrayStrip *strip = screen->trayPanel()->strip();
@@ -209,7 +242,7 @@ void GameInAWindowTest::aPuzzleBuiltByHandIsRecorded() {
         WinOverlay *win = screen->winOverlay();
         QTRY_VERIFY_WITH_TIMEOUT(win->isVisible(), 5000);
         QVERIFY(win->cardTexts().contains(QStringLiteral("Puzzle complete!")));
-        QTest::qWait(700);
+        settleForShot(700);
         saveShot(*window, QStringLiteral("game-finished"));
 
         // Quit from the keyboard, as the menu says.
@@ -236,7 +269,6 @@ void GameInAWindowTest::theBotPlaysAPuzzleToTheEnd() {
     MainWindow *window = app.openMainWindow();
     if (!window) QFAIL("no window");
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(200);
     // The second picture at 24 pieces.
     QVERIFY(openFromGallery(window, 1, 1));
     QTRY_VERIFY(window->root()->puzzleScreen());
@@ -245,19 +277,18 @@ void GameInAWindowTest::theBotPlaysAPuzzleToTheEnd() {
     PuzzleSession &session = screen->model().session();
     QTRY_VERIFY_WITH_TIMEOUT(session.phase() == PuzzleSession::Phase::ready, 30000);
     QCOMPARE(session.key().pieces, 24);
-    QTest::qWait(400);
+    QTRY_VERIFY(!window->root()->transition());
 
     // The bot button of the top bar, pressed with the mouse.
     WoodButton *bot = screen->topBar()->botButton();
     QVERIFY(click(bot->mapToGlobal(bot->discRect().center().toPoint())));
     QTRY_VERIFY(BotSettings::shared().isOn());
-    QTest::qWait(2500);
-    QVERIFY(!session.placed().empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!session.placed().empty(), 10000);
     saveShot(*window, QStringLiteral("bot-playing"));
     QTRY_VERIFY_WITH_TIMEOUT(session.isComplete(), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(screen->winOverlay()->isVisible(), 5000);
     QVERIFY(screen->winOverlay()->cardTexts().contains(QStringLiteral("Solved with the bot's help")));
-    QTest::qWait(700);
+    settleForShot(700);
     saveShot(*window, QStringLiteral("bot-finished"));
     // Stop, in the bot's own bar above the card, ends the countdown to the next puzzle. The bar has
     // faded by now; a click anywhere brings it back.
@@ -266,7 +297,8 @@ void GameInAWindowTest::theBotPlaysAPuzzleToTheEnd() {
     QTRY_VERIFY(stop->isVisible() && screen->botBar()->shown() > 0.99);
     QVERIFY(click(globalCentre(stop, QRectF(stop->rect()))));
     QTRY_VERIFY(!BotSettings::shared().isOn());
-    QTest::qWait(FinishTimeline::nextPuzzleDelayMs);
+    // Nothing is counted down any more: the screen stays.
+    QVERIFY(!screen->model().finishTimeline().isNextPuzzleWaiting());
     QCOMPARE(window->root()->puzzleScreen(), screen);
     QVERIFY(pointer({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
     QTRY_VERIFY_WITH_TIMEOUT(app.windows().isEmpty() || !app.windows().first()->isVisible(), 5000);

@@ -513,14 +513,14 @@ void HomeViewTest::screenshots() {
         for (const PictureTile *tile : shown.home->grid()->madeTiles()) holding += tile->thumb()->isHolding() ? 1 : 0;
         QVERIFY2(holding < 60, qPrintable(QString::number(holding)));
     }
-    QTest::qWait(300);
+    settleForShot(300);
     const QString name = QStringLiteral("gallery-%1-%2").arg(feedPictures > 0 ? QStringLiteral("feed") : QStringLiteral("builtin"),
                                                              toRaw(language));
     saveShot(*shown.home.get(), name);
     if (feedPictures > 0) {
         // Further down the grid, among the feed's pictures.
         shown.home->scrollArea()->verticalScrollBar()->setValue(shown.home->scrollArea()->verticalScrollBar()->maximum() / 2);
-        QTest::qWait(600);
+        settleForShot(600);
         saveShot(*shown.home.get(), name + QStringLiteral("-scrolled"));
     }
 }
@@ -580,7 +580,7 @@ void HomeViewTest::dailyCardInEveryLanguage() {
             ShownHome shown;
             shown.home->resize(size);
             QTRY_VERIFY(shown.home->grid()->tileAt(0));
-            QTest::qWait(300);
+            settleForShot(300);
             saveShot(*shown.home.get(), QStringLiteral("daily_%1_%2").arg(toRaw(language)).arg(size.width()));
         }
     }
@@ -608,7 +608,7 @@ void HomeViewTest::sheetScreenshots() {
     services.progress.saveSnapshot(saved, picture.id, 96);
     ShownHome shown;
     const QString suffix = toRaw(language);
-    const auto settle = [&] { QTest::qWait(450); }; // the sheet's move in is over
+    const auto settle = [&] { settleForShot(450); }; // the sheet's move in is over
 
     shown.home->openHelp();
     auto *help = qobject_cast<HelpView *>(shown.sheet());

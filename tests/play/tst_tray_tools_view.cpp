@@ -185,7 +185,7 @@ void TrayToolsViewTest::screenshots() {
     QTest::mouseClick(filter, Qt::LeftButton, {}, filter->rect().center());
     QTRY_VERIFY(filter->popover());
     Popover *popover = filter->popover();
-    QTest::qWait(300);
+    settleForShot(300);
     saveShot(*popover, QStringLiteral("play-filter-popover"));
     view.setShowFilter(false);
     QTRY_VERIFY(!filter->popover());
@@ -202,7 +202,7 @@ void TrayToolsViewTest::screenshots() {
     };
     QTRY_VERIFY(optionsPopoverShown());
     Popover *optionsPopover = optionsPopoverShown();
-    QTest::qWait(300);
+    settleForShot(300);
     saveShot(*optionsPopover, QStringLiteral("play-options-popover"));
     view.setShowOptions(false);
 
@@ -216,7 +216,7 @@ void TrayToolsViewTest::screenshots() {
     auto *card = new PromotionCard(outcome, [] {}, s.shown);
     card->show();
     card->raise();
-    QTest::qWait(900);
+    settleForShot(900);
     saveShot(*s.window.get(), QStringLiteral("play-promotion-card"));
     delete card;
 }
