@@ -152,7 +152,7 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
       m_sections(new QVBoxLayout(m_column)),
       m_topBar(new HomeTopBar(m_sound, m_feed, m_column)),
       m_dailyCard(new DailyCard(m_column, m_source)),
-      m_rankCard(new RankCard(m_progress, [this] { openCollection(true); }, m_column)),
+      m_rankCard(new RankCard(m_progress, m_column)),
       m_continueRow(new ContinueRow(m_column, m_source)),
       m_collectionCard(new CollectionCard(m_column)),
       m_shelves(new QWidget(m_column)),
@@ -220,6 +220,8 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     connect(m_continueRow, &ContinueRow::resume, this,
             [this](const PuzzlePicture &picture, int pieces) { m_onStart(picture, pieces, false); });
     connect(m_collectionCard, &QAbstractButton::clicked, this, [this] { openCollection(false); });
+    connect(m_rankCard, &QAbstractButton::clicked, this, [this] { openCollection(true); });
+    connect(m_sheets, &SheetHost::sheetClosed, this, &HomeView::sheetClosed);
     connect(m_grid, &PictureGrid::addPhotoClicked, this, &HomeView::startImport);
 
     connect(&m_feed, &FeedStore::picturesChanged, this, &HomeView::refreshAll);
@@ -241,12 +243,26 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
 }
 
 HomeView::~HomeView() {
-    // QWidget's own teardown comes after this gallery is gone, yet it still calls back: the refresh
-    // this view owns is cancelled when the view is destroyed, and the sheet host tells the owners of
-    // open sheets that they closed. Neither may reach this gallery any more.
-    for (QObject *store : std::initializer_list<QObject *>{&m_feed, &m_photos, &m_progress, &m_defaults, &m_sound})
-        disconnect(store, nullptr, this, nullptr);
-    delete m_sheets;
+    // What the gallery set going ends, and its widgets go, while it is whole: whatever that sets off
+    // finds it still standing.
+    m_feed.cancelFor(this);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) delete child;
+}
+
+void HomeView::sheetClosed(QWidget *sheet) {
+    if (const auto *count = qobject_cast<PieceCountSheet *>(sheet)) {
+        if (m_chosen && m_chosen->id == count->picture().id) m_chosen.reset();
+    } else if (qobject_cast<HelpView *>(sheet)) {
+        m_showHelp = false;
+    } else if (qobject_cast<RankSummaryCard *>(sheet)) {
+        m_showRankSummary = false;
+        m_progress.dismissBackfillSummary();
+    } else if (qobject_cast<CollectionView *>(sheet)) {
+        m_showCollection = false;
+        m_collectionOnAwards = false;
+    } else if (qobject_cast<SettingsView *>(sheet)) {
+        m_showSettings = false;
+    }
 }
 
 QList<PuzzlePicture> HomeView::allPictures() const {
@@ -371,14 +387,13 @@ void HomeView::choose(const PuzzlePicture &picture) {
 void HomeView::presentPieceCount() {
     if (!m_chosen) return;
     const PuzzlePicture picture = *m_chosen;
-    auto *sheet = new PieceCountSheet(
-        picture,
-        [this, picture](int count) {
-            m_chosen.reset();
-            m_sheets->dismiss();
-            m_onStart(picture, count, false);
-        },
-        [this, picture] {
+    auto *sheet = new PieceCountSheet(picture, m_progress, m_defaults);
+    connect(sheet, &PieceCountSheet::startRequested, this, [this, picture](int count) {
+        m_chosen.reset();
+        m_sheets->dismiss();
+        m_onStart(picture, count, false);
+    });
+    connect(sheet, &PieceCountSheet::removeRequested, this, [this, picture] {
             m_progress.forget(picture.id);
             m_photos.remove(picture);
             m_chosen.reset();
@@ -390,12 +405,9 @@ void HomeView::presentPieceCount() {
                 all.collection.reset();
                 setFilter(all);
             }
-        },
-        m_progress, m_defaults);
-    new FollowsAppLanguage(sheet);
-    m_sheets->present(sheet, PieceCountSheet::sheetSize, [this, id = picture.id] {
-        if (m_chosen && m_chosen->id == id) m_chosen.reset();
     });
+    new FollowsAppLanguage(sheet);
+    m_sheets->present(sheet, PieceCountSheet::sheetSize);
 }
 
 void HomeView::openHelp() {
@@ -406,23 +418,19 @@ void HomeView::openHelp() {
 void HomeView::presentHelp() {
     auto *help = new HelpView(m_welcome);
     new FollowsAppLanguage(help);
-    m_sheets->present(help, HelpView::sheetSize, [this] { m_showHelp = false; });
+    m_sheets->present(help, HelpView::sheetSize);
 }
 
 void HomeView::presentRankSummary() {
     m_showRankSummary = true;
     auto *card = new RankSummaryCard(m_progress);
     new FollowsAppLanguage(card);
-    m_sheets->present(card, QSize(440, 420), [this] {
-        m_showRankSummary = false;
-        m_progress.dismissBackfillSummary();
-    });
+    m_sheets->present(card, QSize(440, 420));
 }
 
 void HomeView::openSettings() {
     m_showSettings = true;
-    SettingsView *view = SettingsView::presentInSheet(*m_sheets);
-    connect(view, &QObject::destroyed, this, [this] { m_showSettings = false; });
+    SettingsView::presentInSheet(*m_sheets);
 }
 
 void HomeView::openCollection(bool onAwards) {
@@ -432,10 +440,7 @@ void HomeView::openCollection(bool onAwards) {
     auto *collection = new CollectionView(allPictures(), onAwards, [this](const PuzzlePicture &p) { choose(p); },
                                           m_progress, m_defaults, nullptr, m_source);
     new FollowsAppLanguage(collection);
-    m_sheets->present(collection, CollectionView::sheetSize, [this] {
-        m_showCollection = false;
-        m_collectionOnAwards = false;
-    });
+    m_sheets->present(collection, CollectionView::sheetSize);
 }
 
 void HomeView::startImport() {

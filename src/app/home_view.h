@@ -117,6 +117,8 @@ private:
     void menuChosen(FilterMenuModel::Kind kind, const std::optional<QString> &value);
     void presentPieceCount();
     void presentHelp();
+    // A sheet closed, however it closed: what was open with it is no longer.
+    void sheetClosed(QWidget *sheet);
     void presentRankSummary();
     void tellImportProblem(ImportProblem problem);
 

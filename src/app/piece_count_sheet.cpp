@@ -133,13 +133,10 @@ QString PieceCountSheet::creditLine(const PuzzlePicture &picture) {
     return parts.join(QStringLiteral(" · "));
 }
 
-PieceCountSheet::PieceCountSheet(const PuzzlePicture &picture, std::function<void(int)> onStart,
-                                 std::function<void()> onDelete, ProgressStore &progress, UserDefaults &defaults,
+PieceCountSheet::PieceCountSheet(const PuzzlePicture &picture, ProgressStore &progress, UserDefaults &defaults,
                                  QWidget *parent)
     : WoodBackground(defaults, parent),
       m_picture(picture),
-      m_onStart(std::move(onStart)),
-      m_onDelete(std::move(onDelete)),
       m_progress(progress),
       m_defaults(defaults),
       m_title(new LinesLabel(picture.displayTitle(), 2, this)),
@@ -234,9 +231,7 @@ PieceCountSheet::PieceCountSheet(const PuzzlePicture &picture, std::function<voi
             m_removal->hide();
             m_remove->show();
         });
-        connect(m_confirmRemove, &QAbstractButton::clicked, this, [this] {
-            if (m_onDelete) m_onDelete();
-        });
+        connect(m_confirmRemove, &QAbstractButton::clicked, this, &PieceCountSheet::removeRequested);
     }
 
     connect(m_close, &QAbstractButton::clicked, this, [this] { SheetHost::dismissSheet(this); });
@@ -279,7 +274,7 @@ QString PieceCountSheet::removalText() {
 
 void PieceCountSheet::start() {
     m_defaults.setInteger(AppKeys::lastPieceCount, m_count);
-    if (m_onStart) m_onStart(m_count);
+    emit startRequested(m_count);
 }
 
 void PieceCountSheet::changeEvent(QEvent *event) {

@@ -53,14 +53,16 @@ private:
 
 // The sheet over one picture: its title, heart and thumbnail, the feed's credit, the eight piece
 // counts with their records, and Start (or Resume with the share already placed). For an own photo
-// it also offers to remove it. It starts and removes nothing itself: it hands the count to onStart
-// and the removal to onDelete.
+// it also offers to remove it. It starts and removes nothing itself: it asks for the start with the
+// count, and for the removal, by its signals.
 class PieceCountSheet : public WoodBackground {
     Q_OBJECT
 
 public:
-    PieceCountSheet(const PuzzlePicture &picture, std::function<void(int)> onStart, std::function<void()> onDelete,
-                    ProgressStore &progress, UserDefaults &defaults, QWidget *parent = nullptr);
+    PieceCountSheet(const PuzzlePicture &picture, ProgressStore &progress, UserDefaults &defaults,
+                    QWidget *parent = nullptr);
+
+    [[nodiscard]] const PuzzlePicture &picture() const { return m_picture; }
 
     [[nodiscard]] int count() const { return m_count; }
     void setCount(int count);
@@ -97,6 +99,11 @@ public:
 
     static constexpr QSize sheetSize{460, 560};
 
+signals:
+    // Start (or Resume) with the chosen count; the photo's removal, confirmed.
+    void startRequested(int count);
+    void removeRequested();
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -105,8 +112,6 @@ private:
     [[nodiscard]] bool relax() const;
 
     PuzzlePicture m_picture;
-    std::function<void(int)> m_onStart;
-    std::function<void()> m_onDelete;
     ProgressStore &m_progress;
     UserDefaults &m_defaults;
     int m_count = 48;

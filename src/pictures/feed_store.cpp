@@ -84,7 +84,12 @@ void FeedStore::refresh(bool force, QObject *owner) {
     NetworkFetch::shared().get(m_feedUrl, options, m_request.get(), [this, number](FetchResult result) {
         if (number == m_refresh) finish(result);
     });
+    m_owner = owner;
     if (owner) m_ownerWatch = connect(owner, &QObject::destroyed, this, [this] { cancel(); });
+}
+
+void FeedStore::cancelFor(const QObject *owner) {
+    if (owner && owner == m_owner) cancel();
 }
 
 void FeedStore::cancel() {
@@ -94,6 +99,7 @@ void FeedStore::cancel() {
     // Cancelled: neither a success nor a failure.
     setStatus(FeedStatus::idle());
     disconnect(m_ownerWatch);
+    m_owner = nullptr;
     emit refreshFinished();
 }
 
@@ -132,6 +138,7 @@ void FeedStore::succeed() {
     m_lastFetch = now;
     m_lastFailure.reset();
     disconnect(m_ownerWatch);
+    m_owner = nullptr;
     setStatus(FeedStatus::ready(now));
     emit refreshFinished();
 }
@@ -139,6 +146,7 @@ void FeedStore::succeed() {
 void FeedStore::fail() {
     m_lastFailure = m_clock.now();
     disconnect(m_ownerWatch);
+    m_owner = nullptr;
     setStatus(FeedStatus::failed());
     emit refreshFinished();
 }

@@ -74,6 +74,8 @@ public:
     void refresh(bool force, QObject *owner = nullptr);
     // Ends a refresh in flight as cancelled (status idle).
     void cancel();
+    // Cancels the refresh that owner asked for, if it still runs; an owner calls it as it goes.
+    void cancelFor(const QObject *owner);
 
     // At most four shelves open on that day, dated themes first; titles in exactly that language
     // when the theme has one, else the plain title.
@@ -112,6 +114,7 @@ private:
     quint64 m_refresh = 0;
     std::unique_ptr<QObject> m_request; // the context of the request on its way
     QMetaObject::Connection m_ownerWatch;
+    const QObject *m_owner = nullptr;
 };
 
 } // namespace morrowick

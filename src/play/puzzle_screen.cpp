@@ -98,7 +98,8 @@ void PuzzleScreen::followPromotion() {
     const std::optional<RankSystem::Outcome> &outcome = m_model->session().rankOutcome();
     const bool wanted = m_model->showPromotion() && outcome.has_value();
     if (wanted && !m_promotion) {
-        auto *card = new PromotionCard(*outcome, [this] { m_model->dismissPromotion(); }, this);
+        auto *card = new PromotionCard(*outcome, this);
+        connect(card, &PromotionCard::done, m_model.get(), &PuzzleView::dismissPromotion);
         m_promotion = card;
         card->show();
         card->raise();

@@ -53,8 +53,8 @@ QWidget *medalRow(const PromotionModel::Row &row, QWidget *parent) {
 
 } // namespace
 
-PromotionCard::PromotionCard(RankSystem::Outcome outcome, std::function<void()> onDone, QWidget *parent)
-    : QWidget(parent), m_outcome(std::move(outcome)), m_onDone(std::move(onDone)) {
+PromotionCard::PromotionCard(RankSystem::Outcome outcome, QWidget *parent)
+    : QWidget(parent), m_outcome(std::move(outcome)) {
     build();
     if (parent) {
         parent->installEventFilter(this);
@@ -62,7 +62,6 @@ PromotionCard::PromotionCard(RankSystem::Outcome outcome, std::function<void()> 
     }
 }
 
-void PromotionCard::setOnDone(std::function<void()> onDone) { m_onDone = std::move(onDone); }
 
 void PromotionCard::build() {
     m_model = promotionModel(m_outcome);
@@ -102,9 +101,7 @@ void PromotionCard::build() {
     stack->addSpacing(6);
     m_lovely = new QPushButton(localized("Lovely"), m_card);
     PrimaryButtonStyle::apply(m_lovely);
-    connect(m_lovely, &QPushButton::clicked, this, [this] {
-        if (m_onDone) m_onDone();
-    });
+    connect(m_lovely, &QPushButton::clicked, this, &PromotionCard::done);
     stack->addWidget(m_lovely, 0, Qt::AlignHCenter);
     m_card->show();
     place();

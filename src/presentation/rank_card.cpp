@@ -28,7 +28,7 @@ const CardStyle &cardStyle() {
 
 } // namespace
 
-RankCard::RankCard(ProgressStore &progress, std::function<void()> onTap, QWidget *parent)
+RankCard::RankCard(ProgressStore &progress, QWidget *parent)
     : QAbstractButton(parent), m_progress(progress) {
     setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(this);
@@ -55,9 +55,6 @@ RankCard::RankCard(ProgressStore &progress, std::function<void()> onTap, QWidget
     // The whole card is the button: its parts take no clicks of their own.
     for (QWidget *child : findChildren<QWidget *>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    connect(this, &QAbstractButton::clicked, this, [tap = std::move(onTap)] {
-        if (tap) tap();
-    });
     followProgress(m_progress, this, [this] { refresh(); });
     refresh();
 }

@@ -14,13 +14,13 @@ class ProgressStore;
 class RankProgressBar;
 
 // The home gallery's card of the player's rank: the medal, the title with its tier, the progress
-// towards the next rank and what that rank needs. Clicking it anywhere runs onTap; it changes nothing.
+// towards the next rank and what that rank needs. Clicking it anywhere says clicked(); it changes nothing.
 // It follows every change the progress store publishes and every change of language.
 class RankCard : public QAbstractButton {
     Q_OBJECT
 
 public:
-    RankCard(ProgressStore &progress, std::function<void()> onTap, QWidget *parent = nullptr);
+    explicit RankCard(ProgressStore &progress, QWidget *parent = nullptr);
 
     // What is shown, for tests.
     [[nodiscard]] QString titleText() const;

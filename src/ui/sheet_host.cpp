@@ -72,20 +72,13 @@ SheetHost::SheetHost(QWidget *content, FrameDriver *frames) : QWidget(content), 
     });
 }
 
-SheetHost::~SheetHost() {
-    // Owners hear about sheets that never got to close, so their state does not stay "open".
-    std::deque<Entry> pending;
-    pending.swap(m_waiting);
-    if (m_current.sheet && m_current.onClosed) m_current.onClosed();
-    for (Entry &entry : pending)
-        if (entry.onClosed) entry.onClosed();
-}
+SheetHost::~SheetHost() = default;
 
-void SheetHost::present(QWidget *sheet, QSize size, std::function<void()> onClosed) {
+void SheetHost::present(QWidget *sheet, QSize size) {
     if (!sheet) return;
     sheet->hide();
     sheet->setParent(this);
-    m_waiting.push_back({sheet, size, std::move(onClosed)});
+    m_waiting.push_back({sheet, size});
     if (!m_current.sheet && !m_closing) openNext();
 }
 
@@ -120,7 +113,6 @@ void SheetHost::dismiss() {
     Entry closing = std::move(m_current);
     m_current = {};
     m_closing = closing.sheet;
-    if (closing.onClosed) closing.onClosed();
     emit sheetClosed(closing.sheet);
     if (isVisible() && m_shown.value() > 0)
         m_shown.animateTo(0, Motion::easeInOut(0.18));
@@ -149,7 +141,6 @@ void SheetHost::closeWaiting(const QWidget *inside) {
             if (w != it->sheet) continue;
             Entry entry = std::move(*it);
             m_waiting.erase(it);
-            if (entry.onClosed) entry.onClosed();
             emit sheetClosed(entry.sheet);
             entry.sheet->deleteLater();
             return;

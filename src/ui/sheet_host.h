@@ -25,9 +25,10 @@ public:
     explicit SheetHost(QWidget *content, FrameDriver *frames = nullptr);
     ~SheetHost() override;
 
-    // Takes `sheet` into the host, shown in a frame of `size`; `onClosed` runs once when it closes,
-    // however that happens. A closed sheet is deleted.
-    void present(QWidget *sheet, QSize size, std::function<void()> onClosed = {});
+    // Takes `sheet` into the host, shown in a frame of `size`; sheetClosed() tells once when it
+    // closes, however that happens. A closed sheet is deleted, and the sheets still open or waiting
+    // go with the host.
+    void present(QWidget *sheet, QSize size);
     // Closes the open sheet, if any.
     void dismiss();
     // Closes the sheet that holds `inside`, or the waiting sheet it belongs to; false when `inside`
@@ -54,7 +55,6 @@ private:
     struct Entry {
         QPointer<QWidget> sheet;
         QSize size;
-        std::function<void()> onClosed;
     };
 
     void openNext();

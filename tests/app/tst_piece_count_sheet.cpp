@@ -135,7 +135,7 @@ void PieceCountSheetTest::recordsAndSavedPuzzlesOnTheTiles() {
     progress.recordCompletion(picture.id, 48, 3, 245);
     progress.saveSnapshot(snapshotOf(2, 1), picture.id, 48);
     progress.saveSnapshot(snapshotOf(5, 5), picture.id, 150);
-    PieceCountSheet sheet(picture, {}, {}, progress, folders.defaults());
+    PieceCountSheet sheet(picture, progress, folders.defaults());
     // The tiles stand in the order of the eight counts: 12, 24, 48, 96, 150, 300, 500, 1000.
     const QHash<int, qsizetype> place = {{12, 0}, {48, 2}, {150, 4}};
     const auto tile = [&](int count) { return sheet.tiles().at(place.value(count)); };
@@ -160,15 +160,16 @@ void PieceCountSheetTest::startStoresTheCountAndClosingDoesNot() {
     ProgressStore progress(folders.defaults());
     QList<int> started;
     {
-        PieceCountSheet sheet(builtInPictures().first(), [&](int count) { started.append(count); }, {}, progress,
-                              folders.defaults());
+        PieceCountSheet sheet(builtInPictures().first(), progress, folders.defaults());
+        connect(&sheet, &PieceCountSheet::startRequested, this, [&](int count) { started.append(count); });
         QTest::mouseClick(sheet.tiles()[5], Qt::LeftButton); // 300
         QVERIFY(!folders.defaults().contains(kLastCount));
         QTest::mouseClick(sheet.startButton(), Qt::LeftButton);
         QCOMPARE(started, QList<int>{300});
         QCOMPARE(folders.defaults().integer(kLastCount), std::optional<qint64>(300));
     }
-    PieceCountSheet next(builtInPictures()[1], [&](int count) { started.append(count); }, {}, progress, folders.defaults());
+    PieceCountSheet next(builtInPictures()[1], progress, folders.defaults());
+    connect(&next, &PieceCountSheet::startRequested, this, [&](int count) { started.append(count); });
     QCOMPARE(next.count(), 300);
     QTest::mouseClick(next.tiles()[0], Qt::LeftButton);
     next.closeButton()->click();
@@ -181,7 +182,7 @@ void PieceCountSheetTest::aLongTitleWraps() {
     ProgressStore progress(folders.defaults());
     PuzzlePicture photo = builtInPictures().first();
     photo.title = QStringLiteral("The harbour at dawn with the fishing boats coming home");
-    PieceCountSheet sheet(photo, {}, {}, progress, folders.defaults());
+    PieceCountSheet sheet(photo, progress, folders.defaults());
     sheet.resize(PieceCountSheet::sheetSize);
     sheet.show();
     QCoreApplication::processEvents();
@@ -199,7 +200,8 @@ void PieceCountSheetTest::removeOnlyForOwnPhotos() {
     photo.category = CustomPhotos::category();
     photo.fileURL = folders.support() + QStringLiteral("/none.jpg");
     int removed = 0;
-    PieceCountSheet own(photo, {}, [&] { ++removed; }, progress, folders.defaults());
+    PieceCountSheet own(photo, progress, folders.defaults());
+    connect(&own, &PieceCountSheet::removeRequested, this, [&] { ++removed; });
     own.resize(PieceCountSheet::sheetSize);
     own.show();
     if (!own.removeButton()) QFAIL("no Remove for an own photo");
@@ -219,9 +221,9 @@ void PieceCountSheetTest::removeOnlyForOwnPhotos() {
     QCOMPARE(removed, 1);
     PuzzlePicture almost = photo;
     almost.category.title = QStringLiteral("Mine");
-    PieceCountSheet other(almost, {}, [&] { ++removed; }, progress, folders.defaults());
+    PieceCountSheet other(almost, progress, folders.defaults());
     QVERIFY(!other.removeButton());
-    PieceCountSheet builtIn(builtInPictures().first(), {}, {}, progress, folders.defaults());
+    PieceCountSheet builtIn(builtInPictures().first(), progress, folders.defaults());
     QVERIFY(!builtIn.removeButton());
 }
 

@@ -213,7 +213,7 @@ void TrayToolsViewTest::screenshots() {
     outcome.before.tier = 3;
     outcome.after.rank = 1;
     outcome.after.tier = 1;
-    auto *card = new PromotionCard(outcome, [] {}, s.shown);
+    auto *card = new PromotionCard(outcome, s.shown);
     card->show();
     card->raise();
     settleForShot(900);

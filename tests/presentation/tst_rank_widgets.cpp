@@ -214,7 +214,8 @@ private slots:
         QFETCH(QString, next);
         Progress progress(rankState(points, largest, {}));
         int taps = 0;
-        RankCard card(*progress.store, [&] { ++taps; });
+        RankCard card(*progress.store);
+        connect(&card, &QAbstractButton::clicked, this, [&] { ++taps; });
         card.resize(340, card.sizeHint().height());
         card.show();
         QCOMPARE(card.showsProgress(), bar);
@@ -231,7 +232,7 @@ private slots:
 
     void rankCardFollowsTheStore() {
         Progress progress;
-        RankCard card(*progress.store, {});
+        RankCard card(*progress.store);
         QCOMPARE(card.titleText(), QStringLiteral("Tarrow Guest I"));
         progress.store->recordFinish(finishOf(150));
         QCOMPARE(card.titleText(), rankTitle(1, RankSystem::standing(progress.store->rank().points, 150).tier));
@@ -306,15 +307,14 @@ private slots:
             const QString suffix = toRaw(language);
             for (const auto &[name, points, largest] : {std::tuple{"points", 250, 24}, std::tuple{"gate", 1600, 48}}) {
                 Progress progress(rankState(points, largest, {}));
-                RankCard card(*progress.store, {});
+                RankCard card(*progress.store);
                 // As the home column lays it out: its height follows the wrapped text.
                 card.resize(340, card.heightForWidth(340));
                 card.show();
                 saveShot(card, QStringLiteral("rank_card_%1_%2").arg(QLatin1String(name), suffix));
             }
             PromotionCard card(RankSystem::Outcome{120, at(0, 3), at(1, 1),
-                                                   records({QStringLiteral("rank.1"), QStringLiteral("little.week")})},
-                               {});
+                                                   records({QStringLiteral("rank.1"), QStringLiteral("little.week")})});
             card.resize(980, 760);
             card.show();
             saveShot(card, QStringLiteral("promotion_") + suffix);
@@ -345,7 +345,8 @@ private slots:
         QFETCH(RankSystem::Outcome, outcome);
         QFETCH(bool, confetti);
         int done = 0;
-        PromotionCard card(outcome, [&] { ++done; });
+        PromotionCard card(outcome);
+        connect(&card, &PromotionCard::done, this, [&] { ++done; });
         card.resize(980, 760);
         card.show();
         QCOMPARE(card.confetti() != nullptr, confetti);
@@ -366,8 +367,8 @@ private slots:
         QWidget window;
         window.resize(800, 600);
         int done = 0;
-        auto *card = new PromotionCard({5, at(2, 2), at(2, 3), records({QStringLiteral("tier.2.3")})},
-                                       [&] { ++done; }, &window);
+        auto *card = new PromotionCard({5, at(2, 2), at(2, 3), records({QStringLiteral("tier.2.3")})}, &window);
+        connect(card, &PromotionCard::done, this, [&] { ++done; });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(card->geometry(), window.rect());
@@ -381,7 +382,7 @@ private slots:
     }
 
     void promotionCardNarrowWindow() {
-        PromotionCard card({120, at(0, 3), at(1, 1), records({QStringLiteral("rank.1")})}, {});
+        PromotionCard card({120, at(0, 3), at(1, 1), records({QStringLiteral("rank.1")})});
         card.resize(300, 700);
         card.show();
         QVERIFY(card.card()->geometry().left() >= 24 - cardOutset(card.card()->cardStyle()).left());
@@ -413,7 +414,7 @@ private slots:
     void followsTheLanguage() {
         // Cards already on screen take a new language at once, numbers grouped the new way.
         Progress progress(rankState(12500, 400, {QStringLiteral("rank.0")}));
-        RankCard card(*progress.store, {});
+        RankCard card(*progress.store);
         AwardsShelf shelf(*progress.store);
         PromotionCard promotion({120, at(0, 3), at(1, 1), records({QStringLiteral("rank.1")})}, {});
         QCOMPARE(card.nextStepShown(), QStringLiteral("12,500 / 25,000 to Master"));

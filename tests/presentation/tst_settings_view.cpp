@@ -138,7 +138,8 @@ void TestSettingsView::closeAndDoneOnlyInASheet() {
     window.show();
     bool closed = false;
     auto *view = new SettingsView(services(), true);
-    host->present(view, SettingsView::sheetSize, [&closed] { closed = true; });
+    connect(host, &SheetHost::sheetClosed, this, [&closed] { closed = true; });
+    host->present(view, SettingsView::sheetSize);
     QVERIFY(view->closeButton() && view->doneButton());
     QCOMPARE(view->closeButton()->accessibleName(), QStringLiteral("Close"));
     QTest::mouseClick(useDone ? static_cast<QWidget *>(view->doneButton()) : view->closeButton(), Qt::LeftButton);

@@ -45,8 +45,9 @@ void TestUiWidgets::sheetsOpenOneAtATime() {
     auto *help = new QLabel(QStringLiteral("help"));
     auto *count = new QLabel(QStringLiteral("count"));
     QPointer<QLabel> helpAlive(help);
-    host->present(help, QSize(520, 640), [&] { closed << QStringLiteral("help"); });
-    host->present(count, QSize(460, 560), [&] { closed << QStringLiteral("count"); });
+    connect(host, &SheetHost::sheetClosed, this, [&](QWidget *sheet) { closed << static_cast<QLabel *>(sheet)->text(); });
+    host->present(help, QSize(520, 640));
+    host->present(count, QSize(460, 560));
     QCOMPARE(host->currentSheet(), help);
     QCOMPARE(host->waitingCount(), 1);
     QVERIFY(host->isVisible());
@@ -103,26 +104,30 @@ void TestUiWidgets::sheetClosesFromInsideAndByEscape() {
     auto *host = new SheetHost(&window);
     window.show();
     int closes = 0;
+    connect(host, &SheetHost::sheetClosed, this, [&] { ++closes; });
     auto *sheet = new QWidget;
     auto *button = new QPushButton(QStringLiteral("Done"), sheet);
-    host->present(sheet, QSize(300, 300), [&] { ++closes; });
+    host->present(sheet, QSize(300, 300));
     QVERIFY(SheetHost::dismissSheet(button));
     QCOMPARE(closes, 1);
     QVERIFY(!SheetHost::dismissSheet(&window)); // not on a sheet
     QTRY_VERIFY(!host->isVisible());
 
     auto *second = new QWidget;
-    host->present(second, QSize(300, 300), [&] { ++closes; });
+    host->present(second, QSize(300, 300));
     QTest::keyClick(host->currentSheet(), Qt::Key_Escape);
     QCOMPARE(closes, 2);
 
-    // A host that goes away tells the owners of sheets that never closed.
+    // A host that goes away takes the sheets still open or waiting with it, and tells nobody.
     auto *third = new QWidget;
-    host->present(third, QSize(300, 300), [&] { ++closes; });
+    host->present(third, QSize(300, 300));
     auto *fourth = new QWidget;
-    host->present(fourth, QSize(300, 300), [&] { ++closes; });
+    host->present(fourth, QSize(300, 300));
+    const QPointer<QWidget> open(third);
+    const QPointer<QWidget> waiting(fourth);
     delete host;
-    QCOMPARE(closes, 4);
+    QCOMPARE(closes, 2);
+    QVERIFY(!open && !waiting);
 }
 
 void TestUiWidgets::popoverKeepsItsWindowActive() {
