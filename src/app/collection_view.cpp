@@ -220,9 +220,7 @@ CollectionView::CollectionView(QList<PuzzlePicture> pictures, bool startOnAwards
     connect(m_tabs, &SegmentedControl::activated, this, [this](int index) { setTab(static_cast<Tab>(index)); });
     connect(&m_progress, &ProgressStore::completionsChanged, this, &CollectionView::refresh);
     connect(&m_progress, &ProgressStore::favouritesChanged, this, &CollectionView::refresh);
-    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
-        if (key == PresentationKeys::relax) refresh();
-    });
+    m_defaults.follow(PresentationKeys::relax, this, [this] { refresh(); });
     refresh();
 }
 
@@ -344,7 +342,7 @@ QWidget *CollectionView::finishedCard(const FinishedRow &row) {
     badges->addStretch(1);
     badges->addWidget(new ShareFinished(row.picture, row.finished.largestPieces(), true, card));
     info->addLayout(badges);
-    if (!m_defaults.boolValue(PresentationKeys::relax).value_or(false) && !row.finished.sizes.isEmpty()) {
+    if (!m_defaults.value(PresentationKeys::relax) && !row.finished.sizes.isEmpty()) {
         const CompletionRecord &largest = row.finished.sizes.last().record;
         auto *best = new LinesLabel(localizedFormat("★%lld · %@", {qint64(largest.bestStars), clockText(largest.bestSeconds)}), 1, card);
         best->setObjectName(QStringLiteral("bestLine"));

@@ -236,9 +236,7 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
     connect(&m_progress, &ProgressStore::completionsChanged, this, progressChanged);
     connect(&m_progress, &ProgressStore::favouritesChanged, this, progressChanged);
     connect(&m_progress, &ProgressStore::dailyDoneChanged, this, &HomeView::refreshCards);
-    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
-        if (key == PresentationKeys::relax) refreshMarks();
-    });
+    m_defaults.follow(PresentationKeys::relax, this, [this] { refreshMarks(); });
     refreshAll();
 }
 
@@ -346,7 +344,7 @@ void HomeView::refreshCards() {
 }
 
 void HomeView::refreshMarks() {
-    const bool relax = m_defaults.boolValue(PresentationKeys::relax).value_or(false);
+    const bool relax = m_defaults.value(PresentationKeys::relax);
     const auto marksOf = [this](const QString &id) {
         return tileMarks(id, m_progress.completions(), m_progress.snapshots(), m_progress.favourites());
     };
@@ -369,9 +367,8 @@ void HomeView::showEvent(QShowEvent *event) {
 }
 
 void HomeView::handleAppear() {
-    const QString helpSeen = AppKeys::helpSeen;
-    if (!m_defaults.boolValue(helpSeen).value_or(false)) {
-        m_defaults.setBool(helpSeen, true);
+    if (!m_defaults.value(AppKeys::helpSeen)) {
+        m_defaults.set(AppKeys::helpSeen, true);
         m_welcome = true;
         openHelp();
         return;

@@ -237,15 +237,13 @@ PieceCountSheet::PieceCountSheet(const PuzzlePicture &picture, ProgressStore &pr
     connect(m_close, &QAbstractButton::clicked, this, [this] { SheetHost::dismissSheet(this); });
     connect(&m_progress, &ProgressStore::snapshotsChanged, this, &PieceCountSheet::refresh);
     connect(&m_progress, &ProgressStore::completionsChanged, this, &PieceCountSheet::refresh);
-    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
-        if (key == PresentationKeys::relax) refresh();
-    });
+    m_defaults.follow(PresentationKeys::relax, this, [this] { refresh(); });
     // The sheet opens on the count it suggests.
     m_count = defaultCount(m_progress.snapshots(), m_picture.id, m_defaults.integer(AppKeys::lastPieceCount));
     refresh();
 }
 
-bool PieceCountSheet::relax() const { return m_defaults.boolValue(PresentationKeys::relax).value_or(false); }
+bool PieceCountSheet::relax() const { return m_defaults.value(PresentationKeys::relax); }
 
 void PieceCountSheet::setCount(int count) {
     m_count = count;

@@ -67,7 +67,7 @@ void PuzzleSession::turnPiece(int piece) {
 }
 
 void PuzzleSession::setRotation(bool on) {
-    m_services.defaults->setBool(EngineKeys::rotate, on);
+    m_services.defaults->set(EngineKeys::rotate, on);
     if (on == m_rotationOn) return;
     Batch batch(*this);
     m_rotationOn = on;
@@ -82,7 +82,7 @@ void PuzzleSession::setRotation(bool on) {
 }
 
 void PuzzleSession::setTableMode(bool on) {
-    m_services.defaults->setBool(EngineKeys::table, on);
+    m_services.defaults->set(EngineKeys::table, on);
     if (on == m_tableOn) return;
     Batch batch(*this);
     m_tableOn = on;

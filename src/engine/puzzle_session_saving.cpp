@@ -58,8 +58,8 @@ void PuzzleSession::setUpBuiltPuzzle() {
     std::iota(m_tray.begin(), m_tray.end(), 0);
     SplitMix64 shuffler(seed() ^ Seeds::newTrayMask);
     shuffler.shuffle(m_tray);
-    m_rotationOn = m_services.defaults->boolValue(EngineKeys::rotate).value_or(false);
-    m_tableOn = m_services.defaults->boolValue(EngineKeys::table).value_or(false);
+    m_rotationOn = m_services.defaults->value(EngineKeys::rotate);
+    m_tableOn = m_services.defaults->value(EngineKeys::table);
     changed(trayChange | rotationChange | tableOnChange);
     setUpLayout(seed());
 }

@@ -91,7 +91,7 @@ QLocale localeFor(AppLanguage chosen) {
 }
 
 AppLanguageStore::AppLanguageStore(UserDefaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {
-    m_selected = appLanguageFromRaw(defaults.text(PictureKeys::language).value_or(QString())).value_or(AppLanguage::system);
+    m_selected = appLanguageFromRaw(defaults.value(PictureKeys::language)).value_or(AppLanguage::system);
 }
 
 AppLanguageStore &AppLanguageStore::shared() {
@@ -101,7 +101,7 @@ AppLanguageStore &AppLanguageStore::shared() {
 void AppLanguageStore::setSelected(AppLanguage language) {
     if (language == m_selected) return;
     m_selected = language;
-    m_defaults.setText(PictureKeys::language, toRaw(language));
+    m_defaults.set(PictureKeys::language, toRaw(language));
     // What the desktop itself translates follows from the next start.
     if (language == AppLanguage::system) {
         m_defaults.remove(PictureKeys::platformLanguages);

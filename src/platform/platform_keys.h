@@ -2,8 +2,10 @@
 
 #include <QLatin1StringView>
 
-// Every settings key of the game has one spelling: a Latin-1 constant in its area's header
-// (<area>_keys.h), in a namespace named after the area, usable wherever a QString is.
+// Every settings key of the game has one spelling, in its area's header (<area>_keys.h) in a
+// namespace named after the area: a setting the player chooses is declared there once with its type
+// and default (a Setting, read, written and followed through UserDefaults by that declaration), and
+// any other stored entry is a Latin-1 constant usable wherever a QString is.
 namespace morrowick::PlatformKeys {
 
 // The update checker keeps its own settings under keys that begin with this. They belong to one

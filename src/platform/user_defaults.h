@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/setting.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -63,6 +65,23 @@ public:
     void setText(const QString &key, const QString &value);
     void setTexts(const QString &key, const QStringList &value);
     void setData(const QString &key, const QByteArray &value);
+
+    // A declared setting: its stored value, or its fallback while none is stored (or one of another
+    // type is); set() writes it.
+    [[nodiscard]] bool value(const BoolSetting &setting) const { return boolValue(setting.key).value_or(setting.fallback); }
+    [[nodiscard]] QString value(const TextSetting &setting) const {
+        return text(setting.key).value_or(QString(setting.fallback));
+    }
+    void set(const BoolSetting &setting, bool value) { setBool(setting.key, value); }
+    void set(const TextSetting &setting, const QString &value) { setText(setting.key, value); }
+    // Runs changed on context's thread each time the setting is written or removed, by anyone,
+    // until context goes.
+    template <typename T, typename Changed>
+    QMetaObject::Connection follow(const Setting<T> &setting, const QObject *context, Changed changed) {
+        return connect(this, &UserDefaults::changed, context, [key = setting.key, changed](const QString &written) {
+            if (written == key) changed();
+        });
+    }
 
     [[nodiscard]] bool contains(const QString &key) const;
     // The value of key as the file holds it, tagged with its type (`{"text":"..."}`), whatever its

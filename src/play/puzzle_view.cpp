@@ -60,26 +60,27 @@ void PuzzleView::watchSession() {
     for (auto signal : {&PuzzleSession::trayChanged, &PuzzleSession::puzzleChanged, &PuzzleSession::tableChanged}) {
         connect(&m_session, signal, this, &PuzzleView::checkFilterLeavesNothing);
     }
-    connect(m_defaults, &UserDefaults::changed, this, [this](const QString &changedKey) {
-        if (changedKey == PlayKeys::edgesOnly || changedKey == PlayKeys::tabs) {
-            checkFilterLeavesNothing();
-            emit trayFilterChanged();
-        }
-        if (changedKey == PlayKeys::ghost || changedKey == PresentationKeys::relax) emit optionsChanged();
-    });
+    const auto filterChanged = [this] {
+        checkFilterLeavesNothing();
+        emit trayFilterChanged();
+    };
+    m_defaults->follow(PlayKeys::edgesOnly, this, filterChanged);
+    m_defaults->follow(PlayKeys::tabs, this, filterChanged);
+    for (const BoolSetting &option : {PlayKeys::ghost, PresentationKeys::relax})
+        m_defaults->follow(option, this, [this] { emit optionsChanged(); });
     m_filterHidesAll = filterHidesEveryTrayPiece();
 }
 
 // Stored settings.
 
-bool PuzzleView::showGhost() const { return m_defaults->boolValue(PlayKeys::ghost).value_or(true); }
-void PuzzleView::setShowGhost(bool on) { m_defaults->setBool(PlayKeys::ghost, on); }
-bool PuzzleView::edgesOnly() const { return m_defaults->boolValue(PlayKeys::edgesOnly).value_or(false); }
-void PuzzleView::setEdgesOnly(bool on) { m_defaults->setBool(PlayKeys::edgesOnly, on); }
-bool PuzzleView::relax() const { return m_defaults->boolValue(PresentationKeys::relax).value_or(false); }
-void PuzzleView::setRelax(bool on) { m_defaults->setBool(PresentationKeys::relax, on); }
-QString PuzzleView::tabsText() const { return m_defaults->text(PlayKeys::tabs).value_or(QString()); }
-void PuzzleView::setTabsText(const QString &text) { m_defaults->setText(PlayKeys::tabs, text); }
+bool PuzzleView::showGhost() const { return m_defaults->value(PlayKeys::ghost); }
+void PuzzleView::setShowGhost(bool on) { m_defaults->set(PlayKeys::ghost, on); }
+bool PuzzleView::edgesOnly() const { return m_defaults->value(PlayKeys::edgesOnly); }
+void PuzzleView::setEdgesOnly(bool on) { m_defaults->set(PlayKeys::edgesOnly, on); }
+bool PuzzleView::relax() const { return m_defaults->value(PresentationKeys::relax); }
+void PuzzleView::setRelax(bool on) { m_defaults->set(PresentationKeys::relax, on); }
+QString PuzzleView::tabsText() const { return m_defaults->value(PlayKeys::tabs); }
+void PuzzleView::setTabsText(const QString &text) { m_defaults->set(PlayKeys::tabs, text); }
 
 // Geometry.
 

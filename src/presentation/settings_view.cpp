@@ -103,10 +103,8 @@ SettingsView::SettingsView(const Services &services, bool inSheet, QWidget *pare
     showMusicChoice();
     showRelax();
     showFeedStatus();
-    connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString &key) {
-        if (key == PresentationKeys::tableLook) showLook(true);
-        if (key == PresentationKeys::relax) showRelax();
-    });
+    m_services.defaults.follow(PresentationKeys::tableLook, this, [this] { showLook(true); });
+    m_services.defaults.follow(PresentationKeys::relax, this, [this] { showRelax(); });
     connect(&m_services.sound, &SoundPlayer::musicChoiceChanged, this, &SettingsView::showMusicChoice);
     connect(&m_services.feed, &FeedStore::statusChanged, this, &SettingsView::showFeedStatus);
 }
@@ -244,7 +242,7 @@ QWidget *SettingsView::tableContent() {
     for (TableLook look : allTableLooks()) {
         auto *swatch = new TableSwatch(look, host);
         connect(swatch, &QAbstractButton::clicked, this,
-                [this, look] { m_services.defaults.setText(PresentationKeys::tableLook, toRaw(look)); });
+                [this, look] { m_services.defaults.set(PresentationKeys::tableLook, toRaw(look)); });
         m_swatches.append(swatch);
         row->addWidget(swatch, 1);
     }
@@ -282,7 +280,7 @@ QWidget *SettingsView::relaxContent() {
     m_relax->setTint(Palette::orange());
     followLanguage(m_relax, [relax = m_relax] { relax->setAccessibleName(localized("No clock, no stars")); });
     connect(m_relax, &QAbstractButton::toggled, this,
-            [this](bool on) { m_services.defaults.setBool(PresentationKeys::relax, on); });
+            [this](bool on) { m_services.defaults.set(PresentationKeys::relax, on); });
     row->addWidget(m_relax, 0, Qt::AlignVCenter);
     return host;
 }
@@ -318,7 +316,7 @@ void SettingsView::showMusicChoice() {
 
 void SettingsView::showRelax() {
     const QSignalBlocker quiet(m_relax);
-    m_relax->setChecked(m_services.defaults.boolValue(PresentationKeys::relax).value_or(false));
+    m_relax->setChecked(m_services.defaults.value(PresentationKeys::relax));
 }
 
 void SettingsView::showFeedStatus() {

@@ -61,8 +61,8 @@ SoundPlayer::SoundPlayer(UserDefaults &defaults, std::unique_ptr<AudioBackend> b
       m_shuffle(shuffle ? std::move(shuffle) : Shuffle(systemShuffle)) {
     // Any stored text counts as the choice, even one that names no track: it plays as shuffle and
     // stays stored until the player chooses.
-    m_musicChoice = m_defaults.text(PresentationKeys::music).value_or(shuffleChoice);
-    m_muted = m_defaults.boolValue(PresentationKeys::muted).value_or(false);
+    m_musicChoice = m_defaults.value(PresentationKeys::music);
+    m_muted = m_defaults.value(PresentationKeys::muted);
     // Loaded now so that the first click is heard at once; one that is missing is tried again when asked for.
     for (Effect effect : allEffects) m_effects[slot(effect)] = makeEffect(effect);
 }
@@ -195,7 +195,7 @@ void SoundPlayer::dropMusic(bool stop) {
 void SoundPlayer::setMusicChoice(const QString &choice) {
     if (choice == m_musicChoice) return;
     m_musicChoice = choice;
-    m_defaults.setText(PresentationKeys::music, choice);
+    m_defaults.set(PresentationKeys::music, choice);
     dropMusic(true);
     startMusic();
     emit musicChoiceChanged(choice);
@@ -204,7 +204,7 @@ void SoundPlayer::setMusicChoice(const QString &choice) {
 void SoundPlayer::setMuted(bool muted) {
     const bool changed = muted != m_muted;
     m_muted = muted;
-    m_defaults.setBool(PresentationKeys::muted, muted);
+    m_defaults.set(PresentationKeys::muted, muted);
     if (m_music) fadeMusic(muted ? 0.0 : musicVolume);
     if (changed) emit mutedChanged(muted);
 }

@@ -53,7 +53,7 @@ std::optional<TableLook> tableLookFromRaw(const QString &raw) {
 TableLook tableLookOrOak(const QString &raw) { return tableLookFromRaw(raw).value_or(TableLook::oak); }
 
 TableLook storedTableLook(const UserDefaults &defaults) {
-    return tableLookOrOak(defaults.text(PresentationKeys::tableLook).value_or(QString()));
+    return tableLookOrOak(defaults.value(PresentationKeys::tableLook));
 }
 
 const char *tableLookLabelKey(TableLook look) { return facts(look).label; }

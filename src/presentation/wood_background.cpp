@@ -228,13 +228,11 @@ WoodBackground::WoodBackground(QWidget *parent) : WoodBackground(UserDefaults::s
 WoodBackground::WoodBackground(UserDefaults &defaults, QWidget *parent) : QWidget(parent), m_defaults(defaults) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     readLook();
-    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
-        if (key == PresentationKeys::tableLook) readLook();
-    });
+    m_defaults.follow(PresentationKeys::tableLook, this, [this] { readLook(); });
 }
 
 void WoodBackground::readLook() {
-    const QString raw = m_defaults.text(PresentationKeys::tableLook).value_or(QStringLiteral("oak"));
+    const QString raw = m_defaults.value(PresentationKeys::tableLook);
     if (raw == m_lookRaw) return;
     m_lookRaw = raw;
     update();

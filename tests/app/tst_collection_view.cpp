@@ -92,7 +92,7 @@ void CollectionViewTest::finishedRowsAndTheirCards() {
     if (!best) QFAIL("no best line");
     QCOMPARE(best->text(), QStringLiteral("★3 · 62:05"));
     // Relax mode drops the star line; the badges and the share button stay.
-    c.folders.defaults().setBool(PresentationKeys::relax, true);
+    c.folders.defaults().setBool(PresentationKeys::relax.key, true);
     QVERIFY(!view->cards().first()->findChild<LinesLabel *>(QStringLiteral("bestLine")));
 }
 

@@ -37,7 +37,7 @@ using namespace morrowick::test;
 
 namespace {
 
-const QString kHelpSeen = AppKeys::helpSeen;
+const QString kHelpSeen = AppKeys::helpSeen.key;
 
 struct Started {
     QString id;

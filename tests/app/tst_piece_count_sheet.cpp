@@ -151,7 +151,7 @@ void PieceCountSheetTest::recordsAndSavedPuzzlesOnTheTiles() {
     QCOMPARE(sheet.count(), 12);
     QCOMPARE(sheet.startButton()->text(), QStringLiteral("Start"));
     // Relax mode names no stars and no times.
-    folders.defaults().setBool(PresentationKeys::relax, true);
+    folders.defaults().setBool(PresentationKeys::relax.key, true);
     QCOMPARE(tile(48)->status(), QStringLiteral("Finished"));
 }
 

@@ -55,7 +55,7 @@ struct InstalledServices {
 
     InstalledServices() {
         // Past the first visit: no help sheet in the way.
-        folders.defaults().setBool(AppKeys::helpSeen, true);
+        folders.defaults().setBool(AppKeys::helpSeen.key, true);
         SharedInstance<ProgressStore>::install(&progress);
         SharedInstance<CustomPhotos>::install(&photos);
         SharedInstance<FeedStore>::install(&feed);

@@ -21,6 +21,7 @@ private slots:
     void valuesPersistAcrossInstances();
     void wrongTypeReadsAsAbsent();
     void changedFollowsEveryWrite();
+    void declaredSettingsReadTheirFallbackAndFollowTheirKey();
     void nonFiniteDoubleIsNotWritten();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
@@ -352,6 +353,36 @@ void TestUserDefaults::aFullDiskReplacesNothing() {
     QCOMPARE(reopened->text(QStringLiteral("large"))->size(), 8000);
     QCOMPARE(reopened->text(QStringLiteral("small")), QStringLiteral("kept"));
     QCOMPARE(failed.count(), 1);
+}
+
+void TestUserDefaults::declaredSettingsReadTheirFallbackAndFollowTheirKey() {
+    static constexpr morrowick::BoolSetting shown{QLatin1StringView("board.shown"), true};
+    static constexpr morrowick::TextSetting look{QLatin1StringView("look.name"), QLatin1StringView("oak")};
+    auto defaults = UserDefaults::inMemory();
+    // Nothing stored, or a value of another type: the fallback.
+    QCOMPARE(defaults->value(shown), true);
+    QCOMPARE(defaults->value(look), QStringLiteral("oak"));
+    defaults->setText(shown.key, QStringLiteral("yes"));
+    QCOMPARE(defaults->value(shown), true);
+    defaults->set(shown, false);
+    defaults->set(look, QStringLiteral("linen"));
+    QCOMPARE(defaults->value(shown), false);
+    QCOMPARE(defaults->value(look), QStringLiteral("linen"));
+
+    // Followed: every write of its own key, by anyone, and no other key; never after its follower went.
+    int heard = 0;
+    auto follower = std::make_unique<QObject>();
+    defaults->follow(shown, follower.get(), [&heard] { ++heard; });
+    defaults->set(shown, true);
+    defaults->setBool(shown.key, false);
+    defaults->set(look, QStringLiteral("maple"));
+    defaults->setBool(QStringLiteral("board.shownAlso"), true);
+    QCOMPARE(heard, 2);
+    defaults->remove(shown.key);
+    QCOMPARE(heard, 3);
+    follower.reset();
+    defaults->set(shown, true);
+    QCOMPARE(heard, 3);
 }
 
 QTEST_GUILESS_MAIN(TestUserDefaults)

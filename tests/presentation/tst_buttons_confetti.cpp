@@ -165,7 +165,7 @@ void TestButtonsConfetti::confettiOnEveryLook() {
     FrameDriver driver([&] { return now; });
     const auto defaults = UserDefaults::inMemory();
     for (const char *look : {"oak", "maple", "linen", "sage", "sky"}) {
-        defaults->setText(PresentationKeys::tableLook, QString::fromLatin1(look));
+        defaults->set(PresentationKeys::tableLook, QString::fromLatin1(look));
         WoodBackground table(*defaults, nullptr);
         table.resize(520, 360);
         auto *confetti = new ConfettiView(&table, &driver);

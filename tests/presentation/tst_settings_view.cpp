@@ -183,7 +183,7 @@ void TestSettingsView::tableLook_data() {
 void TestSettingsView::tableLook() {
     QFETCH(QString, stored);
     QFETCH(int, selected);
-    if (!stored.isEmpty()) m_folders->defaults().setText(PresentationKeys::tableLook, stored);
+    if (!stored.isEmpty()) m_folders->defaults().setText(PresentationKeys::tableLook.key, stored);
     auto view = makeView(true);
     const QList<TableSwatch *> &swatches = view->swatches();
     QCOMPARE(swatches.size(), 5);
@@ -192,10 +192,10 @@ void TestSettingsView::tableLook() {
         QCOMPARE(swatches[i]->isSelected(), i == selected);
     }
     // Showing a look never rewrites what is stored.
-    QCOMPARE(m_folders->defaults().text(PresentationKeys::tableLook).value_or(QString()), stored);
+    QCOMPARE(m_folders->defaults().text(PresentationKeys::tableLook.key).value_or(QString()), stored);
 
     QTest::mouseClick(swatches[1], Qt::LeftButton);
-    QCOMPARE(m_folders->defaults().text(PresentationKeys::tableLook), QStringLiteral("maple"));
+    QCOMPARE(m_folders->defaults().text(PresentationKeys::tableLook.key), QStringLiteral("maple"));
     QVERIFY(view->isFadingLook()); // the old table fades out over the new one
     settle();
     QVERIFY(!view->isFadingLook());
@@ -204,7 +204,7 @@ void TestSettingsView::tableLook() {
     QCOMPARE(view->look(), TableLook::maple); // the view's own table follows
 
     // The look chosen elsewhere (the other settings view) shows here too.
-    m_folders->defaults().setText(PresentationKeys::tableLook, QStringLiteral("linen"));
+    m_folders->defaults().setText(PresentationKeys::tableLook.key, QStringLiteral("linen"));
     QVERIFY(swatches[2]->isSelected());
     QVERIFY(!swatches[1]->isSelected());
 }
@@ -222,7 +222,7 @@ void TestSettingsView::musicChoice_data() {
 void TestSettingsView::musicChoice() {
     QFETCH(QString, stored);
     QFETCH(int, marked);
-    if (!stored.isEmpty()) m_folders->defaults().setText(PresentationKeys::music, stored);
+    if (!stored.isEmpty()) m_folders->defaults().setText(PresentationKeys::music.key, stored);
     m_sound = std::make_unique<SoundPlayer>(m_folders->defaults(), std::make_unique<FakeAudioBackend>(), m_scheduler);
     auto view = makeView(false);
     const QList<MusicRow *> &rows = view->musicRows();
@@ -236,12 +236,12 @@ void TestSettingsView::musicChoice() {
     MusicRow *last = rows.last();
     QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(last->width() - 5, last->height() / 2));
     QCOMPARE(m_sound->musicChoice(), SoundPlayer::offChoice);
-    QCOMPARE(m_folders->defaults().text(PresentationKeys::music), SoundPlayer::offChoice);
+    QCOMPARE(m_folders->defaults().text(PresentationKeys::music.key), SoundPlayer::offChoice);
     for (int i = 0; i < rows.size(); ++i) QCOMPARE(rows[i]->isChosen(), rows[i] == last);
 }
 
 void TestSettingsView::relaxSwitchFollowsTheSetting() {
-    const QString key = PresentationKeys::relax;
+    const QString key = PresentationKeys::relax.key;
     auto view = makeView(false);
     QVERIFY(!view->relaxSwitch()->isChecked());
     QVERIFY(!m_folders->defaults().contains(key)); // showing writes nothing

@@ -257,7 +257,7 @@ void SoundHeardTest::unmutingComesBackAtOnce() {
     Resources::overrideDataDir(root);
     auto restore = qScopeGuard([] { Resources::overrideDataDir({}); });
     auto defaults = UserDefaults::inMemory();
-    defaults->setText(PresentationKeys::music, SoundPlayer::tracks().first().id);
+    defaults->set(PresentationKeys::music, SoundPlayer::tracks().first().id);
     SoundPlayer player(*defaults, std::make_unique<QtAudioBackend>(), Scheduler::system());
     Recording recording;
     recording.start();

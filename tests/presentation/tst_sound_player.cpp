@@ -143,7 +143,7 @@ void TestSoundPlayer::storedChoiceDecidesThePlaylist() {
     QFETCH(QStringList, playlist);
     QFETCH(int, shuffles);
     SoundFiles files;
-    Rig rig({{PresentationKeys::music, stored}});
+    Rig rig({{PresentationKeys::music.key, stored}});
     rig.player->startMusic();
     QCOMPARE(rig.player->musicChoice(), stored);
     QCOMPARE(rig.player->playlist(), playlist);
@@ -152,12 +152,12 @@ void TestSoundPlayer::storedChoiceDecidesThePlaylist() {
     if (!playlist.isEmpty()) QCOMPARE(rig.track()->id(), playlist.first());
     // Nothing is rewritten, not even a choice that names no track.
     QCOMPARE(rig.writes->count(), 0);
-    QCOMPARE(rig.defaults->text(PresentationKeys::music), std::optional<QString>(stored));
+    QCOMPARE(rig.defaults->text(PresentationKeys::music.key), std::optional<QString>(stored));
 }
 
 void TestSoundPlayer::singleChosenTrackRepeats() {
     SoundFiles files;
-    Rig rig({{PresentationKeys::music, QStringLiteral("bgm_east_08_moss_stone")}});
+    Rig rig({{PresentationKeys::music.key, QStringLiteral("bgm_east_08_moss_stone")}});
     rig.player->startMusic();
     for (int round = 1; round <= 3; ++round) {
         QPointer<FakeAudioTrack> ended = rig.track();
@@ -236,7 +236,7 @@ void TestSoundPlayer::changingTheChoiceRestartsTheMusic() {
     rig.player->setMusicChoice(SoundPlayer::offChoice);
     QVERIFY(!shuffled->isPlaying());
     QVERIFY(!rig.player->hasMusic());
-    QCOMPARE(rig.defaults->text(PresentationKeys::music), std::optional<QString>(SoundPlayer::offChoice));
+    QCOMPARE(rig.defaults->text(PresentationKeys::music.key), std::optional<QString>(SoundPlayer::offChoice));
     rig.player->resumeMusic();
     rig.player->startMusic();
     QVERIFY(!rig.player->hasMusic());
@@ -256,7 +256,7 @@ void TestSoundPlayer::changingTheChoiceRestartsTheMusic() {
 
 void TestSoundPlayer::unchangedChoiceWritesAndRestartsNothing() {
     SoundFiles files;
-    Rig rig({{PresentationKeys::music, QStringLiteral("bgm_east_07_floating_lanterns")}});
+    Rig rig({{PresentationKeys::music.key, QStringLiteral("bgm_east_07_floating_lanterns")}});
     rig.player->startMusic();
     rig.writes->clear();
     QSignalSpy changed(rig.player.get(), &SoundPlayer::musicChoiceChanged);
@@ -279,7 +279,7 @@ void TestSoundPlayer::mutingSilencesEffectsAndFadesTheMusic() {
     QSignalSpy mutedChanged(rig.player.get(), &SoundPlayer::mutedChanged);
 
     rig.player->setMuted(true);
-    QCOMPARE(rig.defaults->boolValue(PresentationKeys::muted), std::optional<bool>(true));
+    QCOMPARE(rig.defaults->boolValue(PresentationKeys::muted.key), std::optional<bool>(true));
     rig.player->play(SoundPlayer::Effect::click);
     rig.player->play(SoundPlayer::Effect::win);
     QCOMPARE(rig.audio->effect(QStringLiteral("click"))->plays(), 0);

@@ -134,10 +134,10 @@ void TestWoodLook::looksFromRawValues() {
     QCOMPARE(tableLookFromRaw(raw).has_value(), known);
     QCOMPARE(tableLookOrOak(raw), used);
     const auto defaults = UserDefaults::inMemory();
-    defaults->setText(PresentationKeys::tableLook, raw);
+    defaults->set(PresentationKeys::tableLook, raw);
     QCOMPARE(storedTableLook(*defaults), used);
     // Reading never rewrites what is stored.
-    QCOMPARE(defaults->text(PresentationKeys::tableLook), std::optional<QString>(raw));
+    QCOMPARE(defaults->text(PresentationKeys::tableLook.key), std::optional<QString>(raw));
 }
 
 void TestWoodLook::looksInOrderWithTheirColours() {
@@ -329,10 +329,10 @@ void TestWoodLook::backgroundFollowsTheStoredLook() {
     auto topColour = [&background] { return background.grab().toImage().pixelColor(100, 0); };
     const QColor oakTop = topColour();
     QVERIFY(std::abs(oakTop.red() - Palette::woodLight().red()) < 12);
-    defaults->setText(PresentationKeys::tableLook, QStringLiteral("sky"));
+    defaults->set(PresentationKeys::tableLook, QStringLiteral("sky"));
     QCOMPARE(background.look(), TableLook::sky);
     QVERIFY(std::abs(topColour().blue() - tableLookTop(TableLook::sky).blue()) < 12);
-    defaults->setText(PresentationKeys::tableLook, QStringLiteral("Sky"));
+    defaults->set(PresentationKeys::tableLook, QStringLiteral("Sky"));
     QCOMPARE(background.lookRaw(), QStringLiteral("Sky"));
     QCOMPARE(background.look(), TableLook::oak);
     QCOMPARE(topColour(), oakTop);
