@@ -3,7 +3,7 @@
 
 #include "app/heart_button.h"
 #include "app/picture_tile.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "platform/user_defaults.h"
 #include "presentation/awards_shelf.h"
 #include "presentation/clock_text.h"

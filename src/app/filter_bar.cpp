@@ -1,7 +1,7 @@
 #include "app/filter_bar.h"
 #include "presentation/menu_look.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/palette.h"
 #include "presentation/text_button.h"
 #include "ui/fit_labels.h"

@@ -1,7 +1,7 @@
 #include "app/gallery_cards.h"
 
-#include "pictures/app_language.h"
-#include "pictures/localized.h"
+#include "texts/app_language.h"
+#include "texts/localized.h"
 #include "presentation/palette.h"
 #include "presentation/rank_pieces.h"
 #include "ui/fit_labels.h"

@@ -1,6 +1,6 @@
 #include "app/gallery_rules.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "pictures/piece_count_option.h"
 #include "progress/puzzle_key.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/app_language.h"
+#include "texts/app_language.h"
 #include "pictures/picture_filter.h"
 #include "pictures/picture_records.h"
 #include "progress/progress_records.h"

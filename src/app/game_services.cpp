@@ -2,10 +2,10 @@
 
 #include "engine/bot_settings.h"
 #include "engine/puzzle_builder.h"
-#include "pictures/app_language.h"
+#include "texts/app_language.h"
 #include "pictures/custom_photos.h"
 #include "pictures/feed_store.h"
-#include "pictures/language_manager.h"
+#include "texts/language_manager.h"
 #include "pictures/picture_cache.h"
 #include "pictures/thumbnail_cache.h"
 #include "platform/build_config.h"

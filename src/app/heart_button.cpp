@@ -1,6 +1,6 @@
 #include "app/heart_button.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/palette.h"
 #include "progress/progress_store.h"
 #include "ui/symbols.h"

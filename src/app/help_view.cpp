@@ -1,7 +1,7 @@
 #include "app/help_view.h"
 
 #include "presentation/follows_app_language.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "platform/build_config.h"
 #include "presentation/palette.h"
 #include "presentation/primary_button_style.h"

@@ -1,7 +1,7 @@
 #include "app/home_top_bar.h"
 
 #include "pictures/feed_store.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/palette.h"
 #include "presentation/sound_player.h"
 #include "ui/fit_labels.h"

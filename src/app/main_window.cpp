@@ -6,7 +6,7 @@
 #include "app/home_view.h"
 #include "app/root_view.h"
 #include "presentation/follows_app_language.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/settings_view.h"
 #include "presentation/update_commands.h"
 #include "presentation/updater_model.h"

@@ -1,6 +1,6 @@
 #include "app/picture_tile.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/palette.h"
 #include "ui/fit_labels.h"
 #include "ui/fonts.h"

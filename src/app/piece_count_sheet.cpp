@@ -4,7 +4,7 @@
 
 #include "app/gallery_rules.h"
 #include "app/heart_button.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "pictures/piece_count_option.h"
 #include "platform/user_defaults.h"
 #include "presentation/clock_text.h"

@@ -1,7 +1,7 @@
 #include "pictures/custom_photos.h"
 #include "platform/shared_instance.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "pictures/picture_files.h"
 #include "platform/atomic_file.h"
 #include "platform/folders.h"

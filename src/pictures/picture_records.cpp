@@ -1,6 +1,6 @@
 #include "pictures/picture_records.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "platform/resources.h"
 
 namespace morrowick {

@@ -1,7 +1,7 @@
 #include "play/bot_bar.h"
 
 #include "engine/bot_settings.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "play/capsule_button.h"
 #include "play/puzzle_view.h"
 #include "presentation/palette.h"

@@ -1,7 +1,7 @@
 #include "play/load_cards.h"
 
 #include "engine/puzzle_session.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "play/puzzle_view.h"
 #include "presentation/palette.h"
 #include "presentation/primary_button_style.h"

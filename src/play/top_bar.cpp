@@ -3,7 +3,7 @@
 #include "engine/bot_settings.h"
 #include "engine/puzzle_session.h"
 #include "presentation/follows_app_language.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "play/puzzle_view.h"
 #include "presentation/clock_text.h"
 #include "presentation/palette.h"

@@ -4,7 +4,7 @@
 #include "engine/puzzle_session.h"
 #include "engine/tray_tools.h"
 #include "presentation/follows_app_language.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "platform/user_defaults.h"
 #include "play/capsule_button.h"
 #include "play/puzzle_view.h"

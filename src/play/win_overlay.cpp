@@ -2,7 +2,7 @@
 
 #include "engine/bot_settings.h"
 #include "engine/puzzle_session.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "play/capsule_button.h"
 #include "play/puzzle_view.h"
 #include "presentation/clock_text.h"

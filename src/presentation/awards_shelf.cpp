@@ -1,6 +1,6 @@
 #include "presentation/awards_shelf.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/medal_palette.h"
 #include "presentation/palette.h"
 #include "presentation/rank_pieces.h"

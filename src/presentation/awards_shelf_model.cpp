@@ -1,6 +1,6 @@
 #include "presentation/awards_shelf_model.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 
 namespace morrowick {
 

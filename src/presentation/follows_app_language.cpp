@@ -1,6 +1,6 @@
 #include "presentation/follows_app_language.h"
 
-#include "pictures/language_manager.h"
+#include "texts/language_manager.h"
 
 #include <QEvent>
 

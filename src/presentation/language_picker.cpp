@@ -1,7 +1,7 @@
 #include "presentation/language_picker.h"
 #include "presentation/menu_look.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/palette.h"
 #include "ui/fonts.h"
 #include "ui/symbols.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/app_language.h"
+#include "texts/app_language.h"
 #include "presentation/plain_button.h"
 
 class QMenu;

@@ -1,6 +1,6 @@
 #include "presentation/promotion_card.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/confetti_view.h"
 #include "presentation/palette.h"
 #include "presentation/primary_button_style.h"

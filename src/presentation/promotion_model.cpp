@@ -1,6 +1,6 @@
 #include "presentation/promotion_model.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/awards_shelf_model.h"
 #include "presentation/rank_texts.h"
 

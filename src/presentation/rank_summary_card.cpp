@@ -1,6 +1,6 @@
 #include "presentation/rank_summary_card.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/palette.h"
 #include "presentation/primary_button_style.h"
 #include "presentation/rank_pieces.h"

@@ -1,6 +1,6 @@
 #include "presentation/rank_texts.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 
 #include <QLocale>
 

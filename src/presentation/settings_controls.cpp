@@ -1,6 +1,6 @@
 #include "presentation/settings_controls.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/palette.h"
 #include "ui/color_mix.h"
 #include "ui/fonts.h"

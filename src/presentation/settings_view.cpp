@@ -1,10 +1,10 @@
 #include "presentation/settings_view.h"
 #include "presentation/presentation_keys.h"
 
-#include "pictures/app_language.h"
+#include "texts/app_language.h"
 #include "pictures/feed_store.h"
 #include "presentation/follows_app_language.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "platform/user_defaults.h"
 #include "presentation/language_picker.h"
 #include "presentation/palette.h"

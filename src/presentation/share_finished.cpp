@@ -1,7 +1,7 @@
 #include "presentation/share_finished.h"
 #include "presentation/menu_look.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "pictures/picture_cache.h"
 #include "platform/build_config.h"
 #include "presentation/palette.h"

@@ -1,7 +1,7 @@
 #include "presentation/table_look.h"
 #include "presentation/presentation_keys.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "platform/user_defaults.h"
 #include "presentation/palette.h"
 

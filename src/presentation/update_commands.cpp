@@ -1,6 +1,6 @@
 #include "presentation/update_commands.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/updater_model.h"
 
 #include <QAction>

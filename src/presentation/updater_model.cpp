@@ -1,7 +1,7 @@
 #include "presentation/updater_model.h"
 #include "presentation/wood_notice.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "platform/build_config.h"
 #include "platform/user_defaults.h"
 

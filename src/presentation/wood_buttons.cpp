@@ -1,6 +1,6 @@
 #include "presentation/wood_buttons.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "presentation/palette.h"
 #include "ui/symbols.h"
 

@@ -1,6 +1,6 @@
 #include "progress/rank_system.h"
 
-#include "pictures/localized.h"
+#include "texts/localized.h"
 
 #include <QCoreApplication>
 

@@ -4,10 +4,10 @@
 // feed on a loopback server of the test's own.
 
 #include "engine/bot_settings.h"
-#include "pictures/app_language.h"
+#include "texts/app_language.h"
 #include "pictures/custom_photos.h"
 #include "pictures/feed_store.h"
-#include "pictures/language_manager.h"
+#include "texts/language_manager.h"
 #include "pictures/picture_cache.h"
 #include "pictures/thumbnail_cache.h"
 #include "platform/network_fetch.h"

@@ -1,10 +1,10 @@
 #include "screen_fixture.h"
 
-#include "pictures/app_language.h"
+#include "texts/app_language.h"
 #include "presentation/primary_button_style.h"
 #include "presentation/share_finished.h"
 #include "pictures/catalogue.h"
-#include "pictures/language_manager.h"
+#include "texts/language_manager.h"
 #include "play/play_area.h"
 #include "play/screen_parts.h"
 #include "play/tray_strip.h"

@@ -1,9 +1,9 @@
 #include "screen_fixture.h"
 
 #include "loopback_http_server.h"
-#include "pictures/app_language.h"
+#include "texts/app_language.h"
 #include "pictures/catalogue.h"
-#include "pictures/language_manager.h"
+#include "texts/language_manager.h"
 #include "play/load_cards.h"
 #include "play/play_area.h"
 #include "play/puzzle_screen.h"

@@ -1,9 +1,9 @@
 #include "screen_fixture.h"
 
 #include "engine/tray_tools.h"
-#include "pictures/app_language.h"
+#include "texts/app_language.h"
 #include "pictures/catalogue.h"
-#include "pictures/language_manager.h"
+#include "texts/language_manager.h"
 #include "play/top_bar.h"
 #include "play/tray_tools_view.h"
 #include "presentation/promotion_card.h"

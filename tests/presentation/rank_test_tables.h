@@ -2,7 +2,7 @@
 
 // Puts the shipped text table of one language in place for as long as it lives, with that
 // language's number formats; English (United States) comes back after.
-#include "pictures/language_manager.h"
+#include "texts/language_manager.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "pictures/app_language.h"
-#include "pictures/language_manager.h"
-#include "pictures/localized.h"
+#include "texts/app_language.h"
+#include "texts/language_manager.h"
+#include "texts/localized.h"
 #include "platform/user_defaults.h"
 #include "presentation/follows_app_language.h"
 

@@ -1,7 +1,7 @@
 // The rank views as painted: medals and ribbons from their cache, the rank card, the awards shelf and
 // the promotion and summary cards. With MORROWICK_SCREENSHOTS set to a folder, each view is also saved
 // there as a PNG to look at.
-#include "pictures/app_language.h"
+#include "texts/app_language.h"
 #include "presentation/awards_shelf.h"
 #include "presentation/medal_view.h"
 #include "presentation/palette.h"

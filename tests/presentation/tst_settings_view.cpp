@@ -6,9 +6,9 @@
 #include "test_folders.h"
 #include "screenshots.h"
 
-#include "pictures/app_language.h"
+#include "texts/app_language.h"
 #include "pictures/feed_store.h"
-#include "pictures/localized.h"
+#include "texts/localized.h"
 #include "fake_audio_backend.h"
 #include "presentation/language_picker.h"
 #include "presentation/settings_controls.h"

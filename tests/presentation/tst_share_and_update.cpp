@@ -2,10 +2,10 @@
 #include "loopback_http_server.h"
 #include "test_folders.h"
 
-#include "pictures/app_language.h"
+#include "texts/app_language.h"
 #include "pictures/catalogue.h"
-#include "pictures/language_manager.h"
-#include "pictures/localized.h"
+#include "texts/language_manager.h"
+#include "texts/localized.h"
 #include "platform/build_config.h"
 #include "platform/resources.h"
 #include "presentation/share_finished.h"

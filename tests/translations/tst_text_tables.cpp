@@ -1,7 +1,7 @@
 #include "text_tables.h"
 
-#include "pictures/app_language.h"
-#include "pictures/language_manager.h"
+#include "texts/app_language.h"
+#include "texts/language_manager.h"
 #include "platform/resources.h"
 #include "platform/user_defaults.h"
 

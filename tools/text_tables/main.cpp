@@ -1,5 +1,5 @@
 // Refreshes the text tables of one source area from its code:
-//   morrowick_texts <lupdate> <project folder> <tables folder> <area>
+//   morrowick_refresh_texts <lupdate> <project folder> <tables folder> <area>
 // Texts new in the code are added as unfinished in all seven languages; texts gone from the code
 // stay as vanished (the game never loads them) so that their translations are not lost; translations
 // already made are kept. Run it as: scripts/build --target texts_<area>
@@ -29,7 +29,7 @@ int fail(const QString &message) {
 int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 5) return fail(QStringLiteral("usage: morrowick_texts <lupdate> <project> <tables> <area>"));
+    if (arguments.size() != 5) return fail(QStringLiteral("usage: morrowick_refresh_texts <lupdate> <project> <tables> <area>"));
     const QString lupdate = arguments[1];
     const QString area = arguments[4];
     const QDir tables(arguments[3]);

@@ -1,6 +1,6 @@
-#include "pictures/localized.h"
+#include "texts/localized.h"
 
-#include "pictures/language_manager.h"
+#include "texts/language_manager.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "pictures/language_manager.h"
+#include "texts/language_manager.h"
 
 #include "platform/log.h"
 #include "platform/resources.h"

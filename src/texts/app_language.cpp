@@ -1,5 +1,6 @@
-#include "pictures/app_language.h"
-#include "pictures/picture_keys.h"
+#include "texts/app_language.h"
+
+#include "texts/texts_keys.h"
 #include "platform/shared_instance.h"
 
 #include "platform/user_defaults.h"
@@ -91,7 +92,7 @@ QLocale localeFor(AppLanguage chosen) {
 }
 
 AppLanguageStore::AppLanguageStore(UserDefaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {
-    m_selected = appLanguageFromRaw(defaults.value(PictureKeys::language)).value_or(AppLanguage::system);
+    m_selected = appLanguageFromRaw(defaults.value(TextsKeys::language)).value_or(AppLanguage::system);
 }
 
 AppLanguageStore &AppLanguageStore::shared() {
@@ -101,12 +102,12 @@ AppLanguageStore &AppLanguageStore::shared() {
 void AppLanguageStore::setSelected(AppLanguage language) {
     if (language == m_selected) return;
     m_selected = language;
-    m_defaults.set(PictureKeys::language, toRaw(language));
+    m_defaults.set(TextsKeys::language, toRaw(language));
     // What the desktop itself translates follows from the next start.
     if (language == AppLanguage::system) {
-        m_defaults.remove(PictureKeys::platformLanguages);
+        m_defaults.remove(TextsKeys::platformLanguages);
     } else {
-        m_defaults.setTexts(PictureKeys::platformLanguages, {toRaw(language)});
+        m_defaults.setTexts(TextsKeys::platformLanguages, {toRaw(language)});
     }
     emit selectedChanged(language);
 }
