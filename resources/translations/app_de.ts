@@ -32,9 +32,9 @@
         <translation>Über Morrowick</translation>
     </message>
     <message>
-        <source>Morrowick %@
+        <source>Morrowick %1
 A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
-        <translation>Morrowick %@
+        <translation>Morrowick %1
 Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation>
     </message>
     <message>
@@ -154,8 +154,8 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <translation type="vanished">Alle</translation>
     </message>
     <message>
-        <source>Pictures (%@)</source>
-        <translation>Bilder (%@)</translation>
+        <source>Pictures (%1)</source>
+        <translation>Bilder (%1)</translation>
     </message>
     <message>
         <source>The photo could not be added</source>
@@ -166,10 +166,10 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <translation>1 Bild</translation>
     </message>
     <message numerus="yes">
-        <source>%lld pictures</source>
+        <source>%n pictures</source>
         <translation>
-            <numerusform>%lld Bild</numerusform>
-            <numerusform>%lld Bilder</numerusform>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
         </translation>
     </message>
     <message>
@@ -333,12 +333,12 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <translation>Los</translation>
     </message>
     <message>
-        <source>Resume · %lld%%</source>
-        <translation>Weiter · %lld&#xa0;%%</translation>
+        <source>Resume · %1%%</source>
+        <translation>Weiter · %1&#xa0;%%</translation>
     </message>
     <message>
-        <source>Credit: %@</source>
-        <translation>Bild: %@</translation>
+        <source>Credit: %1</source>
+        <translation>Bild: %1</translation>
     </message>
     <message>
         <source>Remove this photo</source>
@@ -349,38 +349,38 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <translation>Wie viele Teile?</translation>
     </message>
     <message>
-        <source>%lld</source>
-        <translation>%lld</translation>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>My Collection</source>
         <translation>Meine Sammlung</translation>
     </message>
     <message>
-        <source>Finished %lld  ·  Favourites %lld</source>
-        <translation>Gelöst %lld  ·  Favoriten %lld</translation>
+        <source>Finished %1  ·  Favourites %2</source>
+        <translation>Gelöst %1  ·  Favoriten %2</translation>
     </message>
     <message>
         <source>Continue</source>
         <translation>Weiterspielen</translation>
     </message>
     <message>
-        <source>%lld pieces · %lld%%</source>
-        <translation>%lld Teile · %lld&#xa0;%%</translation>
+        <source>%1 pieces · %2%%</source>
+        <translation>%1 Teile · %2&#xa0;%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
         <translation>TAGESPUZZLE</translation>
     </message>
     <message>
-        <source>%@ · %lld pieces</source>
-        <translation>%@ · %lld Teile</translation>
+        <source>%1 · %2 pieces</source>
+        <translation>%1 · %2 Teile</translation>
     </message>
     <message numerus="yes">
-        <source>%lld-day streak</source>
+        <source>%n-day streak</source>
         <translation>
-            <numerusform>%lld Tag in Folge</numerusform>
-            <numerusform>%lld Tage in Folge</numerusform>
+            <numerusform>%n Tag in Folge</numerusform>
+            <numerusform>%n Tage in Folge</numerusform>
         </translation>
     </message>
     <message>
@@ -400,20 +400,20 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <translation>Tippe auf das Herz eines Bildes, um es hier aufzubewahren.</translation>
     </message>
     <message>
-        <source>Finished %lld</source>
-        <translation>Gelöst %lld</translation>
+        <source>Finished %1</source>
+        <translation>Gelöst %1</translation>
     </message>
     <message>
-        <source>Favourites %lld</source>
-        <translation>Favoriten %lld</translation>
+        <source>Favourites %1</source>
+        <translation>Favoriten %1</translation>
     </message>
     <message>
         <source>Awards</source>
         <translation>Auszeichnungen</translation>
     </message>
     <message>
-        <source>★%lld · %@</source>
-        <translation>★%lld · %@</translation>
+        <source>★%1 · %2</source>
+        <translation>★%1 · %2</translation>
     </message>
     <message>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
@@ -432,24 +432,24 @@ Ein Puzzlespiel. Keine Konten, keine Werbung, nichts wird gemeldet.</translation
         <translation>Deine gespeicherten Daten konnten nicht gelesen werden</translation>
     </message>
     <message>
-        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
-        <translation>Morrowick hat seine gespeicherten Daten beschädigt vorgefunden und fängt neu an. Die alte Datei liegt unter %@.</translation>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %1.</source>
+        <translation>Morrowick hat seine gespeicherten Daten beschädigt vorgefunden und fängt neu an. Die alte Datei liegt unter %1.</translation>
     </message>
     <message>
         <source>Your saved data is from a newer Morrowick</source>
         <translation>Deine gespeicherten Daten stammen von einem neueren Morrowick</translation>
     </message>
     <message>
-        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
-        <translation>Diese Version kann sie nicht lesen. Sie fängt deshalb neu an und lässt die Datei, wie sie ist. Die Datei liegt unter %@.</translation>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %1.</source>
+        <translation>Diese Version kann sie nicht lesen. Sie fängt deshalb neu an und lässt die Datei, wie sie ist. Die Datei liegt unter %1.</translation>
     </message>
     <message>
         <source>Morrowick is already running</source>
         <translation>Morrowick läuft bereits</translation>
     </message>
     <message>
-        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
-        <translation>Ein anderes Morrowick spielt mit denselben gespeicherten Spielen (%@), und nur eines kann sie gleichzeitig nutzen. Wechsle zu diesem oder beende es und starte neu.</translation>
+        <source>Another Morrowick is playing with the same saved games (%1), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>Ein anderes Morrowick spielt mit denselben gespeicherten Spielen (%1), und nur eines kann sie gleichzeitig nutzen. Wechsle zu diesem oder beende es und starte neu.</translation>
     </message>
     <message>
         <source>All</source>

@@ -32,9 +32,9 @@
         <translation>Acerca de Morrowick</translation>
     </message>
     <message>
-        <source>Morrowick %@
+        <source>Morrowick %1
 A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
-        <translation>Morrowick %@
+        <translation>Morrowick %1
 Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
     </message>
     <message>
@@ -154,8 +154,8 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <translation type="vanished">Todas</translation>
     </message>
     <message>
-        <source>Pictures (%@)</source>
-        <translation>Imágenes (%@)</translation>
+        <source>Pictures (%1)</source>
+        <translation>Imágenes (%1)</translation>
     </message>
     <message>
         <source>The photo could not be added</source>
@@ -166,10 +166,10 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <translation>1 imagen</translation>
     </message>
     <message numerus="yes">
-        <source>%lld pictures</source>
+        <source>%n pictures</source>
         <translation>
-            <numerusform>%lld imagen</numerusform>
-            <numerusform>%lld imágenes</numerusform>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
         </translation>
     </message>
     <message>
@@ -333,12 +333,12 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <translation>Empezar</translation>
     </message>
     <message>
-        <source>Resume · %lld%%</source>
-        <translation>Continuar · %lld&#xa0;%%</translation>
+        <source>Resume · %1%%</source>
+        <translation>Continuar · %1&#xa0;%%</translation>
     </message>
     <message>
-        <source>Credit: %@</source>
-        <translation>Autoría: %@</translation>
+        <source>Credit: %1</source>
+        <translation>Autoría: %1</translation>
     </message>
     <message>
         <source>Remove this photo</source>
@@ -349,38 +349,38 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <translation>¿Cuántas piezas?</translation>
     </message>
     <message>
-        <source>%lld</source>
-        <translation>%lld</translation>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>My Collection</source>
         <translation>Mi colección</translation>
     </message>
     <message>
-        <source>Finished %lld  ·  Favourites %lld</source>
-        <translation>Terminadas %lld  ·  Favoritas %lld</translation>
+        <source>Finished %1  ·  Favourites %2</source>
+        <translation>Terminadas %1  ·  Favoritas %2</translation>
     </message>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>%lld pieces · %lld%%</source>
-        <translation>%lld piezas · %lld&#xa0;%%</translation>
+        <source>%1 pieces · %2%%</source>
+        <translation>%1 piezas · %2&#xa0;%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
         <translation>PUZLE DEL DÍA</translation>
     </message>
     <message>
-        <source>%@ · %lld pieces</source>
-        <translation>%@ · %lld piezas</translation>
+        <source>%1 · %2 pieces</source>
+        <translation>%1 · %2 piezas</translation>
     </message>
     <message numerus="yes">
-        <source>%lld-day streak</source>
+        <source>%n-day streak</source>
         <translation>
-            <numerusform>Racha de %lld día</numerusform>
-            <numerusform>Racha de %lld días</numerusform>
+            <numerusform>Racha de %n día</numerusform>
+            <numerusform>Racha de %n días</numerusform>
         </translation>
     </message>
     <message>
@@ -400,20 +400,20 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <translation>Toca el corazón de una imagen para guardarla aquí.</translation>
     </message>
     <message>
-        <source>Finished %lld</source>
-        <translation>Terminadas %lld</translation>
+        <source>Finished %1</source>
+        <translation>Terminadas %1</translation>
     </message>
     <message>
-        <source>Favourites %lld</source>
-        <translation>Favoritas %lld</translation>
+        <source>Favourites %1</source>
+        <translation>Favoritas %1</translation>
     </message>
     <message>
         <source>Awards</source>
         <translation>Logros</translation>
     </message>
     <message>
-        <source>★%lld · %@</source>
-        <translation>★%lld · %@</translation>
+        <source>★%1 · %2</source>
+        <translation>★%1 · %2</translation>
     </message>
     <message>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
@@ -432,24 +432,24 @@ Un juego de puzles. Sin cuentas, sin anuncios y sin enviar nada.</translation>
         <translation>No se han podido leer tus datos guardados</translation>
     </message>
     <message>
-        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
-        <translation>Morrowick ha encontrado dañados sus datos guardados y empieza de nuevo. El archivo antiguo se conserva en %@.</translation>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %1.</source>
+        <translation>Morrowick ha encontrado dañados sus datos guardados y empieza de nuevo. El archivo antiguo se conserva en %1.</translation>
     </message>
     <message>
         <source>Your saved data is from a newer Morrowick</source>
         <translation>Tus datos guardados son de un Morrowick más reciente</translation>
     </message>
     <message>
-        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
-        <translation>Esta versión no puede leerlos, así que empieza de nuevo y los deja como están. El archivo se conserva en %@.</translation>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %1.</source>
+        <translation>Esta versión no puede leerlos, así que empieza de nuevo y los deja como están. El archivo se conserva en %1.</translation>
     </message>
     <message>
         <source>Morrowick is already running</source>
         <translation>Morrowick ya está abierto</translation>
     </message>
     <message>
-        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
-        <translation>Otro Morrowick está jugando con las mismas partidas guardadas (%@) y solo uno puede usarlas a la vez. Cambia a ese o ciérralo y vuelve a empezar.</translation>
+        <source>Another Morrowick is playing with the same saved games (%1), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>Otro Morrowick está jugando con las mismas partidas guardadas (%1) y solo uno puede usarlas a la vez. Cambia a ese o ciérralo y vuelve a empezar.</translation>
     </message>
     <message>
         <source>All</source>

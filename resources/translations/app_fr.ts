@@ -32,9 +32,9 @@
         <translation>À propos de Morrowick</translation>
     </message>
     <message>
-        <source>Morrowick %@
+        <source>Morrowick %1
 A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
-        <translation>Morrowick %@
+        <translation>Morrowick %1
 Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation>
     </message>
     <message>
@@ -154,8 +154,8 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <translation type="vanished">Toutes</translation>
     </message>
     <message>
-        <source>Pictures (%@)</source>
-        <translation>Images (%@)</translation>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
     </message>
     <message>
         <source>The photo could not be added</source>
@@ -166,10 +166,10 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <translation>1 image</translation>
     </message>
     <message numerus="yes">
-        <source>%lld pictures</source>
+        <source>%n pictures</source>
         <translation>
-            <numerusform>%lld image</numerusform>
-            <numerusform>%lld images</numerusform>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
         </translation>
     </message>
     <message>
@@ -333,12 +333,12 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <translation>Commencer</translation>
     </message>
     <message>
-        <source>Resume · %lld%%</source>
-        <translation>Reprendre · %lld&#xa0;%%</translation>
+        <source>Resume · %1%%</source>
+        <translation>Reprendre · %1&#xa0;%%</translation>
     </message>
     <message>
-        <source>Credit: %@</source>
-        <translation>Crédit&#xa0;: %@</translation>
+        <source>Credit: %1</source>
+        <translation>Crédit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Remove this photo</source>
@@ -349,38 +349,38 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <translation>Combien de pièces&#xa0;?</translation>
     </message>
     <message>
-        <source>%lld</source>
-        <translation>%lld</translation>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>My Collection</source>
         <translation>Ma collection</translation>
     </message>
     <message>
-        <source>Finished %lld  ·  Favourites %lld</source>
-        <translation>Puzzles terminés&#xa0;: %lld  ·  Favoris&#xa0;: %lld</translation>
+        <source>Finished %1  ·  Favourites %2</source>
+        <translation>Puzzles terminés&#xa0;: %1  ·  Favoris&#xa0;: %2</translation>
     </message>
     <message>
         <source>Continue</source>
         <translation>Reprendre</translation>
     </message>
     <message>
-        <source>%lld pieces · %lld%%</source>
-        <translation>%lld pièces · %lld&#xa0;%%</translation>
+        <source>%1 pieces · %2%%</source>
+        <translation>%1 pièces · %2&#xa0;%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
         <translation>PUZZLE DU JOUR</translation>
     </message>
     <message>
-        <source>%@ · %lld pieces</source>
-        <translation>%@ · %lld pièces</translation>
+        <source>%1 · %2 pieces</source>
+        <translation>%1 · %2 pièces</translation>
     </message>
     <message numerus="yes">
-        <source>%lld-day streak</source>
+        <source>%n-day streak</source>
         <translation>
-            <numerusform>%lld jour d’affilée</numerusform>
-            <numerusform>%lld jours d’affilée</numerusform>
+            <numerusform>%n jour d’affilée</numerusform>
+            <numerusform>%n jours d’affilée</numerusform>
         </translation>
     </message>
     <message>
@@ -400,20 +400,20 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <translation>Touche le cœur d’une image pour la garder ici.</translation>
     </message>
     <message>
-        <source>Finished %lld</source>
-        <translation>Puzzles terminés&#xa0;: %lld</translation>
+        <source>Finished %1</source>
+        <translation>Puzzles terminés&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Favourites %lld</source>
-        <translation>Favorites %lld</translation>
+        <source>Favourites %1</source>
+        <translation>Favorites %1</translation>
     </message>
     <message>
         <source>Awards</source>
         <translation>Récompenses</translation>
     </message>
     <message>
-        <source>★%lld · %@</source>
-        <translation>★%lld · %@</translation>
+        <source>★%1 · %2</source>
+        <translation>★%1 · %2</translation>
     </message>
     <message>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
@@ -432,24 +432,24 @@ Un jeu de puzzle. Pas de compte, pas de pub, rien n’est transmis.</translation
         <translation>Tes données enregistrées n’ont pas pu être lues</translation>
     </message>
     <message>
-        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
-        <translation>Morrowick a trouvé ses données enregistrées endommagées et repart de zéro. L’ancien fichier est conservé ici&#xa0;: %@.</translation>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %1.</source>
+        <translation>Morrowick a trouvé ses données enregistrées endommagées et repart de zéro. L’ancien fichier est conservé ici&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Your saved data is from a newer Morrowick</source>
         <translation>Tes données enregistrées viennent d’un Morrowick plus récent</translation>
     </message>
     <message>
-        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
-        <translation>Cette version ne peut pas les lire&#xa0;: elle repart de zéro et laisse le fichier tel quel. Il est conservé ici&#xa0;: %@.</translation>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %1.</source>
+        <translation>Cette version ne peut pas les lire&#xa0;: elle repart de zéro et laisse le fichier tel quel. Il est conservé ici&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Morrowick is already running</source>
         <translation>Morrowick est déjà ouvert</translation>
     </message>
     <message>
-        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
-        <translation>Un autre Morrowick joue avec les mêmes parties enregistrées (%@), et un seul peut les utiliser à la fois. Passe à celui-là, ou quitte-le et relance le jeu.</translation>
+        <source>Another Morrowick is playing with the same saved games (%1), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>Un autre Morrowick joue avec les mêmes parties enregistrées (%1), et un seul peut les utiliser à la fois. Passe à celui-là, ou quitte-le et relance le jeu.</translation>
     </message>
     <message>
         <source>All</source>

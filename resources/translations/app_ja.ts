@@ -32,9 +32,9 @@
         <translation>Morrowick について</translation>
     </message>
     <message>
-        <source>Morrowick %@
+        <source>Morrowick %1
 A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
-        <translation>Morrowick %@
+        <translation>Morrowick %1
 ジグソーパズルゲーム。アカウントも広告もなく、何も送信しません。</translation>
     </message>
     <message>
@@ -154,8 +154,8 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation type="vanished">すべて</translation>
     </message>
     <message>
-        <source>Pictures (%@)</source>
-        <translation>絵（%@）</translation>
+        <source>Pictures (%1)</source>
+        <translation>絵（%1）</translation>
     </message>
     <message>
         <source>The photo could not be added</source>
@@ -166,9 +166,9 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>1 枚の絵</translation>
     </message>
     <message numerus="yes">
-        <source>%lld pictures</source>
+        <source>%n pictures</source>
         <translation>
-            <numerusform>%lld 枚の絵</numerusform>
+            <numerusform>%n 枚の絵</numerusform>
         </translation>
     </message>
     <message>
@@ -332,12 +332,12 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>スタート</translation>
     </message>
     <message>
-        <source>Resume · %lld%%</source>
-        <translation>つづき・%lld%%</translation>
+        <source>Resume · %1%%</source>
+        <translation>つづき・%1%%</translation>
     </message>
     <message>
-        <source>Credit: %@</source>
-        <translation>クレジット：%@</translation>
+        <source>Credit: %1</source>
+        <translation>クレジット：%1</translation>
     </message>
     <message>
         <source>Remove this photo</source>
@@ -348,37 +348,37 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>ピースの数は？</translation>
     </message>
     <message>
-        <source>%lld</source>
-        <translation>%lld</translation>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>My Collection</source>
         <translation>マイコレクション</translation>
     </message>
     <message>
-        <source>Finished %lld  ·  Favourites %lld</source>
-        <translation>完成 %lld・お気に入り %lld</translation>
+        <source>Finished %1  ·  Favourites %2</source>
+        <translation>完成 %1・お気に入り %2</translation>
     </message>
     <message>
         <source>Continue</source>
         <translation>つづき</translation>
     </message>
     <message>
-        <source>%lld pieces · %lld%%</source>
-        <translation>%lld ピース・%lld%%</translation>
+        <source>%1 pieces · %2%%</source>
+        <translation>%1 ピース・%2%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
         <translation>今日のパズル</translation>
     </message>
     <message>
-        <source>%@ · %lld pieces</source>
-        <translation>%@・%lld ピース</translation>
+        <source>%1 · %2 pieces</source>
+        <translation>%1・%2 ピース</translation>
     </message>
     <message numerus="yes">
-        <source>%lld-day streak</source>
+        <source>%n-day streak</source>
         <translation>
-            <numerusform>%lld 日連続</numerusform>
+            <numerusform>%n 日連続</numerusform>
         </translation>
     </message>
     <message>
@@ -398,20 +398,20 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>絵のハートをタップすると、ここに残ります。</translation>
     </message>
     <message>
-        <source>Finished %lld</source>
-        <translation>完成 %lld</translation>
+        <source>Finished %1</source>
+        <translation>完成 %1</translation>
     </message>
     <message>
-        <source>Favourites %lld</source>
-        <translation>お気に入り %lld</translation>
+        <source>Favourites %1</source>
+        <translation>お気に入り %1</translation>
     </message>
     <message>
         <source>Awards</source>
         <translation>アワード</translation>
     </message>
     <message>
-        <source>★%lld · %@</source>
-        <translation>★%lld・%@</translation>
+        <source>★%1 · %2</source>
+        <translation>★%1・%2</translation>
     </message>
     <message>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
@@ -430,24 +430,24 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>保存データを読み込めませんでした</translation>
     </message>
     <message>
-        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
-        <translation>保存データが壊れていたため、Morrowick は最初から始めます。古いファイルは %@ に残してあります。</translation>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %1.</source>
+        <translation>保存データが壊れていたため、Morrowick は最初から始めます。古いファイルは %1 に残してあります。</translation>
     </message>
     <message>
         <source>Your saved data is from a newer Morrowick</source>
         <translation>保存データは新しいバージョンの Morrowick のものです</translation>
     </message>
     <message>
-        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
-        <translation>このバージョンでは読み込めないため、最初から始め、データはそのまま残します。ファイルは %@ にあります。</translation>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %1.</source>
+        <translation>このバージョンでは読み込めないため、最初から始め、データはそのまま残します。ファイルは %1 にあります。</translation>
     </message>
     <message>
         <source>Morrowick is already running</source>
         <translation>Morrowick はすでに起動しています</translation>
     </message>
     <message>
-        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
-        <translation>別の Morrowick が同じ保存データ（%@）を使っています。一度に使えるのはひとつだけです。そちらに切り替えるか、終了してからもう一度起動してください。</translation>
+        <source>Another Morrowick is playing with the same saved games (%1), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>別の Morrowick が同じ保存データ（%1）を使っています。一度に使えるのはひとつだけです。そちらに切り替えるか、終了してからもう一度起動してください。</translation>
     </message>
     <message>
         <source>All</source>

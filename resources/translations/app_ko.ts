@@ -32,9 +32,9 @@
         <translation>Morrowick 정보</translation>
     </message>
     <message>
-        <source>Morrowick %@
+        <source>Morrowick %1
 A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
-        <translation>Morrowick %@
+        <translation>Morrowick %1
 직소 퍼즐 게임이에요. 계정도 광고도 없고, 아무것도 보내지 않아요.</translation>
     </message>
     <message>
@@ -154,8 +154,8 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation type="vanished">전체</translation>
     </message>
     <message>
-        <source>Pictures (%@)</source>
-        <translation>이미지 (%@)</translation>
+        <source>Pictures (%1)</source>
+        <translation>이미지 (%1)</translation>
     </message>
     <message>
         <source>The photo could not be added</source>
@@ -166,9 +166,9 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>그림 1개</translation>
     </message>
     <message numerus="yes">
-        <source>%lld pictures</source>
+        <source>%n pictures</source>
         <translation>
-            <numerusform>그림 %lld개</numerusform>
+            <numerusform>그림 %n개</numerusform>
         </translation>
     </message>
     <message>
@@ -332,12 +332,12 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>시작</translation>
     </message>
     <message>
-        <source>Resume · %lld%%</source>
-        <translation>이어 하기 · %lld%%</translation>
+        <source>Resume · %1%%</source>
+        <translation>이어 하기 · %1%%</translation>
     </message>
     <message>
-        <source>Credit: %@</source>
-        <translation>출처: %@</translation>
+        <source>Credit: %1</source>
+        <translation>출처: %1</translation>
     </message>
     <message>
         <source>Remove this photo</source>
@@ -348,37 +348,37 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>몇 조각으로 할까요?</translation>
     </message>
     <message>
-        <source>%lld</source>
-        <translation>%lld</translation>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>My Collection</source>
         <translation>내 컬렉션</translation>
     </message>
     <message>
-        <source>Finished %lld  ·  Favourites %lld</source>
-        <translation>완성 %lld  ·  즐겨찾기 %lld</translation>
+        <source>Finished %1  ·  Favourites %2</source>
+        <translation>완성 %1  ·  즐겨찾기 %2</translation>
     </message>
     <message>
         <source>Continue</source>
         <translation>이어 하기</translation>
     </message>
     <message>
-        <source>%lld pieces · %lld%%</source>
-        <translation>%lld조각 · %lld%%</translation>
+        <source>%1 pieces · %2%%</source>
+        <translation>%1조각 · %2%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
         <translation>오늘의 퍼즐</translation>
     </message>
     <message>
-        <source>%@ · %lld pieces</source>
-        <translation>%@ · %lld조각</translation>
+        <source>%1 · %2 pieces</source>
+        <translation>%1 · %2조각</translation>
     </message>
     <message numerus="yes">
-        <source>%lld-day streak</source>
+        <source>%n-day streak</source>
         <translation>
-            <numerusform>%lld일 연속</numerusform>
+            <numerusform>%n일 연속</numerusform>
         </translation>
     </message>
     <message>
@@ -398,20 +398,20 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>그림의 하트를 누르면 여기에 보관돼요.</translation>
     </message>
     <message>
-        <source>Finished %lld</source>
-        <translation>완성 %lld</translation>
+        <source>Finished %1</source>
+        <translation>완성 %1</translation>
     </message>
     <message>
-        <source>Favourites %lld</source>
-        <translation>즐겨찾기 %lld</translation>
+        <source>Favourites %1</source>
+        <translation>즐겨찾기 %1</translation>
     </message>
     <message>
         <source>Awards</source>
         <translation>업적</translation>
     </message>
     <message>
-        <source>★%lld · %@</source>
-        <translation>★%lld · %@</translation>
+        <source>★%1 · %2</source>
+        <translation>★%1 · %2</translation>
     </message>
     <message>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
@@ -430,24 +430,24 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>저장 데이터를 읽을 수 없어요</translation>
     </message>
     <message>
-        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
-        <translation>저장 데이터가 손상되어 Morrowick을 처음부터 시작해요. 이전 파일은 %@에 보관되어 있어요.</translation>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %1.</source>
+        <translation>저장 데이터가 손상되어 Morrowick을 처음부터 시작해요. 이전 파일은 %1에 보관되어 있어요.</translation>
     </message>
     <message>
         <source>Your saved data is from a newer Morrowick</source>
         <translation>저장 데이터가 더 새로운 Morrowick의 것이에요</translation>
     </message>
     <message>
-        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
-        <translation>이 버전에서는 읽을 수 없어서 처음부터 시작하고 데이터는 그대로 둬요. 파일은 %@에 있어요.</translation>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %1.</source>
+        <translation>이 버전에서는 읽을 수 없어서 처음부터 시작하고 데이터는 그대로 둬요. 파일은 %1에 있어요.</translation>
     </message>
     <message>
         <source>Morrowick is already running</source>
         <translation>Morrowick이 이미 실행 중이에요</translation>
     </message>
     <message>
-        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
-        <translation>다른 Morrowick이 같은 저장 데이터(%@)로 플레이하고 있어요. 한 번에 하나만 쓸 수 있어요. 그쪽으로 전환하거나, 종료한 뒤 다시 시작하세요.</translation>
+        <source>Another Morrowick is playing with the same saved games (%1), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>다른 Morrowick이 같은 저장 데이터(%1)로 플레이하고 있어요. 한 번에 하나만 쓸 수 있어요. 그쪽으로 전환하거나, 종료한 뒤 다시 시작하세요.</translation>
     </message>
     <message>
         <source>All</source>

@@ -32,9 +32,9 @@
         <translation>關於 Morrowick</translation>
     </message>
     <message>
-        <source>Morrowick %@
+        <source>Morrowick %1
 A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
-        <translation>Morrowick %@
+        <translation>Morrowick %1
 一款拼圖遊戲。無需帳號，沒有廣告，不回報任何資訊。</translation>
     </message>
     <message>
@@ -154,8 +154,8 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation type="vanished">全部</translation>
     </message>
     <message>
-        <source>Pictures (%@)</source>
-        <translation>圖片（%@）</translation>
+        <source>Pictures (%1)</source>
+        <translation>圖片（%1）</translation>
     </message>
     <message>
         <source>The photo could not be added</source>
@@ -166,9 +166,9 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>1 張圖片</translation>
     </message>
     <message numerus="yes">
-        <source>%lld pictures</source>
+        <source>%n pictures</source>
         <translation>
-            <numerusform>%lld 張圖片</numerusform>
+            <numerusform>%n 張圖片</numerusform>
         </translation>
     </message>
     <message>
@@ -332,12 +332,12 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>開始</translation>
     </message>
     <message>
-        <source>Resume · %lld%%</source>
-        <translation>繼續 · %lld%%</translation>
+        <source>Resume · %1%%</source>
+        <translation>繼續 · %1%%</translation>
     </message>
     <message>
-        <source>Credit: %@</source>
-        <translation>作者：%@</translation>
+        <source>Credit: %1</source>
+        <translation>作者：%1</translation>
     </message>
     <message>
         <source>Remove this photo</source>
@@ -348,37 +348,37 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>要多少片？</translation>
     </message>
     <message>
-        <source>%lld</source>
-        <translation>%lld</translation>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>My Collection</source>
         <translation>我的拼圖集</translation>
     </message>
     <message>
-        <source>Finished %lld  ·  Favourites %lld</source>
-        <translation>已完成 %lld  ·  收藏 %lld</translation>
+        <source>Finished %1  ·  Favourites %2</source>
+        <translation>已完成 %1  ·  收藏 %2</translation>
     </message>
     <message>
         <source>Continue</source>
         <translation>繼續</translation>
     </message>
     <message>
-        <source>%lld pieces · %lld%%</source>
-        <translation>%lld 片 · %lld%%</translation>
+        <source>%1 pieces · %2%%</source>
+        <translation>%1 片 · %2%%</translation>
     </message>
     <message>
         <source>DAILY PUZZLE</source>
         <translation>每日拼圖</translation>
     </message>
     <message>
-        <source>%@ · %lld pieces</source>
-        <translation>%@ · %lld 片</translation>
+        <source>%1 · %2 pieces</source>
+        <translation>%1 · %2 片</translation>
     </message>
     <message numerus="yes">
-        <source>%lld-day streak</source>
+        <source>%n-day streak</source>
         <translation>
-            <numerusform>連續 %lld 天</numerusform>
+            <numerusform>連續 %n 天</numerusform>
         </translation>
     </message>
     <message>
@@ -398,20 +398,20 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>點一下圖片上的愛心，就能收在這裡。</translation>
     </message>
     <message>
-        <source>Finished %lld</source>
-        <translation>已完成 %lld</translation>
+        <source>Finished %1</source>
+        <translation>已完成 %1</translation>
     </message>
     <message>
-        <source>Favourites %lld</source>
-        <translation>收藏 %lld</translation>
+        <source>Favourites %1</source>
+        <translation>收藏 %1</translation>
     </message>
     <message>
         <source>Awards</source>
         <translation>獎章</translation>
     </message>
     <message>
-        <source>★%lld · %@</source>
-        <translation>★%lld · %@</translation>
+        <source>★%1 · %2</source>
+        <translation>★%1 · %2</translation>
     </message>
     <message>
         <source>The picture takes too much memory to open. Try a smaller copy of the picture.</source>
@@ -430,24 +430,24 @@ A jigsaw puzzle game. No accounts, no ads, nothing reported.</source>
         <translation>無法讀取你的存檔資料</translation>
     </message>
     <message>
-        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %@.</source>
-        <translation>Morrowick 發現存檔資料已損毀，將重新開始。舊檔案保存在 %@。</translation>
+        <source>Morrowick found its saved data damaged and starts afresh. The old file is kept at %1.</source>
+        <translation>Morrowick 發現存檔資料已損毀，將重新開始。舊檔案保存在 %1。</translation>
     </message>
     <message>
         <source>Your saved data is from a newer Morrowick</source>
         <translation>你的存檔資料來自較新版本的 Morrowick</translation>
     </message>
     <message>
-        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %@.</source>
-        <translation>此版本無法讀取，因此將重新開始，並保留原檔案不動。檔案位於 %@。</translation>
+        <source>This version cannot read it, so it starts afresh and leaves it as it is. The file is kept at %1.</source>
+        <translation>此版本無法讀取，因此將重新開始，並保留原檔案不動。檔案位於 %1。</translation>
     </message>
     <message>
         <source>Morrowick is already running</source>
         <translation>Morrowick 已在執行</translation>
     </message>
     <message>
-        <source>Another Morrowick is playing with the same saved games (%@), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
-        <translation>另一個 Morrowick 正在使用同一份存檔（%@），同一時間只能有一個使用。請切換到那個視窗，或結束後重新啟動。</translation>
+        <source>Another Morrowick is playing with the same saved games (%1), and only one can use them at a time. Switch to that one, or quit it and start again.</source>
+        <translation>另一個 Morrowick 正在使用同一份存檔（%1），同一時間只能有一個使用。請切換到那個視窗，或結束後重新啟動。</translation>
     </message>
     <message>
         <source>All</source>

@@ -112,8 +112,8 @@
         <translation>quadratisch</translation>
     </message>
     <message>
-        <source>My Photo %lld</source>
-        <translation>Mein Foto %lld</translation>
+        <source>My Photo %1</source>
+        <translation>Mein Foto %1</translation>
     </message>
     <message>
         <source>Architecture</source>

@@ -112,8 +112,8 @@
         <translation>cuadrado</translation>
     </message>
     <message>
-        <source>My Photo %lld</source>
-        <translation>Mi foto %lld</translation>
+        <source>My Photo %1</source>
+        <translation>Mi foto %1</translation>
     </message>
     <message>
         <source>Architecture</source>

@@ -112,8 +112,8 @@
         <translation>carré</translation>
     </message>
     <message>
-        <source>My Photo %lld</source>
-        <translation>Ma photo %lld</translation>
+        <source>My Photo %1</source>
+        <translation>Ma photo %1</translation>
     </message>
     <message>
         <source>Architecture</source>

@@ -112,8 +112,8 @@
         <translation>正方形</translation>
     </message>
     <message>
-        <source>My Photo %lld</source>
-        <translation>マイフォト %lld</translation>
+        <source>My Photo %1</source>
+        <translation>マイフォト %1</translation>
     </message>
     <message>
         <source>Architecture</source>

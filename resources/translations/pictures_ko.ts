@@ -112,8 +112,8 @@
         <translation>정사각형</translation>
     </message>
     <message>
-        <source>My Photo %lld</source>
-        <translation>내 사진 %lld</translation>
+        <source>My Photo %1</source>
+        <translation>내 사진 %1</translation>
     </message>
     <message>
         <source>Architecture</source>

@@ -112,8 +112,8 @@
         <translation>方形</translation>
     </message>
     <message>
-        <source>My Photo %lld</source>
-        <translation>我的照片 %lld</translation>
+        <source>My Photo %1</source>
+        <translation>我的照片 %1</translation>
     </message>
     <message>
         <source>Architecture</source>

@@ -56,12 +56,12 @@
         <translation>Dem Bot zuschauen</translation>
     </message>
     <message>
-        <source>%lld / %lld</source>
-        <translation>%lld / %lld</translation>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>%lld / %lld  ·  %@</source>
-        <translation>%lld / %lld  ·  %@</translation>
+        <source>%1 / %2  ·  %3</source>
+        <translation>%1 / %2  ·  %3</translation>
     </message>
     <message>
         <source>Zoom out to the whole board</source>
@@ -76,17 +76,17 @@
         <translation>Mit Hilfe des Bots gelöst</translation>
     </message>
     <message numerus="yes">
-        <source>%lld of 3 stars</source>
+        <source>%n of 3 stars</source>
         <translation>
-            <numerusform>%lld von 3 Sternen</numerusform>
-            <numerusform>%lld von 3 Sternen</numerusform>
+            <numerusform>%n von 3 Sternen</numerusform>
+            <numerusform>%n von 3 Sternen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>+%lld points</source>
+        <source>+%n points</source>
         <translation>
-            <numerusform>+%lld Punkt</numerusform>
-            <numerusform>+%lld Punkte</numerusform>
+            <numerusform>+%n Punkt</numerusform>
+            <numerusform>+%n Punkte</numerusform>
         </translation>
     </message>
     <message>
@@ -94,22 +94,22 @@
         <translation>Neue Bestzeit!</translation>
     </message>
     <message>
-        <source>%lld pieces</source>
-        <translation>%lld Teile</translation>
+        <source>%1 pieces</source>
+        <translation>%1 Teile</translation>
     </message>
     <message>
-        <source>%lld pieces  ·  %@</source>
-        <translation>%lld Teile  ·  %@</translation>
+        <source>%1 pieces  ·  %2</source>
+        <translation>%1 Teile  ·  %2</translation>
     </message>
     <message>
         <source>1 hint used</source>
         <translation>1 Hinweis genutzt</translation>
     </message>
     <message numerus="yes">
-        <source>%lld hints used</source>
+        <source>%n hints used</source>
         <translation>
-            <numerusform>%lld Hinweis genutzt</numerusform>
-            <numerusform>%lld Hinweise genutzt</numerusform>
+            <numerusform>%n Hinweis genutzt</numerusform>
+            <numerusform>%n Hinweise genutzt</numerusform>
         </translation>
     </message>
     <message>
@@ -197,17 +197,17 @@
         <translation>Alle Teile zeigen</translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, %lld pieces</source>
+        <source>%1 tabs, %n pieces</source>
         <translation>
-            <numerusform>%lld Nasen, %lld Teil</numerusform>
-            <numerusform>%lld Nasen, %lld Teile</numerusform>
+            <numerusform>%1 Nasen, %n Teil</numerusform>
+            <numerusform>%1 Nasen, %n Teile</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld pieces left on the table</source>
+        <source>%n pieces left on the table</source>
         <translation>
-            <numerusform>Noch %lld Teil auf dem Tisch</numerusform>
-            <numerusform>Noch %lld Teile auf dem Tisch</numerusform>
+            <numerusform>Noch %n Teil auf dem Tisch</numerusform>
+            <numerusform>Noch %n Teile auf dem Tisch</numerusform>
         </translation>
     </message>
     <message>
@@ -227,17 +227,17 @@
         <translation>1 Nase, 1 Teil</translation>
     </message>
     <message numerus="yes">
-        <source>1 tab, %lld pieces</source>
+        <source>1 tab, %n pieces</source>
         <translation>
-            <numerusform>1 Nase, %lld Teil</numerusform>
-            <numerusform>1 Nase, %lld Teile</numerusform>
+            <numerusform>1 Nase, %n Teil</numerusform>
+            <numerusform>1 Nase, %n Teile</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, 1 piece</source>
+        <source>%n tabs, 1 piece</source>
         <translation>
-            <numerusform>%lld Nase, 1 Teil</numerusform>
-            <numerusform>%lld Nasen, 1 Teil</numerusform>
+            <numerusform>%n Nase, 1 Teil</numerusform>
+            <numerusform>%n Nasen, 1 Teil</numerusform>
         </translation>
     </message>
     <message>

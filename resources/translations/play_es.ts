@@ -56,12 +56,12 @@
         <translation>Ver jugar al bot</translation>
     </message>
     <message>
-        <source>%lld / %lld</source>
-        <translation>%lld / %lld</translation>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>%lld / %lld  ·  %@</source>
-        <translation>%lld / %lld  ·  %@</translation>
+        <source>%1 / %2  ·  %3</source>
+        <translation>%1 / %2  ·  %3</translation>
     </message>
     <message>
         <source>Zoom out to the whole board</source>
@@ -76,17 +76,17 @@
         <translation>Resuelto con ayuda del bot</translation>
     </message>
     <message numerus="yes">
-        <source>%lld of 3 stars</source>
+        <source>%n of 3 stars</source>
         <translation>
-            <numerusform>%lld de 3 estrellas</numerusform>
-            <numerusform>%lld de 3 estrellas</numerusform>
+            <numerusform>%n de 3 estrellas</numerusform>
+            <numerusform>%n de 3 estrellas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>+%lld points</source>
+        <source>+%n points</source>
         <translation>
-            <numerusform>+%lld punto</numerusform>
-            <numerusform>+%lld puntos</numerusform>
+            <numerusform>+%n punto</numerusform>
+            <numerusform>+%n puntos</numerusform>
         </translation>
     </message>
     <message>
@@ -94,22 +94,22 @@
         <translation>¡Nuevo mejor tiempo!</translation>
     </message>
     <message>
-        <source>%lld pieces</source>
-        <translation>%lld piezas</translation>
+        <source>%1 pieces</source>
+        <translation>%1 piezas</translation>
     </message>
     <message>
-        <source>%lld pieces  ·  %@</source>
-        <translation>%lld piezas  ·  %@</translation>
+        <source>%1 pieces  ·  %2</source>
+        <translation>%1 piezas  ·  %2</translation>
     </message>
     <message>
         <source>1 hint used</source>
         <translation>1 pista usada</translation>
     </message>
     <message numerus="yes">
-        <source>%lld hints used</source>
+        <source>%n hints used</source>
         <translation>
-            <numerusform>%lld pista usada</numerusform>
-            <numerusform>%lld pistas usadas</numerusform>
+            <numerusform>%n pista usada</numerusform>
+            <numerusform>%n pistas usadas</numerusform>
         </translation>
     </message>
     <message>
@@ -197,17 +197,17 @@
         <translation>Mostrar todas las piezas</translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, %lld pieces</source>
+        <source>%1 tabs, %n pieces</source>
         <translation>
-            <numerusform>%lld salientes, %lld pieza</numerusform>
-            <numerusform>%lld salientes, %lld piezas</numerusform>
+            <numerusform>%1 salientes, %n pieza</numerusform>
+            <numerusform>%1 salientes, %n piezas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld pieces left on the table</source>
+        <source>%n pieces left on the table</source>
         <translation>
-            <numerusform>Queda %lld pieza en la mesa</numerusform>
-            <numerusform>Quedan %lld piezas en la mesa</numerusform>
+            <numerusform>Queda %n pieza en la mesa</numerusform>
+            <numerusform>Quedan %n piezas en la mesa</numerusform>
         </translation>
     </message>
     <message>
@@ -227,17 +227,17 @@
         <translation>1 saliente, 1 pieza</translation>
     </message>
     <message numerus="yes">
-        <source>1 tab, %lld pieces</source>
+        <source>1 tab, %n pieces</source>
         <translation>
-            <numerusform>1 saliente, %lld pieza</numerusform>
-            <numerusform>1 saliente, %lld piezas</numerusform>
+            <numerusform>1 saliente, %n pieza</numerusform>
+            <numerusform>1 saliente, %n piezas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, 1 piece</source>
+        <source>%n tabs, 1 piece</source>
         <translation>
-            <numerusform>%lld saliente, 1 pieza</numerusform>
-            <numerusform>%lld salientes, 1 pieza</numerusform>
+            <numerusform>%n saliente, 1 pieza</numerusform>
+            <numerusform>%n salientes, 1 pieza</numerusform>
         </translation>
     </message>
     <message>

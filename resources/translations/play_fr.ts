@@ -56,12 +56,12 @@
         <translation>Regarder jouer le robot</translation>
     </message>
     <message>
-        <source>%lld / %lld</source>
-        <translation>%lld / %lld</translation>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>%lld / %lld  ·  %@</source>
-        <translation>%lld / %lld  ·  %@</translation>
+        <source>%1 / %2  ·  %3</source>
+        <translation>%1 / %2  ·  %3</translation>
     </message>
     <message>
         <source>Zoom out to the whole board</source>
@@ -76,17 +76,17 @@
         <translation>Résolu avec l’aide du robot</translation>
     </message>
     <message numerus="yes">
-        <source>%lld of 3 stars</source>
+        <source>%n of 3 stars</source>
         <translation>
-            <numerusform>%lld étoile sur 3</numerusform>
-            <numerusform>%lld étoiles sur 3</numerusform>
+            <numerusform>%n étoile sur 3</numerusform>
+            <numerusform>%n étoiles sur 3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>+%lld points</source>
+        <source>+%n points</source>
         <translation>
-            <numerusform>+%lld point</numerusform>
-            <numerusform>+%lld points</numerusform>
+            <numerusform>+%n point</numerusform>
+            <numerusform>+%n points</numerusform>
         </translation>
     </message>
     <message>
@@ -94,22 +94,22 @@
         <translation>Nouveau record&#xa0;!</translation>
     </message>
     <message>
-        <source>%lld pieces</source>
-        <translation>%lld pièces</translation>
+        <source>%1 pieces</source>
+        <translation>%1 pièces</translation>
     </message>
     <message>
-        <source>%lld pieces  ·  %@</source>
-        <translation>%lld pièces  ·  %@</translation>
+        <source>%1 pieces  ·  %2</source>
+        <translation>%1 pièces  ·  %2</translation>
     </message>
     <message>
         <source>1 hint used</source>
         <translation>1 indice utilisé</translation>
     </message>
     <message numerus="yes">
-        <source>%lld hints used</source>
+        <source>%n hints used</source>
         <translation>
-            <numerusform>%lld indice utilisé</numerusform>
-            <numerusform>%lld indices utilisés</numerusform>
+            <numerusform>%n indice utilisé</numerusform>
+            <numerusform>%n indices utilisés</numerusform>
         </translation>
     </message>
     <message>
@@ -197,17 +197,17 @@
         <translation>Afficher toutes les pièces</translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, %lld pieces</source>
+        <source>%1 tabs, %n pieces</source>
         <translation>
-            <numerusform>Tenons&#xa0;: %lld, pièces&#xa0;: %lld</numerusform>
-            <numerusform>Tenons&#xa0;: %lld, pièces&#xa0;: %lld</numerusform>
+            <numerusform>Tenons&#xa0;: %1, pièces&#xa0;: %n</numerusform>
+            <numerusform>Tenons&#xa0;: %1, pièces&#xa0;: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld pieces left on the table</source>
+        <source>%n pieces left on the table</source>
         <translation>
-            <numerusform>Encore %lld pièce sur la table</numerusform>
-            <numerusform>Encore %lld pièces sur la table</numerusform>
+            <numerusform>Encore %n pièce sur la table</numerusform>
+            <numerusform>Encore %n pièces sur la table</numerusform>
         </translation>
     </message>
     <message>
@@ -227,17 +227,17 @@
         <translation>1 tenon, 1 pièce</translation>
     </message>
     <message numerus="yes">
-        <source>1 tab, %lld pieces</source>
+        <source>1 tab, %n pieces</source>
         <translation>
-            <numerusform>1 tenon, %lld pièce</numerusform>
-            <numerusform>1 tenon, %lld pièces</numerusform>
+            <numerusform>1 tenon, %n pièce</numerusform>
+            <numerusform>1 tenon, %n pièces</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, 1 piece</source>
+        <source>%n tabs, 1 piece</source>
         <translation>
-            <numerusform>%lld tenon, 1 pièce</numerusform>
-            <numerusform>%lld tenons, 1 pièce</numerusform>
+            <numerusform>%n tenon, 1 pièce</numerusform>
+            <numerusform>%n tenons, 1 pièce</numerusform>
         </translation>
     </message>
     <message>

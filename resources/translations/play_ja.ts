@@ -56,12 +56,12 @@
         <translation>ボットのプレイを見る</translation>
     </message>
     <message>
-        <source>%lld / %lld</source>
-        <translation>%lld / %lld</translation>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>%lld / %lld  ·  %@</source>
-        <translation>%lld / %lld・%@</translation>
+        <source>%1 / %2  ·  %3</source>
+        <translation>%1 / %2・%3</translation>
     </message>
     <message>
         <source>Zoom out to the whole board</source>
@@ -76,15 +76,15 @@
         <translation>ボットの助けを借りて完成</translation>
     </message>
     <message numerus="yes">
-        <source>%lld of 3 stars</source>
+        <source>%n of 3 stars</source>
         <translation>
-            <numerusform>星 3 つ中 %lld つ</numerusform>
+            <numerusform>星 3 つ中 %n つ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>+%lld points</source>
+        <source>+%n points</source>
         <translation>
-            <numerusform>+%lld ポイント</numerusform>
+            <numerusform>+%n ポイント</numerusform>
         </translation>
     </message>
     <message>
@@ -92,21 +92,21 @@
         <translation>ベストタイム更新！</translation>
     </message>
     <message>
-        <source>%lld pieces</source>
-        <translation>%lld ピース</translation>
+        <source>%1 pieces</source>
+        <translation>%1 ピース</translation>
     </message>
     <message>
-        <source>%lld pieces  ·  %@</source>
-        <translation>%lld ピース・%@</translation>
+        <source>%1 pieces  ·  %2</source>
+        <translation>%1 ピース・%2</translation>
     </message>
     <message>
         <source>1 hint used</source>
         <translation>ヒント 1 回使用</translation>
     </message>
     <message numerus="yes">
-        <source>%lld hints used</source>
+        <source>%n hints used</source>
         <translation>
-            <numerusform>ヒント %lld 回使用</numerusform>
+            <numerusform>ヒント %n 回使用</numerusform>
         </translation>
     </message>
     <message>
@@ -194,15 +194,15 @@
         <translation>すべてのピースを表示</translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, %lld pieces</source>
+        <source>%1 tabs, %n pieces</source>
         <translation>
-            <numerusform>出っぱり %lld 個、%lld ピース</numerusform>
+            <numerusform>出っぱり %1 個、%n ピース</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld pieces left on the table</source>
+        <source>%n pieces left on the table</source>
         <translation>
-            <numerusform>テーブルに残り %lld ピース</numerusform>
+            <numerusform>テーブルに残り %n ピース</numerusform>
         </translation>
     </message>
     <message>
@@ -222,15 +222,15 @@
         <translation>出っぱり 1 個、1 ピース</translation>
     </message>
     <message numerus="yes">
-        <source>1 tab, %lld pieces</source>
+        <source>1 tab, %n pieces</source>
         <translation>
-            <numerusform>出っぱり 1 個、%lld ピース</numerusform>
+            <numerusform>出っぱり 1 個、%n ピース</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, 1 piece</source>
+        <source>%n tabs, 1 piece</source>
         <translation>
-            <numerusform>出っぱり %lld 個、1 ピース</numerusform>
+            <numerusform>出っぱり %n 個、1 ピース</numerusform>
         </translation>
     </message>
     <message>

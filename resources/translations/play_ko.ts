@@ -56,12 +56,12 @@
         <translation>봇이 맞추는 모습 보기</translation>
     </message>
     <message>
-        <source>%lld / %lld</source>
-        <translation>%lld / %lld</translation>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>%lld / %lld  ·  %@</source>
-        <translation>%lld / %lld  ·  %@</translation>
+        <source>%1 / %2  ·  %3</source>
+        <translation>%1 / %2  ·  %3</translation>
     </message>
     <message>
         <source>Zoom out to the whole board</source>
@@ -76,15 +76,15 @@
         <translation>봇의 도움으로 완성</translation>
     </message>
     <message numerus="yes">
-        <source>%lld of 3 stars</source>
+        <source>%n of 3 stars</source>
         <translation>
-            <numerusform>별 3개 중 %lld개</numerusform>
+            <numerusform>별 3개 중 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>+%lld points</source>
+        <source>+%n points</source>
         <translation>
-            <numerusform>+%lld점</numerusform>
+            <numerusform>+%n점</numerusform>
         </translation>
     </message>
     <message>
@@ -92,21 +92,21 @@
         <translation>최고 기록 경신!</translation>
     </message>
     <message>
-        <source>%lld pieces</source>
-        <translation>%lld조각</translation>
+        <source>%1 pieces</source>
+        <translation>%1조각</translation>
     </message>
     <message>
-        <source>%lld pieces  ·  %@</source>
-        <translation>%lld조각  ·  %@</translation>
+        <source>%1 pieces  ·  %2</source>
+        <translation>%1조각  ·  %2</translation>
     </message>
     <message>
         <source>1 hint used</source>
         <translation>힌트 1번 사용</translation>
     </message>
     <message numerus="yes">
-        <source>%lld hints used</source>
+        <source>%n hints used</source>
         <translation>
-            <numerusform>힌트 %lld번 사용</numerusform>
+            <numerusform>힌트 %n번 사용</numerusform>
         </translation>
     </message>
     <message>
@@ -194,15 +194,15 @@
         <translation>모든 조각 보기</translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, %lld pieces</source>
+        <source>%1 tabs, %n pieces</source>
         <translation>
-            <numerusform>돌기 %lld개, %lld조각</numerusform>
+            <numerusform>돌기 %1개, %n조각</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld pieces left on the table</source>
+        <source>%n pieces left on the table</source>
         <translation>
-            <numerusform>테이블에 남은 조각 %lld개</numerusform>
+            <numerusform>테이블에 남은 조각 %n개</numerusform>
         </translation>
     </message>
     <message>
@@ -222,15 +222,15 @@
         <translation>돌기 1개, 1조각</translation>
     </message>
     <message numerus="yes">
-        <source>1 tab, %lld pieces</source>
+        <source>1 tab, %n pieces</source>
         <translation>
-            <numerusform>돌기 1개, %lld조각</numerusform>
+            <numerusform>돌기 1개, %n조각</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, 1 piece</source>
+        <source>%n tabs, 1 piece</source>
         <translation>
-            <numerusform>돌기 %lld개, 1조각</numerusform>
+            <numerusform>돌기 %n개, 1조각</numerusform>
         </translation>
     </message>
     <message>

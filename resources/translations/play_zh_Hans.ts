@@ -56,12 +56,12 @@
         <translation>看机器人拼图</translation>
     </message>
     <message>
-        <source>%lld / %lld</source>
-        <translation>%lld / %lld</translation>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>%lld / %lld  ·  %@</source>
-        <translation>%lld / %lld  ·  %@</translation>
+        <source>%1 / %2  ·  %3</source>
+        <translation>%1 / %2  ·  %3</translation>
     </message>
     <message>
         <source>Zoom out to the whole board</source>
@@ -76,15 +76,15 @@
         <translation>在机器人的帮助下完成</translation>
     </message>
     <message numerus="yes">
-        <source>%lld of 3 stars</source>
+        <source>%n of 3 stars</source>
         <translation>
-            <numerusform>%lld 颗星（满分 3 颗）</numerusform>
+            <numerusform>%n 颗星（满分 3 颗）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>+%lld points</source>
+        <source>+%n points</source>
         <translation>
-            <numerusform>+%lld 积分</numerusform>
+            <numerusform>+%n 积分</numerusform>
         </translation>
     </message>
     <message>
@@ -92,21 +92,21 @@
         <translation>刷新最佳用时！</translation>
     </message>
     <message>
-        <source>%lld pieces</source>
-        <translation>%lld 片</translation>
+        <source>%1 pieces</source>
+        <translation>%1 片</translation>
     </message>
     <message>
-        <source>%lld pieces  ·  %@</source>
-        <translation>%lld 片  ·  %@</translation>
+        <source>%1 pieces  ·  %2</source>
+        <translation>%1 片  ·  %2</translation>
     </message>
     <message>
         <source>1 hint used</source>
         <translation>使用了 1 次提示</translation>
     </message>
     <message numerus="yes">
-        <source>%lld hints used</source>
+        <source>%n hints used</source>
         <translation>
-            <numerusform>使用了 %lld 次提示</numerusform>
+            <numerusform>使用了 %n 次提示</numerusform>
         </translation>
     </message>
     <message>
@@ -194,15 +194,15 @@
         <translation>显示所有拼块</translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, %lld pieces</source>
+        <source>%1 tabs, %n pieces</source>
         <translation>
-            <numerusform>%lld 个凸起，%lld 片</numerusform>
+            <numerusform>%1 个凸起，%n 片</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld pieces left on the table</source>
+        <source>%n pieces left on the table</source>
         <translation>
-            <numerusform>桌上还剩 %lld 片</numerusform>
+            <numerusform>桌上还剩 %n 片</numerusform>
         </translation>
     </message>
     <message>
@@ -222,15 +222,15 @@
         <translation>1 个凸起，1 片</translation>
     </message>
     <message numerus="yes">
-        <source>1 tab, %lld pieces</source>
+        <source>1 tab, %n pieces</source>
         <translation>
-            <numerusform>1 个凸起，%lld 片</numerusform>
+            <numerusform>1 个凸起，%n 片</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%lld tabs, 1 piece</source>
+        <source>%n tabs, 1 piece</source>
         <translation>
-            <numerusform>%lld 个凸起，1 片</numerusform>
+            <numerusform>%n 个凸起，1 片</numerusform>
         </translation>
     </message>
     <message>

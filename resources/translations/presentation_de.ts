@@ -8,23 +8,23 @@
         <translation>Der höchste Rang. Danke fürs Spielen!</translation>
     </message>
     <message>
-        <source>%lld / %lld to %@</source>
-        <translation>%lld / %lld bis %@</translation>
+        <source>%1 / %2 to %3</source>
+        <translation>%1 / %2 bis %3</translation>
     </message>
     <message>
-        <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>Löse ein Puzzle mit %lld Teilen ohne Hilfe, um %@ zu werden.</translation>
+        <source>Finish one %1-piece puzzle on your own to become %2.</source>
+        <translation>Löse ein Puzzle mit %1 Teilen ohne Hilfe, um %2 zu werden.</translation>
     </message>
     <message numerus="yes">
-        <source>%lld points</source>
+        <source>%1 points</source>
         <translation>
-            <numerusform>%lld Punkt</numerusform>
-            <numerusform>%lld Punkte</numerusform>
+            <numerusform>%1 Punkt</numerusform>
+            <numerusform>%1 Punkte</numerusform>
         </translation>
     </message>
     <message>
-        <source>Needs one %lld-piece finish</source>
-        <translation>Erfordert ein gelöstes Puzzle mit %lld Teilen</translation>
+        <source>Needs one %1-piece finish</source>
+        <translation>Erfordert ein gelöstes Puzzle mit %1 Teilen</translation>
     </message>
     <message>
         <source>New rank!</source>
@@ -39,18 +39,18 @@
         <translation>Neue Auszeichnung</translation>
     </message>
     <message>
-        <source>You earned the %@ award.</source>
-        <translation>Du hast die Auszeichnung „%@“ erhalten.</translation>
+        <source>You earned the %1 award.</source>
+        <translation>Du hast die Auszeichnung „%1“ erhalten.</translation>
     </message>
     <message>
         <source>Welcome back!</source>
         <translation>Willkommen zurück!</translation>
     </message>
     <message numerus="yes">
-        <source>Your finished puzzles have earned you %lld points.</source>
+        <source>Your finished puzzles have earned you %1 points.</source>
         <translation>
-            <numerusform>Deine gelösten Puzzles haben dir %lld Punkt eingebracht.</numerusform>
-            <numerusform>Deine gelösten Puzzles haben dir %lld Punkte eingebracht.</numerusform>
+            <numerusform>Deine gelösten Puzzles haben dir %1 Punkt eingebracht.</numerusform>
+            <numerusform>Deine gelösten Puzzles haben dir %1 Punkte eingebracht.</numerusform>
         </translation>
     </message>
     <message>
@@ -202,24 +202,24 @@
         <translation>Kopie sichern</translation>
     </message>
     <message>
-        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
-        <translation>Ich habe „%@“ (%lld Teile) in Morrowick gelöst. Es ist kostenlos und ohne Werbung: %@</translation>
+        <source>I finished %1 (%2 pieces) in Morrowick. It is free, with no ads: %3</source>
+        <translation>Ich habe „%1“ (%2 Teile) in Morrowick gelöst. Es ist kostenlos und ohne Werbung: %3</translation>
     </message>
     <message>
         <source>You’re up to date</source>
         <translation>Alles auf dem neuesten Stand</translation>
     </message>
     <message>
-        <source>Morrowick %@ is the newest version.</source>
-        <translation>Morrowick %@ ist die neueste Version.</translation>
+        <source>Morrowick %1 is the newest version.</source>
+        <translation>Morrowick %1 ist die neueste Version.</translation>
     </message>
     <message>
         <source>A new version of Morrowick is out</source>
         <translation>Eine neue Version von Morrowick ist da</translation>
     </message>
     <message>
-        <source>Morrowick %@ is ready to download. You have %@.</source>
-        <translation>Morrowick %@ steht zum Download bereit. Du hast Version %@.</translation>
+        <source>Morrowick %1 is ready to download. You have %2.</source>
+        <translation>Morrowick %1 steht zum Download bereit. Du hast Version %2.</translation>
     </message>
     <message>
         <source>Couldn’t check for updates</source>

@@ -8,23 +8,23 @@
         <translation>El rango más alto. ¡Gracias por jugar!</translation>
     </message>
     <message>
-        <source>%lld / %lld to %@</source>
-        <translation>%lld / %lld para %@</translation>
+        <source>%1 / %2 to %3</source>
+        <translation>%1 / %2 para %3</translation>
     </message>
     <message>
-        <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>Termina un puzle de %lld piezas sin ayuda para ser %@.</translation>
+        <source>Finish one %1-piece puzzle on your own to become %2.</source>
+        <translation>Termina un puzle de %1 piezas sin ayuda para ser %2.</translation>
     </message>
     <message numerus="yes">
-        <source>%lld points</source>
+        <source>%1 points</source>
         <translation>
-            <numerusform>%lld punto</numerusform>
-            <numerusform>%lld puntos</numerusform>
+            <numerusform>%1 punto</numerusform>
+            <numerusform>%1 puntos</numerusform>
         </translation>
     </message>
     <message>
-        <source>Needs one %lld-piece finish</source>
-        <translation>Requiere terminar un puzle de %lld piezas</translation>
+        <source>Needs one %1-piece finish</source>
+        <translation>Requiere terminar un puzle de %1 piezas</translation>
     </message>
     <message>
         <source>New rank!</source>
@@ -39,18 +39,18 @@
         <translation>Nuevo logro</translation>
     </message>
     <message>
-        <source>You earned the %@ award.</source>
-        <translation>Has conseguido el logro «%@».</translation>
+        <source>You earned the %1 award.</source>
+        <translation>Has conseguido el logro «%1».</translation>
     </message>
     <message>
         <source>Welcome back!</source>
         <translation>¡Hola de nuevo!</translation>
     </message>
     <message numerus="yes">
-        <source>Your finished puzzles have earned you %lld points.</source>
+        <source>Your finished puzzles have earned you %1 points.</source>
         <translation>
-            <numerusform>Tus puzles terminados te han dado %lld punto.</numerusform>
-            <numerusform>Tus puzles terminados te han dado %lld puntos.</numerusform>
+            <numerusform>Tus puzles terminados te han dado %1 punto.</numerusform>
+            <numerusform>Tus puzles terminados te han dado %1 puntos.</numerusform>
         </translation>
     </message>
     <message>
@@ -202,24 +202,24 @@
         <translation>Guardar una copia</translation>
     </message>
     <message>
-        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
-        <translation>He terminado «%@» (%lld piezas) en Morrowick. Es gratis y sin anuncios: %@</translation>
+        <source>I finished %1 (%2 pieces) in Morrowick. It is free, with no ads: %3</source>
+        <translation>He terminado «%1» (%2 piezas) en Morrowick. Es gratis y sin anuncios: %3</translation>
     </message>
     <message>
         <source>You’re up to date</source>
         <translation>Ya tienes la última versión</translation>
     </message>
     <message>
-        <source>Morrowick %@ is the newest version.</source>
-        <translation>Morrowick %@ es la versión más reciente.</translation>
+        <source>Morrowick %1 is the newest version.</source>
+        <translation>Morrowick %1 es la versión más reciente.</translation>
     </message>
     <message>
         <source>A new version of Morrowick is out</source>
         <translation>Hay una nueva versión de Morrowick</translation>
     </message>
     <message>
-        <source>Morrowick %@ is ready to download. You have %@.</source>
-        <translation>Ya puedes descargar Morrowick %@. Tienes la versión %@.</translation>
+        <source>Morrowick %1 is ready to download. You have %2.</source>
+        <translation>Ya puedes descargar Morrowick %1. Tienes la versión %2.</translation>
     </message>
     <message>
         <source>Couldn’t check for updates</source>

@@ -8,23 +8,23 @@
         <translation>Le rang le plus élevé. Merci d’avoir joué&#xa0;!</translation>
     </message>
     <message>
-        <source>%lld / %lld to %@</source>
-        <translation>%lld / %lld jusqu’à %@</translation>
+        <source>%1 / %2 to %3</source>
+        <translation>%1 / %2 jusqu’à %3</translation>
     </message>
     <message>
-        <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>Termine un puzzle de %lld pièces sans aide pour devenir %@.</translation>
+        <source>Finish one %1-piece puzzle on your own to become %2.</source>
+        <translation>Termine un puzzle de %1 pièces sans aide pour devenir %2.</translation>
     </message>
     <message numerus="yes">
-        <source>%lld points</source>
+        <source>%1 points</source>
         <translation>
-            <numerusform>%lld point</numerusform>
-            <numerusform>%lld points</numerusform>
+            <numerusform>%1 point</numerusform>
+            <numerusform>%1 points</numerusform>
         </translation>
     </message>
     <message>
-        <source>Needs one %lld-piece finish</source>
-        <translation>Exige un puzzle de %lld pièces terminé</translation>
+        <source>Needs one %1-piece finish</source>
+        <translation>Exige un puzzle de %1 pièces terminé</translation>
     </message>
     <message>
         <source>New rank!</source>
@@ -39,18 +39,18 @@
         <translation>Nouvelle récompense</translation>
     </message>
     <message>
-        <source>You earned the %@ award.</source>
-        <translation>Tu as obtenu la récompense «&#xa0;%@&#xa0;».</translation>
+        <source>You earned the %1 award.</source>
+        <translation>Tu as obtenu la récompense «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Welcome back!</source>
         <translation>Bon retour&#xa0;!</translation>
     </message>
     <message numerus="yes">
-        <source>Your finished puzzles have earned you %lld points.</source>
+        <source>Your finished puzzles have earned you %1 points.</source>
         <translation>
-            <numerusform>Tes puzzles terminés t’ont rapporté %lld point.</numerusform>
-            <numerusform>Tes puzzles terminés t’ont rapporté %lld points.</numerusform>
+            <numerusform>Tes puzzles terminés t’ont rapporté %1 point.</numerusform>
+            <numerusform>Tes puzzles terminés t’ont rapporté %1 points.</numerusform>
         </translation>
     </message>
     <message>
@@ -202,24 +202,24 @@
         <translation>Enregistrer une copie</translation>
     </message>
     <message>
-        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
-        <translation>J’ai terminé «&#xa0;%@&#xa0;» (%lld pièces) dans Morrowick. C’est gratuit et sans publicité&#xa0;: %@</translation>
+        <source>I finished %1 (%2 pieces) in Morrowick. It is free, with no ads: %3</source>
+        <translation>J’ai terminé «&#xa0;%1&#xa0;» (%2 pièces) dans Morrowick. C’est gratuit et sans publicité&#xa0;: %3</translation>
     </message>
     <message>
         <source>You’re up to date</source>
         <translation>Tu es à jour</translation>
     </message>
     <message>
-        <source>Morrowick %@ is the newest version.</source>
-        <translation>Morrowick %@ est la version la plus récente.</translation>
+        <source>Morrowick %1 is the newest version.</source>
+        <translation>Morrowick %1 est la version la plus récente.</translation>
     </message>
     <message>
         <source>A new version of Morrowick is out</source>
         <translation>Une nouvelle version de Morrowick est disponible</translation>
     </message>
     <message>
-        <source>Morrowick %@ is ready to download. You have %@.</source>
-        <translation>Morrowick %@ est prêt à être téléchargé. Tu as la version %@.</translation>
+        <source>Morrowick %1 is ready to download. You have %2.</source>
+        <translation>Morrowick %1 est prêt à être téléchargé. Tu as la version %2.</translation>
     </message>
     <message>
         <source>Couldn’t check for updates</source>

@@ -8,22 +8,22 @@
         <translation>最高ランクです。遊んでくれてありがとう！</translation>
     </message>
     <message>
-        <source>%lld / %lld to %@</source>
-        <translation>%lld / %lld（次は%@）</translation>
+        <source>%1 / %2 to %3</source>
+        <translation>%1 / %2（次は%3）</translation>
     </message>
     <message>
-        <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>%lld ピースのパズルを自力で 1 つ完成させると%@になれます。</translation>
+        <source>Finish one %1-piece puzzle on your own to become %2.</source>
+        <translation>%1 ピースのパズルを自力で 1 つ完成させると%2になれます。</translation>
     </message>
     <message numerus="yes">
-        <source>%lld points</source>
+        <source>%1 points</source>
         <translation>
-            <numerusform>%lld ポイント</numerusform>
+            <numerusform>%1 ポイント</numerusform>
         </translation>
     </message>
     <message>
-        <source>Needs one %lld-piece finish</source>
-        <translation>%lld ピースのパズルを 1 つ完成させる必要あり</translation>
+        <source>Needs one %1-piece finish</source>
+        <translation>%1 ピースのパズルを 1 つ完成させる必要あり</translation>
     </message>
     <message>
         <source>New rank!</source>
@@ -38,17 +38,17 @@
         <translation>新しいアワード</translation>
     </message>
     <message>
-        <source>You earned the %@ award.</source>
-        <translation>「%@」アワードを獲得しました。</translation>
+        <source>You earned the %1 award.</source>
+        <translation>「%1」アワードを獲得しました。</translation>
     </message>
     <message>
         <source>Welcome back!</source>
         <translation>おかえりなさい！</translation>
     </message>
     <message numerus="yes">
-        <source>Your finished puzzles have earned you %lld points.</source>
+        <source>Your finished puzzles have earned you %1 points.</source>
         <translation>
-            <numerusform>これまでに完成させたパズルで %lld ポイントを獲得しました。</numerusform>
+            <numerusform>これまでに完成させたパズルで %1 ポイントを獲得しました。</numerusform>
         </translation>
     </message>
     <message>
@@ -200,24 +200,24 @@
         <translation>コピーを保存</translation>
     </message>
     <message>
-        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
-        <translation>Morrowick で「%@」（%lld ピース）を完成させました。無料で広告もありません：%@</translation>
+        <source>I finished %1 (%2 pieces) in Morrowick. It is free, with no ads: %3</source>
+        <translation>Morrowick で「%1」（%2 ピース）を完成させました。無料で広告もありません：%3</translation>
     </message>
     <message>
         <source>You’re up to date</source>
         <translation>お使いのバージョンは最新です</translation>
     </message>
     <message>
-        <source>Morrowick %@ is the newest version.</source>
-        <translation>Morrowick %@ が最新バージョンです。</translation>
+        <source>Morrowick %1 is the newest version.</source>
+        <translation>Morrowick %1 が最新バージョンです。</translation>
     </message>
     <message>
         <source>A new version of Morrowick is out</source>
         <translation>Morrowick の新しいバージョンが出ました</translation>
     </message>
     <message>
-        <source>Morrowick %@ is ready to download. You have %@.</source>
-        <translation>Morrowick %@ をダウンロードできます。お使いのバージョンは %@ です。</translation>
+        <source>Morrowick %1 is ready to download. You have %2.</source>
+        <translation>Morrowick %1 をダウンロードできます。お使いのバージョンは %2 です。</translation>
     </message>
     <message>
         <source>Couldn’t check for updates</source>

@@ -8,22 +8,22 @@
         <translation>최고 등급이에요. 플레이해 주셔서 고마워요!</translation>
     </message>
     <message>
-        <source>%lld / %lld to %@</source>
-        <translation>%lld / %lld (다음 등급: %@)</translation>
+        <source>%1 / %2 to %3</source>
+        <translation>%1 / %2 (다음 등급: %3)</translation>
     </message>
     <message>
-        <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>%lld조각 퍼즐 하나를 혼자 힘으로 완성하면 %@ 등급에 올라요.</translation>
+        <source>Finish one %1-piece puzzle on your own to become %2.</source>
+        <translation>%1조각 퍼즐 하나를 혼자 힘으로 완성하면 %2 등급에 올라요.</translation>
     </message>
     <message numerus="yes">
-        <source>%lld points</source>
+        <source>%1 points</source>
         <translation>
-            <numerusform>%lld점</numerusform>
+            <numerusform>%1점</numerusform>
         </translation>
     </message>
     <message>
-        <source>Needs one %lld-piece finish</source>
-        <translation>%lld조각 퍼즐 1회 완성 필요</translation>
+        <source>Needs one %1-piece finish</source>
+        <translation>%1조각 퍼즐 1회 완성 필요</translation>
     </message>
     <message>
         <source>New rank!</source>
@@ -38,17 +38,17 @@
         <translation>새 업적</translation>
     </message>
     <message>
-        <source>You earned the %@ award.</source>
-        <translation>‘%@’ 업적을 달성했어요.</translation>
+        <source>You earned the %1 award.</source>
+        <translation>‘%1’ 업적을 달성했어요.</translation>
     </message>
     <message>
         <source>Welcome back!</source>
         <translation>다시 오신 걸 환영해요!</translation>
     </message>
     <message numerus="yes">
-        <source>Your finished puzzles have earned you %lld points.</source>
+        <source>Your finished puzzles have earned you %1 points.</source>
         <translation>
-            <numerusform>지금까지 완성한 퍼즐로 %lld점을 얻었어요.</numerusform>
+            <numerusform>지금까지 완성한 퍼즐로 %1점을 얻었어요.</numerusform>
         </translation>
     </message>
     <message>
@@ -200,24 +200,24 @@
         <translation>사본 저장</translation>
     </message>
     <message>
-        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
-        <translation>Morrowick에서 %@(%lld조각) 퍼즐을 완성했어요. 무료이고 광고도 없어요: %@</translation>
+        <source>I finished %1 (%2 pieces) in Morrowick. It is free, with no ads: %3</source>
+        <translation>Morrowick에서 %1(%2조각) 퍼즐을 완성했어요. 무료이고 광고도 없어요: %3</translation>
     </message>
     <message>
         <source>You’re up to date</source>
         <translation>최신 버전을 쓰고 있어요</translation>
     </message>
     <message>
-        <source>Morrowick %@ is the newest version.</source>
-        <translation>Morrowick %@ 버전이 최신 버전이에요.</translation>
+        <source>Morrowick %1 is the newest version.</source>
+        <translation>Morrowick %1 버전이 최신 버전이에요.</translation>
     </message>
     <message>
         <source>A new version of Morrowick is out</source>
         <translation>Morrowick 새 버전이 나왔어요</translation>
     </message>
     <message>
-        <source>Morrowick %@ is ready to download. You have %@.</source>
-        <translation>Morrowick %@ 버전을 내려받을 수 있어요. 지금은 %@ 버전을 쓰고 있어요.</translation>
+        <source>Morrowick %1 is ready to download. You have %2.</source>
+        <translation>Morrowick %1 버전을 내려받을 수 있어요. 지금은 %2 버전을 쓰고 있어요.</translation>
     </message>
     <message>
         <source>Couldn’t check for updates</source>

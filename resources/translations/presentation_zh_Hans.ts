@@ -8,22 +8,22 @@
         <translation>已是最高等级。感谢你的陪伴！</translation>
     </message>
     <message>
-        <source>%lld / %lld to %@</source>
-        <translation>%lld / %lld，下一级：%@</translation>
+        <source>%1 / %2 to %3</source>
+        <translation>%1 / %2，下一级：%3</translation>
     </message>
     <message>
-        <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>独立完成一幅 %lld 片的拼图，即可成为%@。</translation>
+        <source>Finish one %1-piece puzzle on your own to become %2.</source>
+        <translation>独立完成一幅 %1 片的拼图，即可成为%2。</translation>
     </message>
     <message numerus="yes">
-        <source>%lld points</source>
+        <source>%1 points</source>
         <translation>
-            <numerusform>%lld 积分</numerusform>
+            <numerusform>%1 积分</numerusform>
         </translation>
     </message>
     <message>
-        <source>Needs one %lld-piece finish</source>
-        <translation>需完成一幅 %lld 片拼图</translation>
+        <source>Needs one %1-piece finish</source>
+        <translation>需完成一幅 %1 片拼图</translation>
     </message>
     <message>
         <source>New rank!</source>
@@ -38,17 +38,17 @@
         <translation>新奖章</translation>
     </message>
     <message>
-        <source>You earned the %@ award.</source>
-        <translation>你获得了“%@”奖章。</translation>
+        <source>You earned the %1 award.</source>
+        <translation>你获得了“%1”奖章。</translation>
     </message>
     <message>
         <source>Welcome back!</source>
         <translation>欢迎回来！</translation>
     </message>
     <message numerus="yes">
-        <source>Your finished puzzles have earned you %lld points.</source>
+        <source>Your finished puzzles have earned you %1 points.</source>
         <translation>
-            <numerusform>你完成的拼图已为你赢得 %lld 积分。</numerusform>
+            <numerusform>你完成的拼图已为你赢得 %1 积分。</numerusform>
         </translation>
     </message>
     <message>
@@ -200,24 +200,24 @@
         <translation>存储副本</translation>
     </message>
     <message>
-        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
-        <translation>我在 Morrowick 里拼完了“%@”（%lld 片）。免费，而且没有广告：%@</translation>
+        <source>I finished %1 (%2 pieces) in Morrowick. It is free, with no ads: %3</source>
+        <translation>我在 Morrowick 里拼完了“%1”（%2 片）。免费，而且没有广告：%3</translation>
     </message>
     <message>
         <source>You’re up to date</source>
         <translation>你用的已是最新版本</translation>
     </message>
     <message>
-        <source>Morrowick %@ is the newest version.</source>
-        <translation>Morrowick %@ 是目前最新的版本。</translation>
+        <source>Morrowick %1 is the newest version.</source>
+        <translation>Morrowick %1 是目前最新的版本。</translation>
     </message>
     <message>
         <source>A new version of Morrowick is out</source>
         <translation>Morrowick 有新版本了</translation>
     </message>
     <message>
-        <source>Morrowick %@ is ready to download. You have %@.</source>
-        <translation>Morrowick %@ 已可下载。你当前的版本是 %@。</translation>
+        <source>Morrowick %1 is ready to download. You have %2.</source>
+        <translation>Morrowick %1 已可下载。你当前的版本是 %2。</translation>
     </message>
     <message>
         <source>Couldn’t check for updates</source>

@@ -8,22 +8,22 @@
         <translation>已是最高等級。感謝你的陪伴！</translation>
     </message>
     <message>
-        <source>%lld / %lld to %@</source>
-        <translation>%lld / %lld，下一級：%@</translation>
+        <source>%1 / %2 to %3</source>
+        <translation>%1 / %2，下一級：%3</translation>
     </message>
     <message>
-        <source>Finish one %lld-piece puzzle on your own to become %@.</source>
-        <translation>獨立完成一幅 %lld 片的拼圖，即可成為%@。</translation>
+        <source>Finish one %1-piece puzzle on your own to become %2.</source>
+        <translation>獨立完成一幅 %1 片的拼圖，即可成為%2。</translation>
     </message>
     <message numerus="yes">
-        <source>%lld points</source>
+        <source>%1 points</source>
         <translation>
-            <numerusform>%lld 積分</numerusform>
+            <numerusform>%1 積分</numerusform>
         </translation>
     </message>
     <message>
-        <source>Needs one %lld-piece finish</source>
-        <translation>需完成一幅 %lld 片拼圖</translation>
+        <source>Needs one %1-piece finish</source>
+        <translation>需完成一幅 %1 片拼圖</translation>
     </message>
     <message>
         <source>New rank!</source>
@@ -38,17 +38,17 @@
         <translation>新獎章</translation>
     </message>
     <message>
-        <source>You earned the %@ award.</source>
-        <translation>你獲得了「%@」獎章。</translation>
+        <source>You earned the %1 award.</source>
+        <translation>你獲得了「%1」獎章。</translation>
     </message>
     <message>
         <source>Welcome back!</source>
         <translation>歡迎回來！</translation>
     </message>
     <message numerus="yes">
-        <source>Your finished puzzles have earned you %lld points.</source>
+        <source>Your finished puzzles have earned you %1 points.</source>
         <translation>
-            <numerusform>你完成的拼圖已為你贏得 %lld 積分。</numerusform>
+            <numerusform>你完成的拼圖已為你贏得 %1 積分。</numerusform>
         </translation>
     </message>
     <message>
@@ -200,24 +200,24 @@
         <translation>儲存副本</translation>
     </message>
     <message>
-        <source>I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@</source>
-        <translation>我在 Morrowick 拼完了「%@」（%lld 片）。免費，而且沒有廣告：%@</translation>
+        <source>I finished %1 (%2 pieces) in Morrowick. It is free, with no ads: %3</source>
+        <translation>我在 Morrowick 拼完了「%1」（%2 片）。免費，而且沒有廣告：%3</translation>
     </message>
     <message>
         <source>You’re up to date</source>
         <translation>你用的已是最新版本</translation>
     </message>
     <message>
-        <source>Morrowick %@ is the newest version.</source>
-        <translation>Morrowick %@ 是目前最新的版本。</translation>
+        <source>Morrowick %1 is the newest version.</source>
+        <translation>Morrowick %1 是目前最新的版本。</translation>
     </message>
     <message>
         <source>A new version of Morrowick is out</source>
         <translation>Morrowick 推出新版本了</translation>
     </message>
     <message>
-        <source>Morrowick %@ is ready to download. You have %@.</source>
-        <translation>Morrowick %@ 已可下載。你目前的版本是 %@。</translation>
+        <source>Morrowick %1 is ready to download. You have %2.</source>
+        <translation>Morrowick %1 已可下載。你目前的版本是 %2。</translation>
     </message>
     <message>
         <source>Couldn’t check for updates</source>

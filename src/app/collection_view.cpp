@@ -142,7 +142,7 @@ private:
 // A requested count on a finished card: white on an orange capsule.
 class PieceBadge : public QWidget {
 public:
-    PieceBadge(qint64 pieces, QWidget *parent) : QWidget(parent), m_text(localizedFormat("%lld", {pieces})) {
+    PieceBadge(qint64 pieces, QWidget *parent) : QWidget(parent), m_text(localizedFormat("%1", {pieces})) {
         const QFontMetricsF metrics(Fonts::font(11, QFont::Black));
         setFixedSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(m_text))) + 14,
                      static_cast<int>(std::ceil(metrics.height())) + 4);
@@ -258,8 +258,8 @@ QWidget *CollectionView::content() const { return m_scroll->widget(); }
 
 void CollectionView::setTexts() {
     m_title->setText(localized("My Collection"));
-    m_tabs->setSegments({localizedFormat("Finished %lld", {qint64(finishedRows().size())}),
-                         localizedFormat("Favourites %lld", {qint64(favouritePictures().size())}), localized("Awards")});
+    m_tabs->setSegments({localizedFormat("Finished %1", {qint64(finishedRows().size())}),
+                         localizedFormat("Favourites %1", {qint64(favouritePictures().size())}), localized("Awards")});
     m_tabs->setCurrentIndex(static_cast<int>(m_tab));
 }
 
@@ -344,7 +344,7 @@ QWidget *CollectionView::finishedCard(const FinishedRow &row) {
     info->addLayout(badges);
     if (!m_defaults.value(PresentationKeys::relax) && !row.finished.sizes.isEmpty()) {
         const CompletionRecord &largest = row.finished.sizes.last().record;
-        auto *best = new LinesLabel(localizedFormat("★%lld · %@", {qint64(largest.bestStars), clockText(largest.bestSeconds)}), 1, card);
+        auto *best = new LinesLabel(localizedFormat("★%1 · %2", {qint64(largest.bestStars), clockText(largest.bestSeconds)}), 1, card);
         best->setObjectName(QStringLiteral("bestLine"));
         best->setFont(Fonts::font(11));
         best->setColor(Palette::withOpacity(Palette::brown(), 0.75));

@@ -71,10 +71,10 @@ void DailyCard::present(const PuzzlePicture &picture, const QDate &date, int str
 
 QString DailyCard::dateText() const { return dailyDateText(m_date, AppLanguageStore::shared().selected()); }
 
-QString DailyCard::titleText() const { return localizedFormat("%@ · %lld pieces", {m_picture.displayTitle(), qint64(pieces)}); }
+QString DailyCard::titleText() const { return localizedFormat("%1 · %2 pieces", {m_picture.displayTitle(), qint64(pieces)}); }
 
 QString DailyCard::streakText() const {
-    return m_streak >= 1 ? localizedCount("%lld-day streak", nullptr, m_streak, {qint64(m_streak)}) : QString();
+    return m_streak >= 1 ? localizedCount("%n-day streak", nullptr, m_streak) : QString();
 }
 
 QString DailyCard::statusText() const { return m_done ? localized("Done ✓") : localized("Play"); }
@@ -168,7 +168,7 @@ ContinueTile::ContinueTile(const ContinueItem &item, QWidget *parent, const Pict
 }
 
 QString ContinueTile::lineText() const {
-    return localizedFormat("%lld pieces · %lld%%", {qint64(m_item.key.pieces), qint64(placedPercent(m_item.snapshot))});
+    return localizedFormat("%1 pieces · %2%%", {qint64(m_item.key.pieces), qint64(placedPercent(m_item.snapshot))});
 }
 
 void ContinueTile::paintFace(QPainter &painter) {
@@ -247,7 +247,7 @@ void CollectionCard::setCounts(int finished, int favourites) {
 }
 
 QString CollectionCard::countsText() const {
-    return localizedFormat("Finished %lld  ·  Favourites %lld", {qint64(m_finished), qint64(m_favourites)});
+    return localizedFormat("Finished %1  ·  Favourites %2", {qint64(m_finished), qint64(m_favourites)});
 }
 
 QSize CollectionCard::sizeHint() const {

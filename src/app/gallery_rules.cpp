@@ -64,7 +64,7 @@ TileBadge tileBadge(const TileMarks &marks, bool relax) {
 
 QString pictureCountText(qsizetype count) {
     if (count == 1) return localized("1 picture");
-    return localizedCount("%lld pictures", nullptr, count, {qint64(count)});
+    return localizedCount("%n pictures", nullptr, count);
 }
 
 QString contentLanguage(AppLanguage chosen, const QStringList &preferredLanguages) {

@@ -447,7 +447,7 @@ void HomeView::startImport() {
     // An existing folder: a path that is not one would be typed into the file-name box instead.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     auto *dialog = new QFileDialog(this, localized("Add your photo"), QDir(pictures).exists() ? pictures : QDir::homePath(),
-                                   localizedFormat("Pictures (%@)", {patterns.join(u' ')}));
+                                   localizedFormat("Pictures (%1)", {patterns.join(u' ')}));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

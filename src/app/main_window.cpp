@@ -30,7 +30,7 @@ const char *const kSettings = QT_TRANSLATE_NOOP("Morrowick", "Settings…");
 const char *const kQuit = QT_TRANSLATE_NOOP("Morrowick", "Quit Morrowick");
 const char *const kAbout = QT_TRANSLATE_NOOP("Morrowick", "About Morrowick");
 const char *const kAboutText =
-    QT_TRANSLATE_NOOP("Morrowick", "Morrowick %@\nA jigsaw puzzle game. No accounts, no ads, nothing reported.");
+    QT_TRANSLATE_NOOP("Morrowick", "Morrowick %1\nA jigsaw puzzle game. No accounts, no ads, nothing reported.");
 
 QKeySequence settingsShortcut() {
     const QKeySequence standard(QKeySequence::Preferences);

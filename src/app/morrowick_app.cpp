@@ -70,13 +70,13 @@ void MorrowickApp::tellHowTheStoreOpened() {
     case UserDefaults::Opened::damaged:
         tellOnce(m_toldUnreadable, localized("Your saved data could not be read"),
                  localizedFormat("Morrowick found its saved data damaged and starts afresh. The old file is kept "
-                                 "at %@.",
+                                 "at %1.",
                                  {copy}));
         return;
     case UserDefaults::Opened::newer:
         tellOnce(m_toldUnreadable, localized("Your saved data is from a newer Morrowick"),
                  localizedFormat("This version cannot read it, so it starts afresh and leaves it as it is. The "
-                                 "file is kept at %@.",
+                                 "file is kept at %1.",
                                  {copy}));
         return;
     }
@@ -100,7 +100,7 @@ int MorrowickApp::refuseSharedProfile() {
     LanguageManager tables(language);
     const QString folder = QFileInfo(UserDefaults::settingsFilePath()).absolutePath();
     const QString title = localized("Morrowick is already running");
-    const QString text = localizedFormat("Another Morrowick is playing with the same saved games (%@), and only one "
+    const QString text = localizedFormat("Another Morrowick is playing with the same saved games (%1), and only one "
                                          "can use them at a time. Switch to that one, or quit it and start again.",
                                          {folder});
     std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(text));

@@ -80,7 +80,7 @@ void PieceCountTile::paintFace(QPainter &painter) {
     double y = 8;
     painter.setPen(ink);
     painter.setFont(countFont());
-    painter.drawText(QRectF(0, y, width(), countHeight), Qt::AlignCenter, localizedFormat("%lld", {qint64(m_count)}));
+    painter.drawText(QRectF(0, y, width(), countHeight), Qt::AlignCenter, localizedFormat("%1", {qint64(m_count)}));
     y += countHeight + 2;
     painter.setFont(nameFont());
     painter.drawText(QRectF(0, y, width(), nameHeight), Qt::AlignCenter, localized(m_name, "piece count"));
@@ -122,13 +122,13 @@ QString PieceCountSheet::recordLine(const CompletionRecord &record, bool relax) 
 
 QString PieceCountSheet::mainButtonLabel(const std::optional<double> &fraction) {
     if (!fraction) return localized("Start");
-    return localizedFormat("Resume · %lld%%", {qint64(std::floor(*fraction * 100))});
+    return localizedFormat("Resume · %1%%", {qint64(std::floor(*fraction * 100))});
 }
 
 QString PieceCountSheet::creditLine(const PuzzlePicture &picture) {
     if (!picture.remote) return {};
     QStringList parts;
-    if (picture.remote->credit) parts << localizedFormat("Credit: %@", {*picture.remote->credit});
+    if (picture.remote->credit) parts << localizedFormat("Credit: %1", {*picture.remote->credit});
     if (picture.remote->license) parts << *picture.remote->license;
     return parts.join(QStringLiteral(" · "));
 }

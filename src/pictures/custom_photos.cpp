@@ -110,7 +110,7 @@ std::optional<PuzzlePicture> CustomPhotos::add(const QByteArray &data, const QSt
     if (!writeFileAtomically(m_folder + u'/' + file, data)) return std::nullopt;
 
     const QString shownTitle =
-        title ? *title : localizedFormat("My Photo %lld", {qint64(entries.size()) + 1});
+        title ? *title : localizedFormat("My Photo %1", {qint64(entries.size()) + 1});
     entries.append({id, shownTitle, file});
     save(entries);
     reload();

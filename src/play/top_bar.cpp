@@ -84,8 +84,8 @@ QString PuzzleTopBar::progressText() const {
     const PuzzleSession &session = m_view.session();
     const auto placed = static_cast<qint64>(session.placed().size());
     const auto total = static_cast<qint64>(session.grid().rows) * session.grid().cols;
-    if (m_view.relax()) return localizedFormat("%lld / %lld", {placed, total});
-    return localizedFormat("%lld / %lld  ·  %@", {placed, total, clockText(session.elapsed())});
+    if (m_view.relax()) return localizedFormat("%1 / %2", {placed, total});
+    return localizedFormat("%1 / %2  ·  %3", {placed, total, clockText(session.elapsed())});
 }
 
 void PuzzleTopBar::refresh() {

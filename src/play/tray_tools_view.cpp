@@ -138,11 +138,11 @@ void TabChip::setState(bool on, int count) {
     if (m_tabs == 1 && count == 1)
         setAccessibleName(localized("1 tab, 1 piece"));
     else if (m_tabs == 1)
-        setAccessibleName(localizedCount("1 tab, %lld pieces", nullptr, count, {count}));
+        setAccessibleName(localizedCount("1 tab, %n pieces", nullptr, count));
     else if (count == 1)
-        setAccessibleName(localizedCount("%lld tabs, 1 piece", nullptr, m_tabs, {m_tabs}));
+        setAccessibleName(localizedCount("%n tabs, 1 piece", nullptr, m_tabs));
     else
-        setAccessibleName(localizedCount("%lld tabs, %lld pieces", nullptr, count, {m_tabs, count}));
+        setAccessibleName(localizedCount("%1 tabs, %n pieces", nullptr, count, {m_tabs}));
     update();
 }
 
@@ -319,7 +319,7 @@ void TableBar::refresh() {
     // Every piece still to place, whatever the filter: the filter only dims pieces on the table.
     const auto left = qlonglong(m_view.session().tray().size());
     m_count->setText(left == 1 ? localized("1 piece left on the table")
-                               : localizedCount("%lld pieces left on the table", nullptr, left, {left}));
+                               : localizedCount("%n pieces left on the table", nullptr, left));
     m_bringAll->setText(text(kBringAll));
     m_bringAll->setAccessibleName(text(kBringAll));
     m_bringAll->setToolTip(text(kBringAllHelp));

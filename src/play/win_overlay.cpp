@@ -171,23 +171,23 @@ void WinOverlay::buildCard() {
         auto *stars = new QWidget(m_card);
         QHBoxLayout *row = bareRow(stars, 6);
         for (int i = 1; i <= 3; ++i) row->addWidget(star(session.stars() >= i, stars));
-        stars->setAccessibleName(localizedCount("%lld of 3 stars", nullptr, session.stars(), {session.stars()}));
+        stars->setAccessibleName(localizedCount("%n of 3 stars", nullptr, session.stars()));
         add(stars);
     }
     if (const auto &outcome = session.rankOutcome(); outcome && outcome->earned >= 1)
-        add(textLine(outcome->earned == 1 ? localized("+1 point") : localizedCount("+%lld points", nullptr, outcome->earned, {outcome->earned}),
+        add(textLine(outcome->earned == 1 ? localized("+1 point") : localizedCount("+%n points", nullptr, outcome->earned),
                      Fonts::font(15, QFont::Black), Palette::orange(), m_card));
     if (session.isNewBest() && !relax) add(new BestBadge(localized("New best time!"), m_card));
 
     const qlonglong pieces = qlonglong(session.grid().rows) * session.grid().cols;
-    add(textLine(relax ? localizedFormat("%lld pieces", {pieces})
-                       : localizedFormat("%lld pieces  ·  %@", {pieces, clockText(session.elapsed())}),
+    add(textLine(relax ? localizedFormat("%1 pieces", {pieces})
+                       : localizedFormat("%1 pieces  ·  %2", {pieces, clockText(session.elapsed())}),
                  Fonts::font(17, QFont::Bold), Palette::brown(), m_card));
     const QColor faint = Palette::withOpacity(Palette::brown(), 0.7);
     if (session.hints() == 1) {
         add(textLine(localized("1 hint used"), Fonts::font(13, QFont::Normal), faint, m_card));
     } else if (session.hints() > 1) {
-        add(textLine(localizedCount("%lld hints used", nullptr, session.hints(), {session.hints()}), Fonts::font(13, QFont::Normal), faint, m_card));
+        add(textLine(localizedCount("%n hints used", nullptr, session.hints()), Fonts::font(13, QFont::Normal), faint, m_card));
     }
     if (m_view.bot().isOn())
         add(textLine(localized("The next puzzle starts in a moment…"), Fonts::font(13, QFont::Normal), faint, m_card));

@@ -40,7 +40,7 @@ PromotionModel promotionModel(const RankSystem::Outcome &outcome) {
         m.header = PromotionModel::Header::newRank;
         m.headline = localized("New rank!");
         m.medalSize = 110;
-        m.sentence = localizedFormat("You earned the %@ award.", {localized(rankRow(after.rank).medal)});
+        m.sentence = localizedFormat("You earned the %1 award.", {localized(rankRow(after.rank).medal)});
     } else if (outcome.tierUp()) {
         m.header = PromotionModel::Header::tierUp;
         m.headline = localized("Tier up!");
@@ -66,7 +66,7 @@ PromotionModel promotionModel(const RankSystem::Outcome &outcome) {
 RankSummaryModel rankSummaryModel(const RankSystem::State &state) {
     const RankSystem::Standing s = RankSystem::standing(state.points, state.largest);
     return {localized("Welcome back!"), s.rank, QString::fromLatin1(rankRow(s.rank).symbol), rankTitle(s.rank, s.tier),
-            localizedCount("Your finished puzzles have earned you %lld points.", nullptr, state.points,
+            localizedCount("Your finished puzzles have earned you %1 points.", nullptr, state.points,
                            {shownNumber(state.points)})};
 }
 

@@ -30,16 +30,16 @@ QString nextStepText(int rank, std::optional<qint64> gateNeeded, qint64 points) 
     if (rank >= RankSystem::kTopRank) return localized("The highest rank. Thank you for playing!");
     const int next = rank + 1;
     if (gateNeeded)
-        return localizedFormat("Finish one %lld-piece puzzle on your own to become %@.",
+        return localizedFormat("Finish one %1-piece puzzle on your own to become %2.",
                                {shownNumber(*gateNeeded), translatedTitle(next)});
-    return localizedFormat("%lld / %lld to %@", {shownNumber(points), shownNumber(rankRow(next).points), translatedTitle(next)});
+    return localizedFormat("%1 / %2 to %3", {shownNumber(points), shownNumber(rankRow(next).points), translatedTitle(next)});
 }
 
 QString requirementText(int rank) {
-    QString text = localizedCount("%lld points", nullptr, rankRow(rank).points, {shownNumber(rankRow(rank).points)});
+    QString text = localizedCount("%1 points", nullptr, rankRow(rank).points, {shownNumber(rankRow(rank).points)});
     const qint64 gate = RankSystem::gateUpTo(rank);
     if (gate >= 1 && gate == rankRow(rank).gate)
-        text += QStringLiteral(" \u00B7 ") + localizedFormat("Needs one %lld-piece finish", {shownNumber(gate)});
+        text += QStringLiteral(" \u00B7 ") + localizedFormat("Needs one %1-piece finish", {shownNumber(gate)});
     return text;
 }
 

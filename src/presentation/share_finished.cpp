@@ -39,7 +39,7 @@ QString picturesFolder() {
 } // namespace
 
 QString shareMessage(const PuzzlePicture &picture, qint64 pieces) {
-    return localizedFormat("I finished %@ (%lld pieces) in Morrowick. It is free, with no ads: %@",
+    return localizedFormat("I finished %1 (%2 pieces) in Morrowick. It is free, with no ads: %3",
                            {picture.displayTitle(), pieces, BuildConfig::homePageUrl().toString()});
 }
 

@@ -17,11 +17,11 @@ UpdateNotice updateNotice(const UpdateChecker::Result &result, const QString &cu
     using Kind = UpdateChecker::Result::Kind;
     switch (result.kind) {
     case Kind::upToDate:
-        return {localized("You’re up to date"), localizedFormat("Morrowick %@ is the newest version.", {currentVersion}),
+        return {localized("You’re up to date"), localizedFormat("Morrowick %1 is the newest version.", {currentVersion}),
                 {}};
     case Kind::newer:
         return {localized("A new version of Morrowick is out"),
-                localizedFormat("Morrowick %@ is ready to download. You have %@.", {result.version, currentVersion}),
+                localizedFormat("Morrowick %1 is ready to download. You have %2.", {result.version, currentVersion}),
                 result.page};
     case Kind::failed:
         break;

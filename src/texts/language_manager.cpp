@@ -87,6 +87,19 @@ void LanguageManager::apply(AppLanguage chosen) {
     emit languageChanged(shown);
 }
 
+QString LanguageManager::countingForm(const char *context, const char *text, const char *disambiguation, int n) {
+    const LanguageManager *active = g_active.load();
+    // Tables put in place by others (tools, tests) are the application's: there Qt writes the count
+    // for "%n" itself, within an int's range.
+    if (active == nullptr || active->m_translators.empty()) return QCoreApplication::translate(context, text, disambiguation, n);
+    // The last installed is asked first, as the application asks them.
+    for (auto it = active->m_translators.rbegin(); it != active->m_translators.rend(); ++it) {
+        QString form = (*it)->translate(context, text, disambiguation, n);
+        if (!form.isNull()) return form;
+    }
+    return {};
+}
+
 void LanguageManager::install(const QString &file) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(file)) {

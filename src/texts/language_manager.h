@@ -30,6 +30,10 @@ public:
     [[nodiscard]] AppLanguage language() const { return m_language; }
     // The files of the tables in use, ours and Qt's.
     [[nodiscard]] QStringList loadedFiles() const;
+    // The form of a counting text for n in the tables of the manager at work, as it stands in the
+    // table (its "%n" left for the caller to fill); none when no table of it has the text. Without
+    // tables of its own, the application's tables are asked.
+    [[nodiscard]] static QString countingForm(const char *context, const char *text, const char *disambiguation, int n);
 
     // The folder of our tables; tests may point it elsewhere (an empty text restores the default).
     [[nodiscard]] static QString tablesFolder();

@@ -25,38 +25,33 @@ QString localizedFormat(const char *text, const QVariantList &args, const char *
 QString localizedCount(const char *text, const char *disambiguation, qint64 count, const QVariantList &args) {
     LanguageManager::ensureStarted();
     // Qt picks the form by an int; counts past its range take the form of the largest int, which is
-    // plural in every language we have.
+    // plural in every language we have. The count itself is written in full.
     const int n = static_cast<int>(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
-    return fillPlaceholders(QCoreApplication::translate(kTextContext, text, disambiguation, n), args);
+    QString form = LanguageManager::countingForm(kTextContext, text, disambiguation, n);
+    if (form.isNull()) form = QString::fromUtf8(text);
+    return fillPlaceholders(form, args, count);
 }
 
-QString fillPlaceholders(const QString &format, const QVariantList &args) {
-    static const QString kPlaceholders[] = {QStringLiteral("%@"), QStringLiteral("%lld"), QStringLiteral("%ld"),
-                                            QStringLiteral("%d")};
+QString fillPlaceholders(const QString &format, const QVariantList &args, std::optional<qint64> count) {
     QString out;
     out.reserve(format.size());
-    qsizetype next = 0;
     for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar next = i + 1 < format.size() ? format[i + 1] : QChar();
         if (format[i] != u'%') {
             out += format[i];
-            continue;
-        }
-        if (format.mid(i, 2) == QStringLiteral("%%")) {
+        } else if (next == u'%') {
             out += u'%';
             ++i;
-            continue;
+        } else if (next == u'n' && count) {
+            out += QString::number(*count);
+            ++i;
+        } else if (next >= u'1' && next <= u'9') {
+            const qsizetype index = next.unicode() - u'1';
+            if (index < args.size()) out += args[index].toString();
+            ++i;
+        } else {
+            out += u'%';
         }
-        bool matched = false;
-        for (const QString &placeholder : kPlaceholders) {
-            if (QStringView(format).mid(i).startsWith(placeholder)) {
-                if (next < args.size()) out += args[next].toString();
-                ++next;
-                i += placeholder.size() - 1;
-                matched = true;
-                break;
-            }
-        }
-        if (!matched) out += u'%';
     }
     return out;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 namespace morrowick {
 
 // The English interface text, translated into the language chosen inside the game. The English
@@ -14,21 +16,23 @@ namespace morrowick {
 [[nodiscard]] QString localized(const char *text, const char *disambiguation = nullptr);
 [[nodiscard]] QString localized(const QString &text, const char *disambiguation = nullptr);
 
-// The same for a text with placeholders ("%@" a text, "%lld" or "%d" an integer), filled in order
-// after translation. lupdate does not see the disambiguation here; a table entry without one serves.
+// The same for a text with placeholders: "%1" to "%9" are the arguments by their place, so that a
+// translation may put them in its own order; "%%" is a percent sign. lupdate does not see the
+// disambiguation here; a table entry without one serves.
 [[nodiscard]] QString localizedFormat(const char *text, const QVariantList &args,
                                       const char *disambiguation = nullptr);
 
 // The same for a text that counts something: count picks the singular or plural form the chosen
-// language has for it (Qt's numerus forms; "0 point" in French, one form in Japanese), and the
-// placeholders are filled from args as above. The English text stays as it is, so a call keeps its
-// own "1 picture"-style text where English has one. lupdate sees the count as a numerus argument.
+// language has for it (Qt's numerus forms; "0 point" in French, one form in Japanese), "%n" in it is
+// the count and "%1" ... the arguments. The English text stays as it is, so a call keeps its own
+// "1 picture"-style text where English has one. lupdate sees the count as a numerus argument.
 [[nodiscard]] QString localizedCount(const char *text, const char *disambiguation, qint64 count,
-                                     const QVariantList &args);
+                                     const QVariantList &args = {});
 
-// Fills "%@", "%lld", "%ld" and "%d" in order; "%%" is a percent sign. Missing values leave the
-// placeholder empty, extra ones are ignored.
-[[nodiscard]] QString fillPlaceholders(const QString &format, const QVariantList &args);
+// Fills "%1" to "%9" from args by their place and "%n" with count when there is one; "%%" is a
+// percent sign. A missing value leaves its placeholder empty; extra ones are ignored.
+[[nodiscard]] QString fillPlaceholders(const QString &format, const QVariantList &args,
+                                       std::optional<qint64> count = std::nullopt);
 
 // The context of every text built in code; tr() in a widget uses its class instead.
 inline constexpr char kTextContext[] = "Morrowick";

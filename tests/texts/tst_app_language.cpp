@@ -181,15 +181,17 @@ void TestAppLanguage::countsTakeTheLanguagesPluralForms_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qlonglong>("count");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("en keeps its one text") << AppLanguage::en << "%lld points" << 1LL << "1 points";
-    QTest::newRow("fr zero is singular") << AppLanguage::fr << "%lld points" << 0LL << "0 point";
-    QTest::newRow("fr one") << AppLanguage::fr << "%lld-day streak" << 1LL << "1 jour d’affilée";
-    QTest::newRow("fr two") << AppLanguage::fr << "%lld-day streak" << 2LL << "2 jours d’affilée";
-    QTest::newRow("de one") << AppLanguage::de << "%lld-day streak" << 1LL << "1 Tag in Folge";
-    QTest::newRow("de zero is plural") << AppLanguage::de << "%lld points" << 0LL << "0 Punkte";
-    QTest::newRow("es one") << AppLanguage::es << "%lld-day streak" << 1LL << "Racha de 1 día";
-    QTest::newRow("ja has one form") << AppLanguage::ja << "%lld-day streak" << 1LL << "1 日連続";
-    QTest::newRow("past an int's range") << AppLanguage::fr << "%lld points" << 5000000000LL << "5000000000 points";
+    QTest::newRow("en keeps its one text") << AppLanguage::en << "%1 points" << 1LL << "1 points";
+    QTest::newRow("fr zero is singular") << AppLanguage::fr << "%1 points" << 0LL << "0 point";
+    QTest::newRow("fr one") << AppLanguage::fr << "%n-day streak" << 1LL << "1 jour d’affilée";
+    QTest::newRow("fr two") << AppLanguage::fr << "%n-day streak" << 2LL << "2 jours d’affilée";
+    QTest::newRow("de one") << AppLanguage::de << "%n-day streak" << 1LL << "1 Tag in Folge";
+    QTest::newRow("de zero is plural") << AppLanguage::de << "%1 points" << 0LL << "0 Punkte";
+    QTest::newRow("es one") << AppLanguage::es << "%n-day streak" << 1LL << "Racha de 1 día";
+    QTest::newRow("ja has one form") << AppLanguage::ja << "%n-day streak" << 1LL << "1 日連続";
+    QTest::newRow("past an int's range") << AppLanguage::fr << "%1 points" << 5000000000LL << "5000000000 points";
+    QTest::newRow("the count itself past an int's range") << AppLanguage::de << "%n-day streak" << 5000000000LL
+                                                          << "5000000000 Tage in Folge";
 }
 
 void TestAppLanguage::countsTakeTheLanguagesPluralForms() {

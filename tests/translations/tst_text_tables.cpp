@@ -173,8 +173,9 @@ void TestTextTables::everyEntryReadsBackThroughTheGame() {
                 wrong << message.describe() + QStringLiteral(": translated two ways in two tables");
             first.insert(message.key(), message.translation);
             if (message.numerus) {
-                const QStringList forms = message.translation.split(u'\n');
                 for (const int n : {1, 2, 5}) {
+                    // Qt writes the count for "%n".
+                    const QStringList forms = QString(message.translation).replace(QStringLiteral("%n"), QString::number(n)).split(u'\n');
                     const QString shown = QCoreApplication::translate(context.constData(), source.constData(), meaning, n);
                     if (!forms.contains(shown)) wrong << message.describe() + QStringLiteral(" (%1) reads \"%2\"").arg(n).arg(shown);
                 }
@@ -267,6 +268,8 @@ void TestTextTables::placeholders_data() {
     QTest::newRow("added") << "Realm" << "Reich %@" << false;
     QTest::newRow("other kind") << "%d stars" << "%lld Sterne" << false;
     QTest::newRow("filled in order, so never reordered") << "%@: %lld" << "%lld: %@" << false;
+    QTest::newRow("filled by their number, so reordered") << "%1 of %2" << "%2 の %1" << true;
+    QTest::newRow("a numbered one lost") << "%1 tabs, %n pieces" << "%n Teile" << false;
     QTest::newRow("Qt's numbered ones may move") << "%1 of %2" << "%2 中的 %1" << true;
     QTest::newRow("Qt's numbered one lost") << "%1 of %2" << "%1" << false;
 }

@@ -299,6 +299,7 @@ QStringList styleProblems(const QString &language, const QString &translation) {
     const qsizetype n = translation.size();
     const auto at = [&](qsizetype i) { return i >= 0 && i < n ? translation[i] : QChar(); };
     if (language == u"ja" || language.startsWith(QStringLiteral("zh"))) {
+        QChar previous;
         for (qsizetype i = 0; i < n; ++i) {
             const QChar c = translation[i];
             if (QStringLiteral("!:,()?;").contains(c)) {
@@ -310,17 +311,25 @@ QStringList styleProblems(const QString &language, const QString &translation) {
                     problems << QStringLiteral("ASCII \"%1\" where a full-width form belongs").arg(c);
                 }
             }
-            // A number filled in ("%lld") counts as the digits it becomes; a text filled in ("%@")
-            // may be in the language itself.
+            // A number filled in ("%n", "%lld") counts as the digits it becomes; a text filled in
+            // ("%@") may be in the language itself, and so may an argument by its place ("%1"), which
+            // is a text or a number: it asks for no space on either side.
             bool number = false;
             if (c == u'%') {
                 const QRegularExpressionMatch token = placeholderPattern().match(
                     translation, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-                number = token.hasMatch() && token.captured() != u"%@" && token.captured() != u"%%";
+                const QString captured = token.hasMatch() ? token.captured() : QString();
+                if (!captured.isEmpty() && captured.back().isDigit()) {
+                    i += captured.size() - 1;
+                    previous = QChar();
+                    continue;
+                }
+                number = !captured.isEmpty() && captured != u"%@" && captured != u"%%";
             }
-            if (i > 0 && ((isLatinOrDigit(at(i - 1)) && isCjk(c)) || (isCjk(at(i - 1)) && (isLatinOrDigit(c) || number)))) {
-                problems << QStringLiteral("no space between \"%1\" and \"%2\"").arg(at(i - 1)).arg(c);
+            if (i > 0 && ((isLatinOrDigit(previous) && isCjk(c)) || (isCjk(previous) && (isLatinOrDigit(c) || number)))) {
+                problems << QStringLiteral("no space between \"%1\" and \"%2\"").arg(previous).arg(c);
             }
+            previous = c;
         }
     } else if (language == u"fr") {
         for (qsizetype i = 0; i < n; ++i) {

@@ -68,8 +68,8 @@ struct Extraction {
 // A C++ file that lupdate reads as those texts in kCodeContext.
 [[nodiscard]] QString markerSource(const QList<Message> &messages);
 
-// The placeholders a translation must keep: "%@", "%lld", "%ld", "%d" in order (they are filled in
-// order), and Qt's "%1", "%L1", "%n" in any order.
+// The placeholders a translation must keep: the game's "%1" ... "%9" and "%n", in any order (they are
+// filled by their number), and the older "%@", "%lld", "%ld", "%d" in order (they were filled in order).
 [[nodiscard]] bool samePlaceholders(const QString &source, const QString &translation);
 
 // What the house style of a language asks of a translation and this one breaks: ASCII punctuation
