@@ -6,7 +6,9 @@
 #include "presentation/palette.h"
 #include "presentation/primary_button_style.h"
 #include "presentation/settings_controls.h"
+#include "presentation/symbol_badge.h"
 #include "presentation/text_button.h"
+#include "ui/bare_layouts.h"
 #include "ui/fit_labels.h"
 #include "ui/fonts.h"
 #include "ui/horizontal_scroller.h"
@@ -26,25 +28,6 @@ namespace morrowick {
 
 namespace {
 
-// A topic's symbol, white on an orange disc.
-class TopicBadge : public QWidget {
-public:
-    TopicBadge(QString symbol, QWidget *parent) : QWidget(parent), m_symbol(std::move(symbol)) { setFixedSize(38, 38); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Palette::orange());
-        painter.drawEllipse(QRectF(rect()));
-        Symbols::draw(painter, QRectF(rect()), m_symbol, 18, QFont::Bold, Qt::white);
-    }
-
-private:
-    QString m_symbol;
-};
-
 // A topic on its cream card.
 class TopicCard : public QWidget {
 public:
@@ -53,7 +36,7 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(12, 12, 12, 12);
         row->setSpacing(12);
-        row->addWidget(new TopicBadge(topic.symbol, this), 0, Qt::AlignTop);
+        row->addWidget(new SymbolBadge(topic.symbol, 38, 18, this), 0, Qt::AlignTop);
         auto *words = new QVBoxLayout;
         words->setSpacing(3);
         m_title->setFont(Fonts::font(16, QFont::Black));
@@ -188,11 +171,7 @@ HelpView::HelpView(bool firstRun, QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *page = new QWidget;
-    auto *centre = new QHBoxLayout(page);
-    centre->setContentsMargins(0, 0, 0, 0);
-    auto *column = new QWidget(page);
-    column->setMaximumWidth(560);
-    centre->addWidget(column);
+    QWidget *column = centredColumn(page, 560);
     auto *items = new QVBoxLayout(column);
     items->setContentsMargins(20, 0, 20, 16);
     items->setSpacing(12);

@@ -45,7 +45,9 @@ PuzzleTopBar::PuzzleTopBar(PuzzleView &view, QWidget *parent)
       m_hint(new WoodButton(QStringLiteral("lightbulb.fill"), kHint, false, true, this)),
       m_preview(new WoodButton(QStringLiteral("eye.fill"), kShowPicture, false, true, this)),
       m_options(new WoodButton(QStringLiteral("slider.horizontal.3"), kOptions, false, true, this)),
-      m_bot(new WoodButton(QStringLiteral("play.fill"), kWatchBot, false, true, this)) {
+      m_bot(new WoodButton(QStringLiteral("play.fill"), kWatchBot, false, true, this)),
+      m_optionsPopover(
+          m_options, [this] { return m_makeOptions ? m_makeOptions() : nullptr; }, [this] { m_view.setShowOptions(false); }) {
     auto *row = new QHBoxLayout(this);
     // 6 above; 8 below, in which the progress bar lies.
     row->setContentsMargins(0, 6, 0, 8);
@@ -116,25 +118,8 @@ void PuzzleTopBar::refresh() {
     m_bot->setActive(botOn);
     m_bot->setEnabled(session.phase() == PuzzleSession::Phase::ready);
 
-    syncOptionsPopover();
+    m_optionsPopover.follow(m_view.showOptions());
     update();
-}
-
-void PuzzleTopBar::syncOptionsPopover() {
-    if (m_view.showOptions() && !m_popover && m_makeOptions) {
-        m_popover = new Popover(m_options);
-        m_popover->setContent(m_makeOptions(), 16);
-        new FollowsAppLanguage(m_popover);
-        connect(m_popover, &Popover::closed, this, [this] {
-            Popover *closing = std::exchange(m_popover, nullptr);
-            if (closing) closing->deleteLater();
-            // Closed from outside (a click elsewhere, Escape): the switch follows.
-            m_view.setShowOptions(false);
-        });
-        m_popover->open();
-    } else if (!m_view.showOptions() && m_popover) {
-        m_popover->close();
-    }
 }
 
 void PuzzleTopBar::paintEvent(QPaintEvent *) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/switched_popover.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -35,7 +37,7 @@ public:
 
     // Where the options popover gets its content (the puzzle options); nothing is shown without one.
     void setOptionsContent(std::function<QWidget *()> makeContent) { m_makeOptions = std::move(makeContent); }
-    [[nodiscard]] Popover *optionsPopover() const { return m_popover; }
+    [[nodiscard]] Popover *optionsPopover() const { return m_optionsPopover.popover(); }
 
     static constexpr int progressBarHeight = 4;
 
@@ -44,8 +46,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void syncOptionsPopover();
-
     PuzzleView &m_view;
     WoodButton *m_back;
     ShrinkLabel *m_title;
@@ -70,7 +70,7 @@ private:
         friend bool operator==(const Shown &, const Shown &) = default;
     };
     std::optional<Shown> m_shown;
-    Popover *m_popover = nullptr;
+    SwitchedPopover m_optionsPopover;
 };
 
 } // namespace morrowick

@@ -240,7 +240,9 @@ void FilterPanel::changeEvent(QEvent *event) {
 // The filter button.
 
 FilterButton::FilterButton(PuzzleView &view, QWidget *parent)
-    : MiniButton(QStringLiteral("line.3.horizontal.decrease"), kFilter, false, parent), m_view(view) {
+    : MiniButton(QStringLiteral("line.3.horizontal.decrease"), kFilter, false, parent),
+      m_view(view),
+      m_popover(this, [this] { return new FilterPanel(m_view); }, [this] { m_view.setShowFilter(false); }) {
     connect(this, &QAbstractButton::clicked, this, [this] { m_view.setShowFilter(!m_view.showFilter()); });
     connect(&m_view, &PuzzleView::overlaysChanged, this, &FilterButton::follow);
     connect(&m_view, &PuzzleView::trayFilterChanged, this, &FilterButton::follow);
@@ -250,20 +252,7 @@ FilterButton::FilterButton(PuzzleView &view, QWidget *parent)
 void FilterButton::follow() {
     setActive(m_view.isFilterActive());
     // Only the button on screen opens the panel: the tray's or the table bar's.
-    if (m_view.showFilter() && !m_popover && isVisible()) {
-        m_popover = new Popover(this);
-        m_popover->setContent(new FilterPanel(m_view), 16);
-        new FollowsAppLanguage(m_popover);
-        connect(m_popover, &Popover::closed, this, [this] {
-            Popover *closing = m_popover;
-            m_popover = nullptr;
-            if (closing) closing->deleteLater();
-            m_view.setShowFilter(false);
-        });
-        m_popover->open();
-    } else if (!m_view.showFilter() && m_popover) {
-        m_popover->close();
-    }
+    m_popover.follow(m_view.showFilter());
 }
 
 // The arrange menu.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/switched_popover.h"
+
 #include "presentation/plain_button.h"
 #include "play/capsule_button.h"
 #include "presentation/wood_buttons.h"
@@ -88,13 +90,13 @@ class FilterButton : public MiniButton {
 
 public:
     explicit FilterButton(PuzzleView &view, QWidget *parent = nullptr);
-    [[nodiscard]] Popover *popover() const { return m_popover; }
+    [[nodiscard]] Popover *popover() const { return m_popover.popover(); }
 
 private:
     void follow();
 
     PuzzleView &m_view;
-    QPointer<Popover> m_popover;
+    SwitchedPopover m_popover;
 };
 
 // "Arrange the pieces": a menu of the three one-off orders of the tray.

@@ -6,6 +6,7 @@
 #include "presentation/rank_pieces.h"
 #include "presentation/wood_background.h"
 #include "progress/progress_store.h"
+#include "ui/bare_layouts.h"
 #include "ui/fit_labels.h"
 #include "ui/sheet_host.h"
 
@@ -25,11 +26,7 @@ RankSummaryCard::RankSummaryCard(ProgressStore &progress, QWidget *parent) : QWi
     outer->addWidget(wood);
 
     // The stack, padded by 28 and at most 380 wide, centred on the table.
-    auto *centre = new QHBoxLayout(wood);
-    centre->setContentsMargins(0, 0, 0, 0);
-    auto *column = new QWidget(wood);
-    column->setMaximumWidth(380);
-    centre->addWidget(column);
+    QWidget *column = centredColumn(wood, 380);
     auto *stack = new QVBoxLayout(column);
     stack->setContentsMargins(28, 28, 28, 28);
     stack->setSpacing(14);

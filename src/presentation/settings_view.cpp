@@ -11,6 +11,7 @@
 #include "presentation/primary_button_style.h"
 #include "presentation/settings_controls.h"
 #include "presentation/sound_player.h"
+#include "presentation/symbol_badge.h"
 #include "ui/bare_layouts.h"
 #include "ui/fit_labels.h"
 #include "ui/fonts.h"
@@ -65,27 +66,6 @@ LinesLabel *textLabel(const char *text, qreal size, QFont::Weight weight, const 
     followLanguage(label, [label, text] { label->setText(localized(text)); });
     return label;
 }
-
-// The orange disc with the section's symbol in white.
-class SectionBadge : public QWidget {
-public:
-    SectionBadge(QString symbol, QWidget *parent) : QWidget(parent), m_symbol(std::move(symbol)) {
-        setFixedSize(28, 28);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Palette::orange());
-        painter.drawEllipse(QRectF(rect()));
-        Symbols::draw(painter, QRectF(rect()), m_symbol, 14, QFont::Bold, Qt::white);
-    }
-
-private:
-    QString m_symbol;
-};
 
 } // namespace
 
@@ -219,7 +199,7 @@ QWidget *SettingsView::section(const QString &symbol, const char *title, QWidget
     auto *column = bareColumn(card, 10);
     auto *header = new QWidget(card);
     auto *row = bareRow(header, 8);
-    row->addWidget(new SectionBadge(symbol, header));
+    row->addWidget(new SymbolBadge(symbol, 28, 14, header));
     row->addWidget(textLabel(title, 16, QFont::ExtraBold, Palette::brown(), header), 1, Qt::AlignVCenter);
     column->addWidget(header);
     content->setParent(card);

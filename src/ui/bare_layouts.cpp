@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace morrowick {
 
@@ -19,5 +20,12 @@ template <typename Box> Box *bare(QWidget *host, int spacing) {
 QHBoxLayout *bareRow(QWidget *host, int spacing) { return bare<QHBoxLayout>(host, spacing); }
 
 QVBoxLayout *bareColumn(QWidget *host, int spacing) { return bare<QVBoxLayout>(host, spacing); }
+
+QWidget *centredColumn(QWidget *host, int maximumWidth) {
+    auto *column = new QWidget(host);
+    column->setMaximumWidth(maximumWidth);
+    bareRow(host, 0)->addWidget(column);
+    return column;
+}
 
 } // namespace morrowick

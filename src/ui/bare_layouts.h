@@ -11,4 +11,7 @@ namespace morrowick {
 [[nodiscard]] QHBoxLayout *bareRow(QWidget *host, int spacing);
 [[nodiscard]] QVBoxLayout *bareColumn(QWidget *host, int spacing);
 
+// A column of at most maximumWidth, centred across host (which it fills while host is narrower).
+[[nodiscard]] QWidget *centredColumn(QWidget *host, int maximumWidth);
+
 } // namespace morrowick
