@@ -1,6 +1,7 @@
 #include "engine/puzzle_session.h"
 #include "platform/split_mix64.h"
 #include "fakes.h"
+#include "feed_picture.h"
 #include "loopback_http_server.h"
 #include "pictures/custom_photos.h"
 #include "pictures/day_key.h"
@@ -52,19 +53,6 @@ PuzzlePicture ownPhoto(const QString &id, const QString &file) {
     picture.title = QStringLiteral("Photo");
     picture.category = CustomPhotos::category();
     picture.fileURL = file;
-    return picture;
-}
-
-PuzzlePicture feedPicture(const QString &itemId, const QUrl &fullURL) {
-    PuzzlePicture picture;
-    picture.id = QStringLiteral("r-") + itemId;
-    picture.title = QStringLiteral("Feed picture");
-    picture.category = {QStringLiteral("more"), QStringLiteral("More")};
-    RemotePicture remote;
-    remote.id = itemId;
-    remote.fullURL = fullURL;
-    remote.thumbURL = fullURL;
-    picture.remote = remote;
     return picture;
 }
 

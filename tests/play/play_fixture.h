@@ -13,6 +13,7 @@
 #include "ui/frame_driver.h"
 
 #include "fakes.h"
+#include "feed_picture.h"
 #include "test_folders.h"
 
 #include <QBuffer>
@@ -101,18 +102,7 @@ struct PlayFixture {
         return picture;
     }
 
-    static PuzzlePicture feedPicture(const QString &itemId, const QUrl &fullURL) {
-        PuzzlePicture picture;
-        picture.id = QStringLiteral("r-") + itemId;
-        picture.title = QStringLiteral("Feed picture");
-        picture.category = {QStringLiteral("more"), QStringLiteral("More")};
-        RemotePicture remote;
-        remote.id = itemId;
-        remote.fullURL = fullURL;
-        remote.thumbURL = fullURL;
-        picture.remote = remote;
-        return picture;
-    }
+    static PuzzlePicture feedPicture(const QString &itemId, const QUrl &fullURL) { return test::feedPicture(itemId, fullURL); }
 
     std::unique_ptr<PuzzleSession> session(const PuzzlePicture &picture, int pieces) {
         return std::make_unique<PuzzleSession>(picture, pieces, false, store, sessionServices());
