@@ -2,10 +2,10 @@
 
 #include "play/play_geometry.h"
 #include "play/world_painter.h"
+#include "play/zoom_badge.h"
 #include "ui/animated_value.h"
 #include "ui/frame_driver.h"
 
-#include <QAbstractButton>
 #include <QImage>
 #include <QWidget>
 
@@ -15,23 +15,6 @@
 namespace morrowick {
 
 class PuzzleView;
-
-// The zoom shown at the play area's top-right corner while the board is zoomed; a click zooms out.
-class ZoomBadge : public QAbstractButton {
-    Q_OBJECT
-
-public:
-    explicit ZoomBadge(QWidget *parent = nullptr);
-    void setZoom(double zoom);
-    [[nodiscard]] QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
-    void retranslate();
-};
 
 // The board world: the table felt (in table mode), the wooden board with its well, the faint guide
 // picture, the placed pieces, the hint outline and the full picture, and the pieces lying on the
