@@ -35,6 +35,7 @@ private slots:
     void nextPuzzleTimer_data();
     void nextPuzzleTimer();
     void replayStartsOver();
+    void aDragsMovesTellOnlyWhatIsCarried();
 };
 
 void PuzzleViewTest::storedSettingsAndTheirDefaults() {
@@ -336,6 +337,25 @@ void PuzzleViewTest::replayStartsOver() {
     // A card that was on its way does not come back over the new game.
     s.f.scheduler.advance(5000);
     QVERIFY(!s.view->showWin());
+}
+
+void PuzzleViewTest::aDragsMovesTellOnlyWhatIsCarried() {
+    // The screen's parts each follow their own part of the model: a drag's every move reaches what
+    // shows the carried piece, and not the top bar, the cards, the bot's strip or the options.
+    ReadyScreen s;
+    const int piece = s.session->tray().front();
+    s.view->trayDragChanged(piece, QPointF(300, 300));
+    QSignalSpy carried(s.view.get(), &PuzzleView::carriedChanged);
+    QSignalSpy camera(s.view.get(), &PuzzleView::cameraChanged);
+    QSignalSpy others[] = {QSignalSpy(s.view.get(), &PuzzleView::overlaysChanged), QSignalSpy(s.view.get(), &PuzzleView::botChanged),
+                           QSignalSpy(s.view.get(), &PuzzleView::optionsChanged),
+                           QSignalSpy(s.view.get(), &PuzzleView::trayFilterChanged)};
+    for (int step = 1; step <= 10; ++step) s.view->trayDragChanged(piece, QPointF(300 + step * 10, 300));
+    QCOMPARE(carried.count(), 10);
+    QCOMPARE(camera.count(), 0);
+    for (const QSignalSpy &spy : others) QCOMPARE(spy.count(), 0);
+    s.view->trayDragCancelled(piece);
+    QCOMPARE(carried.count(), 11);
 }
 
 QTEST_MAIN(PuzzleViewTest)

@@ -21,6 +21,9 @@ private slots:
     void delayedMoveWaitsThenMoves();
     void driverRunsOnlyWhileSomethingMoves();
     void tickMayRemoveOthers();
+    void aManualClockRunsFramesAndTimersInTimeOrder();
+    void aStalledFrameComesOnceAndLate();
+    void aClockTimerStartsOverAndStops();
 };
 
 void TestUiMotion::timingCurves_data() {
@@ -184,6 +187,73 @@ void TestUiMotion::tickMayRemoveOthers() {
     QCOMPARE(secondRuns, 0);
     QCOMPARE(driver.subscriberCount(), 0);
     QVERIFY(!driver.isRunning());
+}
+
+void TestUiMotion::aManualClockRunsFramesAndTimersInTimeOrder() {
+    FrameDriver clock{FrameDriver::Manual{}};
+    QStringList happened;
+    QObject context;
+    clock.after(40, &context, [&] { happened << QStringLiteral("timer %1").arg(clock.elapsedMs()); });
+    const auto every = clock.every(30, &context, [&] { happened << QStringLiteral("every %1").arg(clock.elapsedMs()); });
+    int frames = 0;
+    clock.add([&](double now) {
+        happened << QStringLiteral("frame %1").arg(now * 1000);
+        return ++frames < 3;
+    });
+    // Nothing runs before time moves; then frames fall every 16 ms, in order with the timers.
+    QVERIFY(happened.isEmpty());
+    clock.advance(60);
+    QCOMPARE(happened, (QStringList{QStringLiteral("frame 16"), QStringLiteral("every 30"), QStringLiteral("frame 32"),
+                                    QStringLiteral("timer 40"), QStringLiteral("frame 48"), QStringLiteral("every 60")}));
+    QVERIFY(!clock.isRunning());
+    // A cancelled timer and one whose context is gone never run again.
+    happened.clear();
+    clock.cancel(every);
+    {
+        QObject gone;
+        clock.after(10, &gone, [&] { happened << QStringLiteral("gone"); });
+    }
+    clock.advance(100);
+    QVERIFY(happened.isEmpty());
+    QCOMPARE(clock.pendingCount(), 0);
+}
+
+void TestUiMotion::aStalledFrameComesOnceAndLate() {
+    FrameDriver clock{FrameDriver::Manual{}};
+    QList<double> frames;
+    clock.add([&](double now) {
+        frames << now;
+        return true;
+    });
+    clock.advance(20);
+    clock.stall(500);
+    clock.advance(1);
+    // One frame at 16 ms, then the stalled one once, as soon as the machine is back.
+    QCOMPARE(frames, (QList<double>{0.016, 0.52}));
+    clock.advance(20);
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(frames.last(), 0.528);
+}
+
+void TestUiMotion::aClockTimerStartsOverAndStops() {
+    FrameDriver clock{FrameDriver::Manual{}};
+    QObject holder;
+    ClockTimer timer(clock, &holder);
+    int fired = 0;
+    timer.start(100, [&] { ++fired; });
+    clock.advance(60);
+    timer.start(100, [&] { fired += 10; }); // started over: the first never fires
+    clock.advance(60);
+    QCOMPARE(fired, 0);
+    QVERIFY(timer.isActive());
+    clock.advance(40);
+    QCOMPARE(fired, 10);
+    QVERIFY(!timer.isActive());
+    timer.start(10, [&] { ++fired; });
+    timer.stop();
+    clock.advance(50);
+    QCOMPARE(fired, 10);
+    QCOMPARE(clock.pendingCount(), 0);
 }
 
 QTEST_MAIN(TestUiMotion)
