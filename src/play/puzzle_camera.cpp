@@ -25,7 +25,8 @@ double clampAxis(double value, double limit) { return std::clamp(value, -limit, 
 
 } // namespace
 
-PuzzleCamera::PuzzleCamera(const PuzzleSession &session, QObject *parent) : QObject(parent), m_session(session) {}
+PuzzleCamera::PuzzleCamera(const PuzzleSession &session, FrameDriver &frames, QObject *parent)
+    : QObject(parent), m_session(session), m_frames(frames), m_edgePan(&frames) {}
 
 PlayGeometry PuzzleCamera::geometry() const {
     PlayGeometry g;
@@ -151,6 +152,54 @@ void PuzzleCamera::centerOn(QPointF point, Motion motion) {
     const QSizeF world = g.worldSize();
     const QPointF middle(fit * world.width() / 2, fit * world.height() / 2);
     show(m_zoom, clampedPan(-(point - middle) * m_zoom, m_zoom, m_areaFrame.size()), motion);
+}
+
+// Edge auto-pan.
+
+void PuzzleCamera::trackEdgePan(QPointF pointer) {
+    m_edgePointer = pointer;
+    const double b = edgeBand;
+    const QRectF inner = m_areaFrame.adjusted(b, b, -b, -b);
+    // The inner area's right and bottom borders lie outside it.
+    if (inner.width() > 0 && inner.height() > 0 && pointer.x() >= inner.left() && pointer.x() < inner.right() &&
+        pointer.y() >= inner.top() && pointer.y() < inner.bottom())
+        m_edgeArmed = true;
+    if (m_edgePan.isActive() || !isZoomed()) return;
+    // Each frame pans by the time really gone since the last, never by more than a short step, so a
+    // stalled frame cannot throw the board across the screen.
+    m_lastEdgeStep = m_frames.now();
+    m_edgePan.start([this](double now) {
+        const double seconds = std::clamp(now - m_lastEdgeStep, 0.0, edgeLongestStep);
+        m_lastEdgeStep = now;
+        edgePanStep(seconds);
+        return true;
+    });
+}
+
+void PuzzleCamera::stopEdgePan() {
+    m_edgePointer.reset();
+    m_edgePan.stop();
+    m_edgeArmed = false;
+}
+
+QPointF PuzzleCamera::edgeVelocity(QPointF point) const {
+    const QRectF &area = m_areaFrame;
+    if (!area.contains(point)) return {};
+    const double b = edgeBand;
+    const auto axis = [b](double along, double length) {
+        if (along < b) return std::min(1.0, (b - along) / b);
+        if (along > length - b) return -std::min(1.0, (along - (length - b)) / b);
+        return 0.0;
+    };
+    return {axis(point.x() - area.left(), area.width()), axis(point.y() - area.top(), area.height())};
+}
+
+void PuzzleCamera::edgePanStep(double seconds) {
+    if (!m_edgePointer || !m_edgeArmed || !isZoomed()) return;
+    const QPointF v = edgeVelocity(*m_edgePointer);
+    if (v.isNull()) return;
+    const QPointF moved = panTowards(m_pan + v * edgeTopSpeed * seconds);
+    if (!moved.isNull()) emit edgePanned(moved);
 }
 
 } // namespace morrowick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/play_geometry.h"
+#include "ui/frame_driver.h"
 #include "ui/motion.h"
 
 #include <QObject>
@@ -15,14 +16,20 @@ namespace morrowick {
 class PuzzleSession;
 
 // The puzzle screen's camera over the board world: the play area's frame, the zoom and the pan, with
-// the gestures that change them (pinch, drag, double click, wheel) and the limits that keep the world
-// in view. Areas are the play area's size; locations are in its own coordinates unless they say
-// "screen". Each change names the motion the shown view follows it with; the play area takes it.
+// the gestures that change them (pinch, drag, double click, wheel, a drag's pointer at the area's
+// edges) and the limits that keep the world in view. Areas are the play area's size; locations are in
+// its own coordinates unless they say "screen". Each change names the motion the shown view follows it
+// with; the play area takes it.
 class PuzzleCamera : public QObject {
     Q_OBJECT
 
 public:
-    explicit PuzzleCamera(const PuzzleSession &session, QObject *parent = nullptr);
+    // The edge auto-pan runs on frames's frames.
+    PuzzleCamera(const PuzzleSession &session, FrameDriver &frames, QObject *parent = nullptr);
+
+    static constexpr double edgeBand = 48;          // width of the edge auto-pan band
+    static constexpr double edgeTopSpeed = 520;     // points a second on each axis
+    static constexpr double edgeLongestStep = 0.05; // a stalled frame pans no more than this many seconds
 
     [[nodiscard]] double zoom() const { return m_zoom; }
     [[nodiscard]] QPointF pan() const { return m_pan; }
@@ -69,13 +76,33 @@ public:
     // How the shown zoom and pan follow the last change; taking it leaves the next one instant.
     [[nodiscard]] Motion takeViewMotion();
 
+    // Edge auto-pan: a zoomed board moves under a drag's pointer near the area's edges (at points of
+    // the screen), once the pointer has been inside, away from them, since the drag began.
+    void trackEdgePan(QPointF pointer);
+    void stopEdgePan();
+    [[nodiscard]] bool isEdgePanning() const { return m_edgePan.isActive(); }
+    [[nodiscard]] bool isEdgeArmed() const { return m_edgeArmed; }
+    [[nodiscard]] const std::optional<QPointF> &edgePointer() const { return m_edgePointer; }
+    // Pointer positions near the play area's edges: each axis in -1...1, positive where the board
+    // must move right or down to show what lies beyond the left or top edge.
+    [[nodiscard]] QPointF edgeVelocity(QPointF point) const;
+    // One step of the edge auto-pan, `seconds` after the last.
+    void edgePanStep(double seconds);
+
 signals:
     void changed();
+    // The edge auto-pan moved the board by this much under the pointer.
+    void edgePanned(QPointF moved);
 
 private:
     void show(double zoom, QPointF pan, Motion motion);
 
     const PuzzleSession &m_session;
+    FrameDriver &m_frames;
+    FrameSubscription m_edgePan;
+    std::optional<QPointF> m_edgePointer;
+    bool m_edgeArmed = false;
+    double m_lastEdgeStep = 0;
     QRectF m_areaFrame;
     double m_zoom = 1;
     QPointF m_pan;

@@ -27,11 +27,17 @@ PuzzleView::PuzzleView(PuzzleSession &session, Services services, QObject *paren
       m_bot(services.bot ? services.bot : &BotSettings::shared()),
       m_haptics(services.haptics ? services.haptics : &Haptics::shared()),
       m_frames(services.frames ? services.frames : &FrameDriver::shared()),
-      m_camera(session),
+      m_camera(session, *m_frames),
       m_botDriver(*this),
-      m_finish(*m_frames),
-      m_edgePan(m_frames) {
+      m_finish(*m_frames) {
     connect(&m_camera, &PuzzleCamera::changed, this, &PuzzleView::cameraChanged);
+    // The carried group keeps its place under the pointer while the edge pan moves the board.
+    connect(&m_camera, &PuzzleCamera::edgePanned, this, [this](QPointF moved) {
+        if (!m_tableDrag || m_tableDrag->byBot) return;
+        m_tablePanOffset += moved;
+        m_tableDrag->delta -= moved;
+        emit carriedChanged();
+    });
     connect(&m_botDriver, &BotDriver::changed, this, &PuzzleView::botChanged);
     connect(&m_finish, &FinishTimeline::changed, this, &PuzzleView::overlaysChanged);
     connect(&m_finish, &FinishTimeline::nextPuzzleDue, this, [this] {

@@ -70,7 +70,7 @@ public:
 
     static constexpr double trayCell = 70;  // a piece body's side in the tray
     static constexpr double boardPad = PlayGeometry::boardPad; // wood round the board in the play area
-    static constexpr double edgeBand = 48;  // width of the edge auto-pan band
+    static constexpr double edgeBand = PuzzleCamera::edgeBand;
     static constexpr int stripHideMs = 4000;
 
     explicit PuzzleView(PuzzleSession &session, Services services = {}, QObject *parent = nullptr);
@@ -198,23 +198,19 @@ public:
     // Judges a tray piece let go at `location`, for the player and the bot alike.
     DropOutcome dropPiece(int piece, PlacedBy by, QPointF location);
 
-    // Edge auto-pan follows the pointer of a drag.
-    void trackEdgePan(QPointF pointer);
-    void stopEdgePan();
-    [[nodiscard]] bool isEdgePanning() const { return m_edgePan.isActive(); }
-    // The pointer has been inside the area away from its edges since the drag began: the edges pan.
-    [[nodiscard]] bool isEdgeArmed() const { return m_edgeArmed; }
-    [[nodiscard]] const std::optional<QPointF> &edgePointer() const { return m_edgePointer; }
+    // Edge auto-pan follows the pointer of a drag (see PuzzleCamera).
+    void trackEdgePan(QPointF pointer) { m_camera.trackEdgePan(pointer); }
+    void stopEdgePan() { m_camera.stopEdgePan(); }
+    [[nodiscard]] bool isEdgePanning() const { return m_camera.isEdgePanning(); }
+    [[nodiscard]] bool isEdgeArmed() const { return m_camera.isEdgeArmed(); }
+    [[nodiscard]] const std::optional<QPointF> &edgePointer() const { return m_camera.edgePointer(); }
     // How far the edge auto-pan has moved the board under the carried group since it was picked up.
     [[nodiscard]] QPointF tablePanOffset() const { return m_tablePanOffset; }
 
-    // Pointer positions near the play area's edges: each axis in -1...1, positive where the board
-    // must move right or down to show what lies beyond the left or top edge.
-    [[nodiscard]] QPointF edgeVelocity(QPointF point) const;
-    // One step of the edge auto-pan loop, `seconds` after the last.
-    void edgePanStep(double seconds);
-    static constexpr double edgeTopSpeed = 520; // points a second on each axis
-    static constexpr double edgeLongestStep = 0.05; // a stalled frame pans no more than this many seconds
+    [[nodiscard]] QPointF edgeVelocity(QPointF point) const { return m_camera.edgeVelocity(point); }
+    void edgePanStep(double seconds) { m_camera.edgePanStep(seconds); }
+    static constexpr double edgeTopSpeed = PuzzleCamera::edgeTopSpeed;
+    static constexpr double edgeLongestStep = PuzzleCamera::edgeLongestStep;
 
     // Gestures on the board world; see PuzzleCamera for the zoom and pan themselves.
     [[nodiscard]] double maxZoom() const { return m_camera.maxZoom(); }
@@ -321,11 +317,7 @@ private:
     bool m_showPreview = false;
     bool m_stripShown = true;
     TaskHandle m_stripTask;
-    FrameSubscription m_edgePan;
-    std::optional<QPointF> m_edgePointer;
-    bool m_edgeArmed = false;
     QPointF m_tablePanOffset;
-    double m_lastEdgeStep = 0;
     bool m_filterHidesAll = false;
     bool m_cleanedUp = false;
 };

@@ -1,5 +1,4 @@
-// The drags and clicks on the board world, the table groups carried over it and the edge auto-pan
-// that scrolls a zoomed board under a carried piece.
+// The drags and clicks on the board world and the table groups carried over it.
 
 #include "play/puzzle_view.h"
 
@@ -143,60 +142,5 @@ bool PuzzleView::turnLoneTablePiece(QPointF location, int quarterTurns) {
 }
 
 // Edge auto-pan.
-
-void PuzzleView::trackEdgePan(QPointF pointer) {
-    m_edgePointer = pointer;
-    const double b = edgeBand;
-    const QRectF inner = areaFrame().adjusted(b, b, -b, -b);
-    // The inner area's right and bottom borders lie outside it.
-    if (inner.width() > 0 && inner.height() > 0 && pointer.x() >= inner.left() && pointer.x() < inner.right() &&
-        pointer.y() >= inner.top() && pointer.y() < inner.bottom())
-        m_edgeArmed = true;
-    if (m_edgePan.isActive() || !isZoomed()) return;
-    // Each frame pans by the time really gone since the last, never by more than a short step, so a
-    // stalled frame cannot throw the board across the screen.
-    m_lastEdgeStep = m_frames->now();
-    m_edgePan.start([this](double now) {
-        const double seconds = std::clamp(now - m_lastEdgeStep, 0.0, edgeLongestStep);
-        m_lastEdgeStep = now;
-        edgePanStep(seconds);
-        return true;
-    });
-}
-
-void PuzzleView::stopEdgePan() {
-    m_edgePointer.reset();
-    m_edgePan.stop();
-    m_edgeArmed = false;
-}
-
-QPointF PuzzleView::edgeVelocity(QPointF point) const {
-    const QRectF &area = areaFrame();
-    if (!area.contains(point)) return {};
-    const double b = edgeBand;
-    const auto axis = [b](double along, double length) {
-        if (along < b) return std::min(1.0, (b - along) / b);
-        if (along > length - b) return -std::min(1.0, (along - (length - b)) / b);
-        return 0.0;
-    };
-    return {axis(point.x() - area.left(), area.width()), axis(point.y() - area.top(), area.height())};
-}
-
-void PuzzleView::edgePanStep(double seconds) {
-    if (!m_edgePointer || !m_edgeArmed || !isZoomed()) return;
-    const QPointF v = edgeVelocity(*m_edgePointer);
-    if (v.isNull()) return;
-    // The carried group keeps its place under the pointer while the board moves beneath it.
-    if (m_tableDrag && !m_tableDrag->byBot) {
-        const QPointF diff = m_camera.clampedPan(pan() + v * edgeTopSpeed * seconds, zoom(), areaFrame().size()) - pan();
-        if (diff.isNull()) return;
-        m_tablePanOffset += diff;
-        m_tableDrag->delta -= diff;
-        m_camera.panTowards(pan() + diff);
-        emit carriedChanged();
-        return;
-    }
-    m_camera.panTowards(pan() + v * edgeTopSpeed * seconds);
-}
 
 } // namespace morrowick

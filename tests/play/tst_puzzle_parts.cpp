@@ -30,7 +30,7 @@ namespace {
 // A camera of its own over a ready puzzle, its area 800 x 500 at (12, 60).
 struct CameraRig {
     ReadyScreen screen;
-    PuzzleCamera camera{*screen.session};
+    PuzzleCamera camera{*screen.session, screen.f.scheduler};
     CameraRig() { camera.setAreaFrame(QRectF(12, 60, 800, 500)); }
     [[nodiscard]] QSizeF area() const { return camera.areaFrame().size(); }
     // The world point under a location of the area, at the present zoom and pan.
