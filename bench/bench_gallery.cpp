@@ -78,7 +78,7 @@ struct Services {
         SharedInstance<PictureCache>::install(&pictures);
         SharedInstance<ThumbnailCache>::install(&thumbnails);
         SharedInstance<FeedStore>::install(&feed);
-        UserDefaults::shared().setBool(AppKeys::helpSeen, true);
+        UserDefaults::shared().set(AppKeys::helpSeen, true);
     }
     ~Services() {
         SharedInstance<FeedStore>::install(nullptr);

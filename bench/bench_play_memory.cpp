@@ -34,7 +34,7 @@ void openScreenMemory(benchmark::State &state) {
         picture.category = CustomPhotos::category();
         picture.fileURL = pictureFile();
         PuzzleSession session(picture, kPieces, false, store);
-        PuzzleScreen screen(session, {}, {}, {});
+        PuzzleScreen screen(session);
         screen.resize(1920, 1200);
         screen.show();
         QElapsedTimer waited;
