@@ -145,7 +145,13 @@ void CollectionViewTest::theThumbnailPicksTheHeartDoesNot() {
     QTest::mouseClick(heart, Qt::LeftButton);
     QVERIFY(c.picked.isEmpty());
     QVERIFY(c.progress.favourites().contains(picture.id));
-    QWidget *thumb = heart->parentWidget();
+    // The card as it stands after the heart's change (whatever the page made of it), and a click on
+    // its picture away from the heart.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *shownHeart = view->cards().first()->findChild<HeartButton *>();
+    if (!shownHeart) QFAIL("no heart after the change");
+    QVERIFY(shownHeart->isVisible());
+    QWidget *thumb = shownHeart->parentWidget();
     QTest::mouseClick(thumb, Qt::LeftButton, {}, thumb->rect().center() + QPoint(20, 10));
     QCOMPARE(c.picked.size(), 1);
     QCOMPARE(c.picked.first().id, picture.id);

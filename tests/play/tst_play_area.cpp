@@ -9,7 +9,9 @@
 #include "play/screen_parts.h"
 #include "play/tray_strip.h"
 #include "play/win_overlay.h"
+#include "presentation/promotion_card.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -386,10 +388,21 @@ void PlayAreaTest::winCard() {
     f.scheduler.advance(600); // the card has faded in
     if (!relax && !withBot && hints == 0) saveShot(*s.window.get(), QStringLiteral("play-win-card"));
 
-    // "Home" leaves for the gallery; a promotion that came up is dismissed by its own button.
-    if (s.shown->promotionCard()) view.dismissPromotion();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A first finish of one's own brings its awards: the promotion card comes over the win card on its
+    // delay and goes by its own button; the bot's help brings none.
     QVERIFY(!s.shown->promotionCard());
+    f.scheduler.advance(FinishTimeline::promotionDelayMs - FinishTimeline::winCardDelayMs - 600);
+    QCOMPARE(s.shown->promotionCard() != nullptr, !withBot);
+    if (auto *card = qobject_cast<PromotionCard *>(s.shown->promotionCard())) {
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->geometry(), s.shown->rect());
+        QTest::mouseClick(card->lovelyButton(), Qt::LeftButton);
+        QVERIFY(!view.showPromotion());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!s.shown->promotionCard());
+    }
+
+    // "Home" leaves for the gallery.
     QAbstractButton *home = nullptr;
     for (QAbstractButton *button : overlay->findChildren<QAbstractButton *>()) {
         if (button->text() == u"Home") home = button;

@@ -38,8 +38,8 @@ private slots:
     void cleanUpOnClose();
     void hideIsNotAClose();
     void scrolledTrayPiecesFadeAtTheEnds();
-    void screenshots_data();
-    void screenshots();
+    void theScreenInItsLanguage_data();
+    void theScreenInItsLanguage();
 };
 
 void PuzzleScreenTest::initTestCase() {
@@ -239,14 +239,16 @@ void PuzzleScreenTest::scrolledTrayPiecesFadeAtTheEnds() {
     QVERIFY2(edge * 4 < inside, qPrintable(QStringLiteral("%1 at the edge, %2 inside").arg(edge).arg(inside)));
 }
 
-void PuzzleScreenTest::screenshots_data() {
+void PuzzleScreenTest::theScreenInItsLanguage_data() {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QStringLiteral("en");
-    QTest::newRow("German") << QStringLiteral("de");
+    QTest::addColumn<QString>("backName");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Back to the gallery");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Zurück zur Galerie");
 }
 
-void PuzzleScreenTest::screenshots() {
+void PuzzleScreenTest::theScreenInItsLanguage() {
     QFETCH(QString, language);
+    QFETCH(QString, backName);
     PlayFixture f;
     AppLanguageStore::shared().setSelected(*appLanguageFromRaw(language));
     ShownScreen s(f, builtInPictures().first(), 48);
@@ -255,7 +257,9 @@ void PuzzleScreenTest::screenshots() {
     for (int i = 0; i < 7; ++i) s.session->place(s.session->tray()[static_cast<std::size_t>(i) * 3], PlacedBy::player);
     f.scheduler.advance(83000);
     saveShot(*s.window.get(), QStringLiteral("play-48-") + language);
-    if (language == u"de") QCOMPARE(s.screen->topBar()->backButton()->accessibleName(), QStringLiteral("Zurück zur Galerie"));
+    // The screen speaks the language, and its progress line counts the pieces and the clock.
+    QCOMPARE(s.screen->topBar()->backButton()->accessibleName(), backName);
+    QCOMPARE(s.screen->topBar()->progressText(), QStringLiteral("7 / 48  ·  1:23"));
     AppLanguageStore::shared().setSelected(AppLanguage::en);
 }
 

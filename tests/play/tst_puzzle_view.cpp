@@ -245,18 +245,28 @@ void finish(PuzzleSession &session, bool withBot = false) {
 } // namespace
 
 void PuzzleViewTest::finishTimeline_data() {
-    QTest::addColumn<bool>("withBot");
-    QTest::newRow("by hand") << false;
-    QTest::newRow("with the bot's help") << true;
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<bool>("promotes");
+    // A step up always comes with its tier's award, so awards are what a finish by hand shows.
+    QTest::newRow("a first finish by hand brings its awards") << QStringLiteral("first") << true;
+    QTest::newRow("with the bot's help nothing is recorded") << QStringLiteral("bot") << false;
+    QTest::newRow("again by hand, nothing new") << QStringLiteral("again") << false;
 }
 
 void PuzzleViewTest::finishTimeline() {
-    QFETCH(bool, withBot);
+    QFETCH(QString, finish);
+    QFETCH(bool, promotes);
     ReadyScreen s;
+    if (finish == u"again") {
+        // The awards of a first finish are had already.
+        ::finish(*s.session);
+        s.view->replay();
+    }
     s.f.haptics.clear();
     const int wins = s.f.plays(SoundPlayer::Effect::win);
-    finish(*s.session, withBot);
+    ::finish(*s.session, finish == u"bot");
     QVERIFY(s.session->isComplete());
+    QCOMPARE(s.session->rankOutcome().has_value(), finish != u"bot");
     // At once: the tap and the sound; the card a moment later.
     QCOMPARE(s.f.haptics.performed().back(), Haptics::Pattern::levelChange);
     QCOMPARE(s.f.plays(SoundPlayer::Effect::win), wins + 1);
@@ -265,11 +275,6 @@ void PuzzleViewTest::finishTimeline() {
     QVERIFY(!s.view->showWin());
     s.f.scheduler.advance(1);
     QVERIFY(s.view->showWin());
-    // A finish with the bot's help records nothing, so it never promotes; a first finish by hand is
-    // promoted exactly when the shared standing step rose or it brought awards.
-    const std::optional<RankSystem::Outcome> &outcome = s.session->rankOutcome();
-    QCOMPARE(outcome.has_value(), !withBot);
-    const bool promotes = outcome && (outcome->before.step() < outcome->after.step() || !outcome->newAwards.isEmpty());
     QCOMPARE(s.view->finishPromotes(), promotes);
     s.f.scheduler.advance(FinishTimeline::promotionDelayMs - FinishTimeline::winCardDelayMs - 1);
     QVERIFY(!s.view->showPromotion());

@@ -206,7 +206,9 @@ void TrayToolsViewTest::screenshots() {
     saveShot(*optionsPopover, QStringLiteral("play-options-popover"));
     view.setShowOptions(false);
 
-    // The promotion card over the screen, for a rise of one tier.
+    // The promotion card over the screen, for a rise of one tier: a picture to look at only (its
+    // behaviour is tested with the rank widgets and on the win card).
+    if (!screenshotsAsked()) return;
     RankSystem::Outcome outcome;
     outcome.earned = 40;
     outcome.before.rank = 0;
