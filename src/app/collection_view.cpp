@@ -173,12 +173,10 @@ LinesLabel *cardTitle(const PuzzlePicture &picture, QWidget *parent) {
 
 } // namespace
 
-CollectionView::CollectionView(QList<PuzzlePicture> pictures, bool startOnAwards,
-                               std::function<void(const PuzzlePicture &)> onPick, ProgressStore &progress,
+CollectionView::CollectionView(QList<PuzzlePicture> pictures, bool startOnAwards, ProgressStore &progress,
                                UserDefaults &defaults, QWidget *parent, PictureThumb::Source source)
     : WoodBackground(defaults, parent),
       m_pictures(std::move(pictures)),
-      m_onPick(std::move(onPick)),
       m_progress(progress),
       m_defaults(defaults),
       m_source(std::move(source)),
@@ -243,7 +241,7 @@ QList<PuzzlePicture> CollectionView::favouritePictures() const {
 
 void CollectionView::pick(const PuzzlePicture &picture) {
     SheetHost::dismissSheet(this);
-    if (m_onPick) m_onPick(picture);
+    emit picked(picture);
 }
 
 void CollectionView::setTab(Tab tab) {

@@ -31,13 +31,12 @@ public:
         PuzzlePicture picture;
     };
 
-    CollectionView(QList<PuzzlePicture> pictures, bool startOnAwards, std::function<void(const PuzzlePicture &)> onPick,
-                   ProgressStore &progress, UserDefaults &defaults, QWidget *parent = nullptr,
-                   PictureThumb::Source source = {});
+    CollectionView(QList<PuzzlePicture> pictures, bool startOnAwards, ProgressStore &progress, UserDefaults &defaults,
+                   QWidget *parent = nullptr, PictureThumb::Source source = {});
 
     [[nodiscard]] QList<FinishedRow> finishedRows() const;
     [[nodiscard]] QList<PuzzlePicture> favouritePictures() const;
-    // Closes the sheet, then hands the picture on.
+    // Closes the sheet, then says which picture was picked.
     void pick(const PuzzlePicture &picture);
 
     [[nodiscard]] Tab tab() const { return m_tab; }
@@ -49,6 +48,9 @@ public:
     [[nodiscard]] QWidget *content() const;
 
     static constexpr QSize sheetSize{760, 640};
+
+signals:
+    void picked(const morrowick::PuzzlePicture &picture);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -63,7 +65,6 @@ private:
     [[nodiscard]] QWidget *cardThumb(const PuzzlePicture &picture, QWidget *parent);
 
     QList<PuzzlePicture> m_pictures;
-    std::function<void(const PuzzlePicture &)> m_onPick;
     ProgressStore &m_progress;
     UserDefaults &m_defaults;
     PictureThumb::Source m_source;

@@ -434,8 +434,8 @@ void HomeView::openCollection(bool onAwards) {
     m_collectionOnAwards = onAwards;
     m_showCollection = true;
     // A pick closes the collection; the picture's piece-count sheet opens once it has gone.
-    auto *collection = new CollectionView(allPictures(), onAwards, [this](const PuzzlePicture &p) { choose(p); },
-                                          m_progress, m_defaults, nullptr, m_source);
+    auto *collection = new CollectionView(allPictures(), onAwards, m_progress, m_defaults, nullptr, m_source);
+    connect(collection, &CollectionView::picked, this, &HomeView::choose);
     new FollowsAppLanguage(collection);
     m_sheets->present(collection, CollectionView::sheetSize);
 }

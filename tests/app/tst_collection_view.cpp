@@ -34,8 +34,8 @@ struct Collection {
     QList<PuzzlePicture> pictures = builtInPictures();
 
     std::unique_ptr<CollectionView> open(bool onAwards) {
-        auto view = std::make_unique<CollectionView>(pictures, onAwards, [this](const PuzzlePicture &p) { picked.append(p); },
-                                                     progress, folders.defaults(), nullptr, noThumbnails());
+        auto view = std::make_unique<CollectionView>(pictures, onAwards, progress, folders.defaults(), nullptr, noThumbnails());
+        QObject::connect(view.get(), &CollectionView::picked, [this](const PuzzlePicture &p) { picked.append(p); });
         view->resize(CollectionView::sheetSize);
         view->show();
         return view;
