@@ -10,6 +10,7 @@
 #include "app/picture_tile.h"
 #include "app/piece_count_sheet.h"
 #include "pictures/catalogue.h"
+#include "presentation/rank_card.h"
 #include "presentation/rank_summary_card.h"
 #include "presentation/settings_view.h"
 #include "presentation/text_button.h"
@@ -465,6 +466,18 @@ void HomeViewTest::theDailyCardContinueRowAndCollectionCard() {
     QVERIFY(!shown.started.last().daily);
     // A picture finished at two counts counts once.
     QCOMPARE(shown.home->collectionCard()->countsText(), QStringLiteral("Finished 1  ·  Favourites 1"));
+
+    // The collection card opens My Collection on the finished pictures, the rank card on the awards.
+    const auto opened = [&](QAbstractButton *card) -> std::optional<CollectionView::Tab> {
+        QTest::mouseClick(card, Qt::LeftButton);
+        const auto *collection = qobject_cast<CollectionView *>(shown.sheet());
+        if (!collection) return std::nullopt;
+        const CollectionView::Tab tab = collection->tab();
+        shown.closeSheet();
+        return tab;
+    };
+    QCOMPARE(opened(shown.home->collectionCard()), std::optional(CollectionView::Tab::finished));
+    QCOMPARE(opened(shown.home->rankCard()), std::optional(CollectionView::Tab::awards));
 }
 
 void HomeViewTest::screenshots_data() {

@@ -46,16 +46,20 @@ private:
 
 void TestUserDefaults::keysRoundTrip_data() {
     QTest::addColumn<QString>("key");
-    QTest::newRow("plain") << QStringLiteral("progress.snapshots");
-    QTest::newRow("address with double slash") << QStringLiteral("feed.etag.https://host/a//b.json");
-    QTest::newRow("leading and trailing slash") << QStringLiteral("/edge/");
-    QTest::newRow("backslash and percent") << QStringLiteral("a\\b%2Fc%");
-    QTest::newRow("spaces and equals") << QStringLiteral("a key = [x]; y");
-    QTest::newRow("non-ASCII") << QStringLiteral("feed.etag.https://例え.jp/ü");
+    QTest::addColumn<QString>("stored"); // the key as the file holds it
+    QTest::newRow("plain") << QStringLiteral("progress.snapshots") << QStringLiteral("progress.snapshots");
+    QTest::newRow("address with double slash") << QStringLiteral("feed.etag.https://host/a//b.json")
+                                               << QStringLiteral("feed.etag.https:%2F%2Fhost%2Fa%2F%2Fb.json");
+    QTest::newRow("leading and trailing slash") << QStringLiteral("/edge/") << QStringLiteral("%2Fedge%2F");
+    QTest::newRow("backslash and percent") << QStringLiteral("a\\b%2Fc%") << QStringLiteral("a%5Cb%252Fc%25");
+    QTest::newRow("spaces and equals") << QStringLiteral("a key = [x]; y") << QStringLiteral("a key = [x]; y");
+    QTest::newRow("non-ASCII") << QStringLiteral("feed.etag.https://例え.jp/ü")
+                               << QStringLiteral("feed.etag.https:%2F%2F例え.jp%2Fü");
 }
 
 void TestUserDefaults::keysRoundTrip() {
     QFETCH(QString, key);
+    QFETCH(QString, stored);
     const QString path = freshPath();
     {
         auto defaults = UserDefaults::openFile(path);
@@ -63,6 +67,11 @@ void TestUserDefaults::keysRoundTrip() {
         defaults->setText(key + QStringLiteral("x"), QStringLiteral("other"));
         QCOMPARE(defaults->text(key), QStringLiteral("value"));
     }
+    // The file's form of the key, which a later version must read as it stands.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("values")).toObject();
+    QVERIFY2(values.contains(stored), qPrintable(values.keys().join(u' ')));
     auto reopened = UserDefaults::openFile(path);
     QCOMPARE(reopened->text(key), QStringLiteral("value"));
     QVERIFY(reopened->allKeys().contains(key));

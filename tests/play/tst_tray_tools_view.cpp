@@ -5,13 +5,18 @@
 #include "pictures/catalogue.h"
 #include "texts/language_manager.h"
 #include "play/top_bar.h"
+#include "play/tray_strip.h"
 #include "play/tray_tools_view.h"
 #include "presentation/promotion_card.h"
 #include "presentation/wood_buttons.h"
 #include "ui/popover.h"
 #include "ui/toggle_switch.h"
 
+#include <QMenu>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 using namespace morrowick;
 using namespace morrowick::test;
@@ -38,6 +43,8 @@ private slots:
     void chipsFollowTheTray();
     void tableBarCountsEveryPieceLeft();
     void optionsGoWhereTheyBelong();
+    void aTapOnATrayPieceTurnsIt();
+    void theArrangeMenuOrdersTheTray();
     void screenshots();
 };
 
@@ -170,6 +177,56 @@ void TrayToolsViewTest::optionsGoWhereTheyBelong() {
     // A change made elsewhere shows here.
     s.view->setRelax(false);
     QVERIFY(!panel.row(2)->toggle()->isChecked());
+}
+
+void TrayToolsViewTest::aTapOnATrayPieceTurnsIt() {
+    PlayFixture f;
+    ShownScreen s(f, builtInPictures()[5], 12);
+    QVERIFY(s.loaded());
+    TrayStrip *strip = s.shown->findChild<TrayStrip *>();
+    QVERIFY(strip);
+    const int piece = s.session->tray().front();
+    const auto tap = [&] {
+        const std::optional<QRectF> cell = strip->cellRect(piece);
+        QVERIFY(cell);
+        QTest::mouseClick(strip, Qt::LeftButton, {}, cell->center().toPoint());
+    };
+    // Without turning, a tap turns nothing and makes no sound.
+    const std::vector<int> before = s.session->turns();
+    const int clicks = f.plays(SoundPlayer::Effect::click);
+    tap();
+    QCOMPARE(s.session->turns(), before);
+    QCOMPARE(f.plays(SoundPlayer::Effect::click), clicks);
+    // With turning on, each tap is a quarter turn with its click.
+    s.session->setRotation(true);
+    const int turns = s.session->turns()[static_cast<std::size_t>(piece)];
+    tap();
+    QCOMPARE(s.session->turns()[static_cast<std::size_t>(piece)], turns + 1);
+    QCOMPARE(f.plays(SoundPlayer::Effect::click), clicks + 1);
+    QVERIFY(!s.session->placed().contains(piece));
+}
+
+void TrayToolsViewTest::theArrangeMenuOrdersTheTray() {
+    PlayFixture f;
+    ShownScreen s(f, builtInPictures()[5], 48);
+    QVERIFY(s.loaded());
+    auto *arrange = s.shown->findChild<ArrangeButton *>();
+    QVERIFY(arrange);
+    std::unique_ptr<QMenu> menu(arrange->makeMenu());
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 3);
+    const auto border = [&s](int piece) {
+        return pieceKind(piece, s.session->grid().rows, s.session->grid().cols) != PieceKind::inside;
+    };
+    // "Edges first": every border piece before every inside one.
+    actions.at(1)->trigger();
+    const std::vector<int> tray = s.session->tray();
+    const auto firstInside = std::find_if(tray.begin(), tray.end(), [&](int piece) { return !border(piece); });
+    QVERIFY(std::none_of(firstInside, tray.end(), border));
+    QCOMPARE(static_cast<int>(tray.size()), 48);
+    // The strip shows the new order.
+    TrayStrip *strip = s.shown->findChild<TrayStrip *>();
+    QVERIFY(strip->cellRect(tray.front())->left() < strip->cellRect(tray.back())->left());
 }
 
 void TrayToolsViewTest::screenshots() {
