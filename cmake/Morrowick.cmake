@@ -56,6 +56,17 @@ function(morrowick_test name)
     "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data;HOME=${home};LC_ALL=C.UTF-8;LANGUAGE=;QT_LOGGING_RULES=qt.multimedia*=false")
 endfunction()
 
+# morrowick_test_at_2x(<name>) runs a test program of morrowick_test once more on an offscreen screen
+# of device pixel ratio 2 (tests/support/offscreen_dpr2.json), as a high-density display shows it:
+# its pixel probes must read device pixels, not logical ones.
+function(morrowick_test_at_2x name)
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name}_at_2x)
+  add_test(NAME ${name}_at_2x COMMAND ${name})
+  get_test_property(${name} TIMEOUT timeout)
+  set_tests_properties(${name}_at_2x PROPERTIES TIMEOUT ${timeout} ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/offscreen_dpr2.json;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data;HOME=${home};LC_ALL=C.UTF-8;LANGUAGE=;QT_LOGGING_RULES=qt.multimedia*=false")
+endfunction()
+
 # The game's folders and the Qt modules a target links, directly or through what it links.
 function(morrowick_linked target out_folders out_modules)
   set(folders "")

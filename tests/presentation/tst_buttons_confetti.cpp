@@ -8,6 +8,7 @@
 #include "ui/fonts.h"
 
 #include "screenshots.h"
+#include "pixel_probe.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -73,7 +74,7 @@ void TestButtonsConfetti::miniButtonAlwaysRuns() {
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(button.discRect().size(), QSizeF(28, 28));
     // Active: an orange disc.
-    const QColor centreLeft = button.grab().toImage().pixelColor(button.discRect().center().toPoint() - QPoint(10, 0));
+    const QColor centreLeft = pixelAt(button.grab().toImage(), button.discRect().center() - QPointF(10, 0));
     QVERIFY(std::abs(centreLeft.red() - Palette::orange().red()) < 10);
     QVERIFY(std::abs(centreLeft.green() - Palette::orange().green()) < 10);
 }
@@ -101,7 +102,7 @@ void TestButtonsConfetti::primaryButtonIsPaddedCapsule() {
     button.resize(button.sizeHint());
     const QImage image = button.grab().toImage();
     // White text on orange; outside the capsule nothing but shadow.
-    const QColor fill = image.pixelColor(static_cast<int>(capsule.left() + 14), static_cast<int>(capsule.center().y()));
+    const QColor fill = pixelAt(image, QPointF(static_cast<int>(capsule.left() + 14), static_cast<int>(capsule.center().y())));
     QVERIFY(fill.red() > 200 && fill.green() > 90 && fill.green() < 150 && fill.blue() < 60);
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
     QSignalSpy clicked(&button, &QAbstractButton::clicked);

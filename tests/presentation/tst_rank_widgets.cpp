@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "pixel_probe.h"
+
 #include <memory>
 #include <tuple>
 
@@ -35,11 +37,6 @@ using namespace morrowick;
 using namespace morrowick::test;
 
 namespace {
-
-QColor pixel(const QImage &image, QPointF logical) {
-    const qreal dpr = image.devicePixelRatio();
-    return image.pixelColor(qRound(logical.x() * dpr), qRound(logical.y() * dpr));
-}
 
 // A progress store over an in-memory settings store, holding this rank state.
 struct Progress {
@@ -107,8 +104,8 @@ private slots:
 
         // Inside the disc, clear of the emblem and the badge: full colour, or grey at 35 %.
         const QPointF body(m + 50, m + 12);
-        const QColor o = pixel(open, body);
-        const QColor l = pixel(locked, body);
+        const QColor o = pixelAt(open, body);
+        const QColor l = pixelAt(locked, body);
         QCOMPARE(o.alpha(), 255);
         QVERIFY(!isGrey(o));
         QVERIFY(isGrey(l));
@@ -116,8 +113,8 @@ private slots:
 
         // The shadow falls below the disc only when the medal is open.
         const QPointF below(m + 50, m + size + 2);
-        QVERIFY(pixel(open, below).alpha() > 10);
-        QCOMPARE(pixel(locked, below).alpha(), 0);
+        QVERIFY(pixelAt(open, below).alpha() > 10);
+        QCOMPARE(pixelAt(locked, below).alpha(), 0);
 
         // The lock badge is drawn over the faded medal at its own opacity, in brown.
         const QImage badge =
@@ -132,7 +129,7 @@ private slots:
         QVERIFY(!solid.isNull());
         const QPointF at = QPointF(m + size / 2.0, m + size / 2.0) - QPointF(badge.width() / 2.0, badge.height() / 2.0) +
                            QPointF(solid) + QPointF(0.5, 0.5);
-        const QColor b = pixel(locked, at);
+        const QColor b = pixelAt(locked, at);
         QVERIFY2(b.alpha() > 180, qPrintable(QString::number(b.alpha())));
         QVERIFY(!isGrey(b));
         QVERIFY(b.red() > b.blue());
@@ -154,10 +151,10 @@ private slots:
         const QImage open = ribbonImage(3, 2, false, 1);
         const QImage locked = ribbonImage(3, 2, true, 1);
         const QPointF edge(3, open.height() / 2.0 - 3);
-        QVERIFY(!isGrey(pixel(ribbonImage(8, 2, false, 1), edge)));
-        QVERIFY(isGrey(pixel(locked, edge)));
-        QVERIFY(pixel(locked, edge).alpha() < 100);
-        QCOMPARE(pixel(open, edge).alpha(), 255);
+        QVERIFY(!isGrey(pixelAt(ribbonImage(8, 2, false, 1), edge)));
+        QVERIFY(isGrey(pixelAt(locked, edge)));
+        QVERIFY(pixelAt(locked, edge).alpha() < 100);
+        QCOMPARE(pixelAt(open, edge).alpha(), 255);
     }
 
     void medalShowcase() {

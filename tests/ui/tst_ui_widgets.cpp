@@ -7,6 +7,7 @@
 #include "ui/sheet_host.h"
 #include "ui/spinner.h"
 #include "ui/toggle_switch.h"
+#include "pixel_probe.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using namespace morrowick;
+using namespace morrowick::test;
 
 class TestUiWidgets : public QObject {
     Q_OBJECT
@@ -88,14 +90,16 @@ void TestUiWidgets::sheetCornersAreSmooth() {
     // No bitmap mask: the corner's arc is blended with what lies beneath, not cut pixel by pixel.
     QVERIFY(sheet->mask().isEmpty());
     const QImage shot = window.grab().toImage();
+    // The top row of pixels, where the arc runs flat, over the corner's first 12 points.
+    const qreal dpr = shot.devicePixelRatio();
     int blended = 0;
-    for (int i = 0; i < 12; ++i) {
-        const QColor c = shot.pixelColor(230 + i, 60); // the top row, where the arc runs flat
+    for (int x = qRound(230 * dpr); x < qRound((230 + 12) * dpr); ++x) {
+        const QColor c = shot.pixelColor(x, qRound(60 * dpr));
         if (c.red() > 40 && c.red() < 215) ++blended;
     }
     QVERIFY2(blended >= 2, "the corner's edge is not blended");
     // Well inside, the sheet is itself.
-    QCOMPARE(shot.pixelColor(230 + 20, 60 + 20).red(), 255);
+    QCOMPARE(pixelAt(shot, QPointF(230 + 20, 60 + 20)).red(), 255);
 }
 
 void TestUiWidgets::sheetClosesFromInsideAndByEscape() {
@@ -284,10 +288,10 @@ void TestUiWidgets::cardShadowFallsBelow() {
     const QImage image = backdrop.grab().toImage();
     const QRectF body = card->bodyRect();
     const int x = static_cast<int>(body.center().x());
-    const QColor below = image.pixelColor(x, static_cast<int>(body.bottom()) + 4);
-    const QColor above = image.pixelColor(x, static_cast<int>(body.top()) - 4);
+    const QColor below = pixelAt(image, QPointF(x, body.bottom() + 4));
+    const QColor above = pixelAt(image, QPointF(x, body.top() - 4));
     QVERIFY2(below.lightness() < above.lightness(), "the shadow falls below the card");
-    QCOMPARE(image.pixelColor(body.center().toPoint() + QPoint(0, 30)), QColor(255, 245, 220));
+    QCOMPARE(pixelAt(image, body.center() + QPointF(0, 30)), QColor(255, 245, 220));
     // Room was left around the body for the shadow, more below than above.
     const QMargins outset = cardOutset(style);
     QVERIFY(outset.bottom() > outset.top());
