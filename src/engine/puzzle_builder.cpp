@@ -2,7 +2,6 @@
 
 #include "platform/shared_instance.h"
 
-#include <QCoreApplication>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -54,15 +53,7 @@ void PuzzleBuilder::stopAll() {
 }
 
 PuzzleBuilder &PuzzleBuilder::shared() {
-    return SharedInstance<PuzzleBuilder>::get("PuzzleBuilder", [] {
-        auto *made = new PuzzleBuilder;
-        // Outside the game the builder lives as long as the process: its builds are stopped before Qt
-        // is taken down under them.
-        qAddPostRoutine([] {
-            if (PuzzleBuilder *builder = SharedInstance<PuzzleBuilder>::fallback()) builder->stopAll();
-        });
-        return made;
-    });
+    return SharedInstance<PuzzleBuilder>::get("PuzzleBuilder", [] { return new PuzzleBuilder; });
 }
 
 } // namespace morrowick

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <utility>
 
 namespace morrowick {
 
@@ -24,8 +25,9 @@ private:
 // The game-wide instance of a service, under one rule for every service: the game's composition root
 // makes each service once at start-up, on the main thread, installs it here and destroys it in a known
 // order at quit; in the game, a service asked for and not installed is refused. Code that runs without
-// the root (tests, tools) gets one made on first use with `make`, on the main thread only, which lives
-// as long as the process (never destroyed, so never after the application).
+// the root (tests, tools) gets one made on first use with `make`, on the main thread only. It lives
+// until the application goes: the application's end destroys the made ones, the last made first, so
+// that no thread of theirs runs on while the process ends.
 template <typename T>
 class SharedInstance {
 public:
@@ -35,7 +37,10 @@ public:
         if (SharedServices::installedRequired()) SharedServices::refuse(service, "was asked for but never installed");
         if (auto *app = QCoreApplication::instance(); app && QThread::currentThread() != app->thread())
             SharedServices::refuse(service, "was first asked for off the main thread");
-        if (!s_fallback) s_fallback = make();
+        if (!s_fallback) {
+            s_fallback = make();
+            if (QCoreApplication::instance()) qAddPostRoutine(&SharedInstance::destroyFallback);
+        }
         return *s_fallback;
     }
     // Not owned; nullptr goes back to the fallback.
@@ -44,6 +49,8 @@ public:
     [[nodiscard]] static T *fallback() { return s_fallback; }
 
 private:
+    static void destroyFallback() { delete std::exchange(s_fallback, nullptr); }
+
     static inline std::atomic<T *> s_installed = nullptr;
     static inline T *s_fallback = nullptr;
 };

@@ -10,8 +10,10 @@
 #include "app/picture_tile.h"
 #include "app/piece_count_sheet.h"
 #include "pictures/catalogue.h"
+#include "platform/build_config.h"
 #include "presentation/rank_card.h"
 #include "presentation/rank_summary_card.h"
+#include "presentation/settings_controls.h"
 #include "presentation/settings_view.h"
 #include "presentation/text_button.h"
 #include "ui/fit_labels.h"
@@ -23,6 +25,7 @@
 #include "screenshots.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -95,6 +98,7 @@ class HomeViewTest : public QObject {
 private slots:
     void initTestCase();
     void theFirstVisitOpensHelpAndRemembersIt();
+    void helpClosesAndOpensItsLinks();
     void aRebuiltRankShowsItsSummaryOnce();
     void theFilterBarFollowsTypingMenusAndClear();
     void shelvesAndTheAddTileFollowTheFilter();
@@ -115,6 +119,42 @@ private slots:
 };
 
 void HomeViewTest::initTestCase() { Fonts::load(); }
+
+// Takes the addresses the game asks the desktop to open, instead of a browser.
+class OpenedLinks : public QObject {
+    Q_OBJECT
+
+public:
+    OpenedLinks() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~OpenedLinks() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+void HomeViewTest::helpClosesAndOpensItsLinks() {
+    GalleryServices services;
+    services.folders.defaults().set(AppKeys::helpSeen, true);
+    ShownHome shown;
+    shown.home->openHelp();
+    auto *help = qobject_cast<HelpView *>(shown.sheet());
+    if (!help) QFAIL("no help");
+    // Its two links open the game's page and its privacy page.
+    OpenedLinks links;
+    QVERIFY(help->supportLink()->isEnabled() && help->privacyLink()->isEnabled());
+    QTest::mouseClick(help->supportLink(), Qt::LeftButton);
+    QTest::mouseClick(help->privacyLink(), Qt::LeftButton);
+    QCOMPARE(links.urls, (QList<QUrl>{BuildConfig::homePageUrl(), BuildConfig::privacyUrl()}));
+    // Its close button closes it, and the gallery knows.
+    QVERIFY(shown.home->showsHelp());
+    QTest::mouseClick(help->closeButton(), Qt::LeftButton);
+    QTRY_VERIFY(!shown.home->sheets()->currentSheet() && !shown.home->sheets()->isClosing());
+    QVERIFY(!shown.home->showsHelp());
+    // An address that is not https is never opened.
+    QVERIFY(!HelpView::isOpenableLink(QUrl(QStringLiteral("http://morrowick.app/"))));
+    QVERIFY(!HelpView::isOpenableLink(QUrl(QStringLiteral("file:///etc/passwd"))));
+}
 
 void HomeViewTest::theFirstVisitOpensHelpAndRemembersIt() {
     GalleryServices services;

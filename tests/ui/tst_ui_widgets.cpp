@@ -79,14 +79,16 @@ void TestUiWidgets::sheetCornersAreSmooth() {
     window.resize(980, 760);
     window.setAutoFillBackground(true);
     window.setPalette(QPalette(Qt::blue));
-    auto *host = new SheetHost(&window);
+    FrameDriver frames{FrameDriver::Manual{}};
+    auto *host = new SheetHost(&window, &frames);
     window.show();
     auto *sheet = new QWidget;
     sheet->setAutoFillBackground(true);
     sheet->setPalette(QPalette(Qt::red));
     host->present(sheet, QSize(520, 640));
-    QTRY_COMPARE(sheet->geometry(), QRect(230, 60, 520, 640));
-    QTest::qWait(400);
+    // The sheet's move in, to its end.
+    frames.advance(400);
+    QCOMPARE(sheet->geometry(), QRect(230, 60, 520, 640));
     // No bitmap mask: the corner's arc is blended with what lies beneath, not cut pixel by pixel.
     QVERIFY(sheet->mask().isEmpty());
     const QImage shot = window.grab().toImage();
