@@ -5,6 +5,8 @@
 #include "app/morrowick_app.h"
 #include "platform/single_instance.h"
 #include "platform/user_defaults.h"
+#include "texts/app_language.h"
+#include "texts/texts_keys.h"
 #include "ui/fonts.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +35,7 @@ private slots:
     void anUnreadableProfileIsToldAtStart();
     void aFullDiskIsToldOnce();
     void windowsComeBackWhereTheyWere();
+    void theMigrationComesBeforeTheStoresRead();
 };
 
 // The game as its program starts it, in this process; the game's own program is then launched a
@@ -247,6 +251,35 @@ void GameLaunchTest::windowsComeBackWhereTheyWere() {
         app.quit();
     }
     removeProfile();
+}
+
+// An earlier build's container holds the player's language: the root carries it over before the
+// language store reads its setting, so the game starts in it.
+void GameLaunchTest::theMigrationComesBeforeTheStoresRead() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    const QString preferences = home.filePath(QStringLiteral("Library/Containers/app.morrowick.Morrowick/Data/Library/"
+                                                             "Preferences/app.morrowick.Morrowick.plist"));
+    QVERIFY(QDir().mkpath(QFileInfo(preferences).absolutePath()));
+    QFile file(preferences);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict><key>app.language</key><string>fr</string></dict></plist>
+)");
+    file.close();
+    GameServices services;
+    QCOMPARE(services.language().selected(), AppLanguage::fr);
+    QCOMPARE(services.defaults().value(TextsKeys::language), QStringLiteral("fr"));
+    services.language().setSelected(AppLanguage::en);
 }
 
 QTEST_MAIN(GameLaunchTest)

@@ -1,10 +1,10 @@
-#include "app/home_view.h"
 #include "app/app_keys.h"
+#include "app/home_view.h"
+#include "app/main_window.h"
 #include "app/picture_grid.h"
 #include "app/picture_tile.h"
 #include "app/piece_count_sheet.h"
 #include "app/root_view.h"
-#include "ui/sheet_host.h"
 #include "engine/bot_settings.h"
 #include "engine/puzzle_session.h"
 #include "pictures/catalogue.h"
@@ -13,7 +13,9 @@
 #include "platform/build_config.h"
 #include "platform/shared_instance.h"
 #include "presentation/sound_player.h"
+#include "presentation/updater_model.h"
 #include "progress/progress_store.h"
+#include "ui/sheet_host.h"
 
 #include "fake_audio_backend.h"
 #include "fakes.h"
@@ -21,6 +23,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -89,6 +93,7 @@ private slots:
     void deactivationPausesAndSaves();
     void aTileOpensThePuzzle();
     void theMoveBetweenGalleryAndPuzzleIsAnimated();
+    void theHelpMenuChecksForUpdatesAfterAbout();
 };
 
 void RootViewTest::nextPuzzle_data() {
@@ -271,6 +276,22 @@ void RootViewTest::theMoveBetweenGalleryAndPuzzleIsAnimated() {
     QVERIFY(root->transition());
     QVERIFY(root->home());
     QVERIFY(QTest::qWaitFor([&] { return !root->transition(); }, 2000));
+}
+
+void RootViewTest::theHelpMenuChecksForUpdatesAfterAbout() {
+    InstalledServices services;
+    UpdaterModel updater(services.folders.defaults(), QUrl(QStringLiteral("https://127.0.0.1:9/update.json")),
+                         QStringLiteral("1.0"));
+    MainWindow window(updater);
+    // The window's menus, as the bar shows them: the game's, then help with About and the update check.
+    const QList<QAction *> bar = window.menuBar()->actions();
+    QCOMPARE(bar.size(), 2);
+    QMenu *help = bar.at(1)->menu();
+    QVERIFY(help);
+    QStringList texts;
+    for (const QAction *action : help->actions()) texts << action->text();
+    QCOMPARE(texts, (QStringList{QStringLiteral("About Morrowick"), QStringLiteral("Check for Updates…")}));
+    QCOMPARE(help->actions().at(0)->menuRole(), QAction::AboutRole);
 }
 
 QTEST_MAIN(RootViewTest)
