@@ -112,6 +112,7 @@ private slots:
     void screenshots();
     void dailyCardInEveryLanguage();
     void theDailyCardTurnsAtMidnight();
+    void theFeedsPictureOfTheDayIsTheDailyPuzzle();
     void fourColumnsFromTheSmallestWindow_data();
     void fourColumnsFromTheSmallestWindow();
     void sheetScreenshots_data();
@@ -595,6 +596,28 @@ void HomeViewTest::theDailyCardTurnsAtMidnight() {
     QMetaObject::invokeMethod(const_cast<QTimer *>(&timer), "timeout", Qt::DirectConnection);
     QCOMPARE(shown.home->dailyCard()->dateText(), dailyDateText(QDate::currentDate(), AppLanguage::en));
     QVERIFY(timer.isActive());
+}
+
+void HomeViewTest::theFeedsPictureOfTheDayIsTheDailyPuzzle() {
+    GalleryServices services;
+    services.folders.defaults().set(AppKeys::helpSeen, true);
+    services.serveFeed(5);
+    ShownHome shown;
+    const QDate today = QDate::currentDate();
+    // The gallery fetches the feed as it shows; once the feed has come, its picture of the day is
+    // the daily puzzle, with the day's date.
+    QTRY_VERIFY_WITH_TIMEOUT(!services.feed.pictures().isEmpty(), 10000);
+    const std::optional<PuzzlePicture> ofDay = services.feed.pictureOfDay(today);
+    QVERIFY(ofDay && ofDay->remote);
+    DailyCard *daily = shown.home->dailyCard();
+    QCOMPARE(daily->picture().id, ofDay->id);
+    QCOMPARE(daily->titleText(), ofDay->displayTitle() + QStringLiteral(" · 48 pieces"));
+    QCOMPARE(daily->dateText(), dailyDateText(today, AppLanguage::en));
+    QVERIFY(daily->titleText().startsWith(QStringLiteral("Feed picture ")));
+    // Played from the card, it starts as the daily puzzle.
+    QTest::mouseClick(daily, Qt::LeftButton);
+    QCOMPARE(shown.started.last().id, ofDay->id);
+    QVERIFY(shown.started.last().daily);
 }
 
 void HomeViewTest::fourColumnsFromTheSmallestWindow_data() {
