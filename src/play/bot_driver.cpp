@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace morrowick {
 
@@ -176,7 +177,9 @@ void BotDriver::glide() {
 }
 
 bool BotDriver::glideFrame(double now) {
-    const double elapsedMs = (now - m_glideStartTime) * 1000.0;
+    // In whole microseconds: a frame that falls on the glide's end lands it, whatever rounding the
+    // clock's seconds carry.
+    const double elapsedMs = std::round((now - m_glideStartTime) * 1e6) / 1e3;
     const double t = m_glideMs > 0 ? std::clamp(elapsedMs / m_glideMs, 0.0, 1.0) : 1.0;
     const double progress = easeInOut(t);
     // The target is read on every frame: a zoom or pan during the glide still lands it.
