@@ -125,6 +125,38 @@ void fullFrameWithHint(benchmark::State &state) {
 }
 BENCHMARK(fullFrameWithHint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One frame of the hint's pulse: only the outline's square is drawn again, the outline afresh
+// (cached: 0) or laid down from the drawing kept for it (1).
+void hintPulseFrame(benchmark::State &state) {
+    const bool cached = state.range(0) == 1;
+    const TableFixture &fixture = tableFixture();
+    WorldScene scene = fixture.scene(1);
+    scene.hint = fixture.build.grid.cols + 3;
+    WorldPainter painter;
+    painter.setBackdrop(wood());
+    painter.prepare(scene, kArea, 1);
+    QImage screen = screenImage();
+    const QRect square = WorldPainter::hintOutlineBounds(scene).toAlignedRect();
+    double seconds = 0;
+    for (auto _ : state) {
+        QPainter frame(&screen);
+        frame.setClipRect(square);
+        painter.paintUnder(frame, scene, kArea.topLeft(), 1, square);
+        frame.save();
+        frame.translate(-kArea.topLeft());
+        if (cached)
+            painter.paintHint(frame, scene, 1, seconds += 1.0 / 30);
+        else
+            WorldPainter::paintHintOutline(frame, scene, seconds += 1.0 / 30);
+        frame.restore();
+        painter.paintTable(frame, scene, kArea.topLeft(), 1, square);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    setCounters(state, fixture);
+    state.SetLabel(cached ? "outline kept" : "outline drawn afresh");
+}
+BENCHMARK(hintPulseFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // One carried group moving over the rest: only where it was and where it is are drawn again.
 void dragFrame(benchmark::State &state) {
     const TableFixture &fixture = tableFixture();

@@ -20,6 +20,7 @@ namespace morrowick {
 namespace {
 
 const Motion kPictureFade = Motion::easeInOut(0.35);
+constexpr double kHintPulseStep = 1.0 / 30; // seconds between two frames of the hint's pulse
 
 // Seconds since the start of 2001 (UTC), the reference the hint outline's pulse is timed from.
 double pulseSeconds() {
@@ -166,9 +167,13 @@ void PlayArea::hintChanged() {
         return;
     }
     if (m_hintTicks.isActive()) return;
-    m_hintTicks.start([this](double) {
-        const WorldScene scene = sceneAt(shownGeometry());
-        update(toLocal(WorldPainter::hintOutlineBounds(scene)));
+    // The pulse is slow (a swing takes over a second): 30 steps a second keep it smooth.
+    m_hintTicks.start([this, last = -1.0](double now) mutable {
+        if (now - last >= kHintPulseStep) {
+            last = now;
+            const WorldScene scene = sceneAt(shownGeometry());
+            update(toLocal(WorldPainter::hintOutlineBounds(scene)));
+        }
         return m_view.session().hintPiece().has_value();
     });
 }
@@ -282,7 +287,7 @@ void PlayArea::paintLive(QPainter &painter, const WorldScene &scene) {
         painter.drawImage(QRectF(-side / 2, -side / 2, side, side), image);
         painter.restore();
     }
-    WorldPainter::paintHintOutline(painter, scene, pulseSeconds());
+    m_painter.paintHint(painter, scene, devicePixelRatioF(), pulseSeconds());
     const double picture = m_picture.value();
     if (picture > 0.001 && !scene.boardImage->isNull()) {
         painter.setOpacity(picture);

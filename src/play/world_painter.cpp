@@ -181,6 +181,8 @@ void WorldPainter::clear() {
     m_ghost = {};
     m_base = {};
     m_baseKey.clear();
+    m_hint = {};
+    m_hintKey.clear();
     m_backdrop = {};
 }
 
@@ -422,8 +424,12 @@ QRectF WorldPainter::hintOutlineBounds(const WorldScene &scene) {
     return QRectF(scene.placedOrigin(*scene.hint), QSizeF(side, side)).adjusted(-reach, -reach, reach, reach);
 }
 
-void WorldPainter::paintHintOutline(QPainter &painter, const WorldScene &scene, double seconds) {
-    if (!scene.hint || !scene.grid || scene.scale() <= 0) return;
+double WorldPainter::hintPulse(double seconds) { return 0.55 + 0.45 * std::sin(5 * seconds); }
+
+namespace {
+
+// The hint's outline and glow at the given strength.
+void drawHintOutline(QPainter &painter, const WorldScene &scene, double opacity) {
     const int piece = *scene.hint;
     const int cols = std::max(1, scene.geometry.cols);
     const double s = scene.scale();
@@ -433,7 +439,6 @@ void WorldPainter::paintHintOutline(QPainter &painter, const WorldScene &scene, 
     place.translate(origin.x(), origin.y());
     place.scale(s, s);
     outline = place.map(outline);
-    const double opacity = 0.55 + 0.45 * std::sin(5 * seconds);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // The glow: wider strokes fading out round the line.
@@ -447,6 +452,36 @@ void WorldPainter::paintHintOutline(QPainter &painter, const WorldScene &scene, 
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setMiterLimit(10);
     painter.strokePath(outline, pen);
+    painter.restore();
+}
+
+} // namespace
+
+void WorldPainter::paintHintOutline(QPainter &painter, const WorldScene &scene, double seconds) {
+    if (!scene.hint || !scene.grid || scene.scale() <= 0) return;
+    drawHintOutline(painter, scene, hintPulse(seconds));
+}
+
+void WorldPainter::paintHint(QPainter &painter, const WorldScene &scene, double dpr, double seconds) {
+    if (!scene.hint || !scene.grid || scene.scale() <= 0) return;
+    const QRectF bounds = hintOutlineBounds(scene);
+    // On whole pixels, so that laying it down copies it as it was drawn.
+    const QPointF corner(std::floor(bounds.x() * dpr) / dpr, std::floor(bounds.y() * dpr) / dpr);
+    const std::vector<double> key{double(*scene.hint), scene.scale(), bounds.x(), bounds.y(), dpr};
+    if (key != m_hintKey || m_hint.isNull()) {
+        const QSize pixels(static_cast<int>(std::ceil((bounds.right() - corner.x()) * dpr)),
+                           static_cast<int>(std::ceil((bounds.bottom() - corner.y()) * dpr)));
+        m_hint = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_hint.setDevicePixelRatio(dpr);
+        m_hint.fill(Qt::transparent);
+        QPainter outline(&m_hint);
+        outline.translate(-corner);
+        drawHintOutline(outline, scene, 1);
+        m_hintKey = key;
+    }
+    painter.save();
+    painter.setOpacity(painter.opacity() * hintPulse(seconds));
+    painter.drawImage(corner, m_hint);
     painter.restore();
 }
 

@@ -72,9 +72,14 @@ public:
     // zoom shows scaled until it rests.
     void paintSnapshot(QImage &target, const WorldScene &scene, QPointF origin, double dpr);
 
-    // The pulsing hint outline at time `seconds` (its opacity swings with it).
+    // The pulsing hint outline at time `seconds` (its opacity swings with it), drawn afresh.
     static void paintHintOutline(QPainter &painter, const WorldScene &scene, double seconds);
+    // The same from the outline drawn once for the hint's piece, place, scale and pixel ratio: a
+    // frame of the pulse only lays it down at the pulse's opacity.
+    void paintHint(QPainter &painter, const WorldScene &scene, double dpr, double seconds);
     [[nodiscard]] static QRectF hintOutlineBounds(const WorldScene &scene);
+    // The outline's opacity at time `seconds`.
+    [[nodiscard]] static double hintPulse(double seconds);
 
     void clear();
 
@@ -106,6 +111,8 @@ private:
     QImage m_backdrop;
     QImage m_base;
     std::vector<double> m_baseKey;
+    QImage m_hint;
+    std::vector<double> m_hintKey;
 };
 
 } // namespace morrowick
