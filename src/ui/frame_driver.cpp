@@ -11,7 +11,7 @@
 namespace morrowick {
 
 FrameDriver::FrameDriver(std::function<double()> clock, QObject *parent)
-    : QObject(parent), m_clock(std::move(clock)), m_live(Scheduler::makeSystem()) {
+    : QObject(parent), m_clock(std::move(clock)), m_timers(Scheduler::makeSystem()) {
     if (!m_clock) {
         m_clock = [started = [] {
             QElapsedTimer timer;
@@ -24,8 +24,11 @@ FrameDriver::FrameDriver(std::function<double()> clock, QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &FrameDriver::tick);
 }
 
-FrameDriver::FrameDriver(Manual, QObject *parent) : QObject(parent), m_manual(true) {
-    m_clock = [this] { return static_cast<double>(m_manualNow) / 1000.0; };
+FrameDriver::FrameDriver(Manual, QObject *parent) : QObject(parent) {
+    auto timers = std::make_unique<ManualScheduler>();
+    m_manual = timers.get();
+    m_timers = std::move(timers);
+    m_clock = [this] { return static_cast<double>(m_manual->elapsedMs()) / 1000.0; };
 }
 
 FrameDriver::~FrameDriver() = default;
@@ -39,7 +42,7 @@ double FrameDriver::now() const { return m_clock(); }
 
 FrameDriver::Id FrameDriver::add(Tick tick) {
     const Id id = m_nextId++;
-    if (m_manual && m_ticks.empty()) m_nextFrame = (m_manualNow / frameIntervalMs + 1) * frameIntervalMs;
+    if (m_manual && m_ticks.empty()) m_nextFrame = (m_manual->elapsedMs() / frameIntervalMs + 1) * frameIntervalMs;
     m_ticks.emplace(id, std::move(tick));
     updateTimer();
     return id;
@@ -74,64 +77,37 @@ void FrameDriver::updateTimer() {
 }
 
 Scheduler::TimerId FrameDriver::after(int delayMs, QObject *context, std::function<void()> fn) {
-    if (!m_manual) return m_live->after(delayMs, context, std::move(fn));
-    return addTimer(delayMs, context, std::move(fn), false);
+    return m_timers->after(delayMs, context, std::move(fn));
 }
 
 Scheduler::TimerId FrameDriver::every(int intervalMs, QObject *context, std::function<void()> fn) {
-    if (!m_manual) return m_live->every(intervalMs, context, std::move(fn));
-    return addTimer(intervalMs, context, std::move(fn), true);
+    return m_timers->every(intervalMs, context, std::move(fn));
 }
 
-void FrameDriver::cancel(TimerId id) {
-    if (!m_manual) {
-        m_live->cancel(id);
-        return;
-    }
-    m_timers.removeIf([id](const Timer &timer) { return timer.id == id; });
-}
-
-Scheduler::TimerId FrameDriver::addTimer(int ms, QObject *context, std::function<void()> fn, bool repeat) {
-    const TimerId id = ++m_nextTimer;
-    m_timers.append({id, m_manualNow + std::max(0, ms), repeat ? std::max(1, ms) : 0, context, context != nullptr, std::move(fn)});
-    return id;
-}
-
-int FrameDriver::pendingCount() const { return static_cast<int>(m_timers.size()); }
+void FrameDriver::cancel(TimerId id) { m_timers->cancel(id); }
 
 void FrameDriver::advance(qint64 ms) {
     Q_ASSERT(m_manual);
-    const qint64 end = m_manualNow + ms;
+    const qint64 end = m_manual->elapsedMs() + ms;
     for (;;) {
-        // A timer whose context is gone never runs.
-        m_timers.removeIf([](const Timer &timer) { return timer.hasContext && !timer.context; });
-        const auto next = std::min_element(m_timers.begin(), m_timers.end(), [](const Timer &a, const Timer &b) {
-            return a.due != b.due ? a.due < b.due : a.id < b.id;
-        });
-        const qint64 timerDue = next == m_timers.end() ? end + 1 : next->due;
+        const qint64 timerDue = m_manual->nextDue().value_or(end + 1);
         const qint64 frameDue = m_ticks.empty() ? end + 1 : m_nextFrame;
         if (std::min(timerDue, frameDue) > end) break;
         if (frameDue < timerDue) {
             // A frame comes first; a stalled frame runs once, late.
-            m_manualNow = std::max(m_manualNow, frameDue);
-            m_nextFrame = (m_manualNow / frameIntervalMs + 1) * frameIntervalMs;
+            m_manual->moveTo(frameDue);
+            m_nextFrame = (m_manual->elapsedMs() / frameIntervalMs + 1) * frameIntervalMs;
             tick();
-            continue;
+        } else {
+            m_manual->runNext();
         }
-        m_manualNow = std::max(m_manualNow, timerDue);
-        std::function<void()> fn = next->fn;
-        if (next->interval > 0)
-            next->due += next->interval;
-        else
-            m_timers.erase(next);
-        fn(); // may add or cancel timers, itself included
     }
-    m_manualNow = end;
+    m_manual->moveTo(end);
 }
 
 void FrameDriver::stall(qint64 ms) {
     Q_ASSERT(m_manual);
-    m_manualNow += ms;
+    m_manual->moveTo(m_manual->elapsedMs() + ms);
 }
 
 void FrameSubscription::start(FrameDriver::Tick tick) {

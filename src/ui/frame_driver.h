@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/manual_scheduler.h"
 #include "platform/scheduler.h"
 
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -59,35 +58,23 @@ public:
     void advance(qint64 ms);
     // A manual driver only: the machine stalls for ms, so the next frame and the timers due come late.
     void stall(qint64 ms);
-    [[nodiscard]] qint64 elapsedMs() const { return m_manualNow; }
-    [[nodiscard]] int pendingCount() const;
+    [[nodiscard]] qint64 elapsedMs() const { return m_manual->elapsedMs(); }
+    [[nodiscard]] int pendingCount() const { return m_manual->pendingCount(); }
 
     static constexpr int frameIntervalMs = 16;
 
 private:
     void updateTimer();
-    TimerId addTimer(int ms, QObject *context, std::function<void()> fn, bool repeat);
-
-    struct Timer {
-        TimerId id;
-        qint64 due;
-        int interval; // 0 for a one-shot timer
-        QPointer<QObject> context;
-        bool hasContext;
-        std::function<void()> fn;
-    };
 
     std::function<double()> m_clock;
     std::map<Id, Tick> m_ticks;
     Id m_nextId = 1;
     QTimer m_timer;
-    bool m_manual = false;
-    // A live driver's timed steps run on timers of their own; a manual one's wait in the list.
-    std::unique_ptr<Scheduler> m_live;
-    QList<Timer> m_timers;
-    qint64 m_manualNow = 0;
+    // The timed steps: timers of their own on a live driver, timers moved by hand on a manual one
+    // (then m_manual is the same object).
+    std::unique_ptr<Scheduler> m_timers;
+    ManualScheduler *m_manual = nullptr;
     qint64 m_nextFrame = 0;
-    TimerId m_nextTimer = 0;
 };
 
 // One tick on a frame driver, held by the object that moves: starting replaces the running tick,

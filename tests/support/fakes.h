@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/context_guard.h"
 #include "platform/haptics.h"
+#include "platform/manual_scheduler.h"
 #include "platform/scheduler.h"
 
 #include <QDateTime>
 #include <QList>
-
-#include <functional>
 
 namespace morrowick::test {
 
@@ -23,33 +21,8 @@ private:
     QDateTime m_now;
 };
 
-// A scheduler whose time moves only when the test says so. Timers that fall due run in the order of
-// their due time (then of their scheduling), each on the test's thread.
-class FakeScheduler final : public Scheduler {
-public:
-    TimerId after(int delayMs, QObject *context, std::function<void()> fn) override;
-    TimerId every(int intervalMs, QObject *context, std::function<void()> fn) override;
-    void cancel(TimerId id) override;
-
-    // Moves time on by ms, running every timer that falls due on the way.
-    void advance(qint64 ms);
-    [[nodiscard]] qint64 elapsedMs() const { return m_now; }
-    [[nodiscard]] int pendingCount() const;
-
-private:
-    struct Timer {
-        TimerId id;
-        qint64 due;
-        int interval; // 0 for a one-shot timer
-        ContextGuard context;
-        std::function<void()> fn;
-    };
-    TimerId add(int ms, QObject *context, std::function<void()> fn, bool repeat);
-
-    QList<Timer> m_timers;
-    qint64 m_now = 0;
-    TimerId m_next = 0;
-};
+// A scheduler whose time moves only when the test says so.
+using FakeScheduler = ManualScheduler;
 
 // Haptics that remember what they were asked to perform.
 class RecordingHaptics final : public Haptics {
