@@ -53,7 +53,7 @@ int BotDriver::turnPauseMs() const { return paceOf(m_view.bot().speed()).turnPau
 
 void BotDriver::start() {
     if (m_task) return;
-    m_task = std::make_shared<ScreenTask>(m_view.scheduler(), this);
+    m_task = std::make_shared<ScreenTask>(m_view.frames(), this);
     m_last.reset();
     m_stage = Stage::choose;
     emit changed();
@@ -61,11 +61,8 @@ void BotDriver::start() {
 }
 
 void BotDriver::stop() {
-    m_glide.stop();
     if (m_task) m_task->cancel();
-    m_task.reset();
-    m_piece.reset();
-    emit changed();
+    finish();
 }
 
 void BotDriver::finish() {
@@ -88,7 +85,6 @@ void BotDriver::run() {
     if (!m_task || m_task->isCancelled()) return;
     switch (m_stage) {
     case Stage::choose: choose(); return;
-    case Stage::think:
     case Stage::turn: turn(); return;
     case Stage::lift: lift(); return;
     case Stage::glide: glide(); return;

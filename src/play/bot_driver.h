@@ -54,7 +54,8 @@ signals:
     void changed();
 
 private:
-    enum class Stage { choose, think, turn, lift, glide, drop };
+    // The piece is thought over in the wait before its first turn.
+    enum class Stage { choose, turn, lift, glide, drop };
 
     // Runs the stage the move is at; each stage ends by waiting for the next one, or the loop's end.
     void run();

@@ -3,16 +3,12 @@
 #include "play/play_keys.h"
 
 #include "engine/bot_settings.h"
-#include "engine/puzzle_bot.h"
 #include "engine/jigsaw_grid.h"
 #include "engine/puzzle_session.h"
 #include "engine/tray_tools.h"
 #include "platform/haptics.h"
-#include "platform/scheduler.h"
 #include "platform/user_defaults.h"
 #include "presentation/sound_player.h"
-
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -221,8 +217,6 @@ void PuzzleView::toggleBot() {
 void PuzzleView::retryLoad() { m_session.retry(); }
 
 TaskHandle PuzzleView::newTask() { return std::make_shared<ScreenTask>(*m_frames, this); }
-
-Scheduler &PuzzleView::scheduler() const { return *m_frames; }
 
 void PuzzleView::startBot() {
     if (m_session.phase() != PuzzleSession::Phase::ready || m_session.isComplete() || m_botDriver.isRunning()) return;

@@ -26,7 +26,6 @@ class BotSettings;
 class FrameDriver;
 class Haptics;
 class PuzzleSession;
-class Scheduler;
 class SoundPlayer;
 class UserDefaults;
 
@@ -81,7 +80,6 @@ public:
     [[nodiscard]] BotSettings &bot() const { return *m_bot; }
     [[nodiscard]] Haptics &haptics() const { return *m_haptics; }
     [[nodiscard]] FrameDriver &frames() const { return *m_frames; }
-    [[nodiscard]] Scheduler &scheduler() const;
     [[nodiscard]] UserDefaults &defaults() const { return *m_defaults; }
     [[nodiscard]] PuzzleCamera &camera() { return m_camera; }
     [[nodiscard]] const PuzzleCamera &camera() const { return m_camera; }
