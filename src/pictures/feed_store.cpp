@@ -92,14 +92,18 @@ void FeedStore::cancelFor(const QObject *owner) {
     if (owner && owner == m_owner) cancel();
 }
 
+void FeedStore::releaseOwner() {
+    disconnect(m_ownerWatch);
+    m_owner = nullptr;
+}
+
 void FeedStore::cancel() {
     if (m_status.kind != FeedStatus::Case::loading) return;
     ++m_refresh;
     m_request.reset();
     // Cancelled: neither a success nor a failure.
     setStatus(FeedStatus::idle());
-    disconnect(m_ownerWatch);
-    m_owner = nullptr;
+    releaseOwner();
     emit refreshFinished();
 }
 
@@ -137,16 +141,14 @@ void FeedStore::succeed() {
     const QDateTime now = m_clock.now();
     m_lastFetch = now;
     m_lastFailure.reset();
-    disconnect(m_ownerWatch);
-    m_owner = nullptr;
+    releaseOwner();
     setStatus(FeedStatus::ready(now));
     emit refreshFinished();
 }
 
 void FeedStore::fail() {
     m_lastFailure = m_clock.now();
-    disconnect(m_ownerWatch);
-    m_owner = nullptr;
+    releaseOwner();
     setStatus(FeedStatus::failed());
     emit refreshFinished();
 }

@@ -94,6 +94,8 @@ signals:
     void refreshFinished();
 
 private:
+    // The refresh in flight has no owner any more (it ended, or was cancelled).
+    void releaseOwner();
     void apply(const FeedManifest &manifest);
     void setStatus(const FeedStatus &status);
     void finish(const FetchResult &result);
