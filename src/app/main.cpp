@@ -22,6 +22,15 @@ int main(int argc, char *argv[]) {
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("morrowick"), QIcon(ownIcon)));
     // The last main window closed ends the game.
     QApplication::setQuitOnLastWindowClosed(true);
+    // SIGTERM and SIGINT end the game the way Quit does, from the start on: one that comes while the
+    // game is still starting is taken as soon as its event loop runs.
+    morrowick::MorrowickApp *running = nullptr;
+    morrowick::TerminationSignals termination([&running] {
+        if (running)
+            running->quit();
+        else
+            QCoreApplication::quit();
+    });
 
     // A game already open on this profile and display takes the launch as a new window of its own.
     morrowick::SingleInstance instance;
@@ -40,7 +49,7 @@ int main(int argc, char *argv[]) {
     morrowick::SharedServices::requireInstalled();
     morrowick::GameServices services;
     morrowick::MorrowickApp app(services);
-    morrowick::TerminationSignals termination([&app] { app.quit(); });
+    running = &app;
     QObject::connect(&instance, &morrowick::SingleInstance::newWindowRequested, &app,
                      &morrowick::MorrowickApp::openMainWindow);
     app.openMainWindow();
