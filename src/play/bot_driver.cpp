@@ -137,7 +137,7 @@ void BotDriver::turn() {
         return;
     }
     --m_turnsLeft;
-    session.turnPiece(piece);
+    m_view.animate(Motion::easeInOut(0.22), [&] { session.turnPiece(piece); });
     m_view.sound().play(SoundPlayer::Effect::click);
     waitThen(turnPauseMs(), Stage::turn);
 }
@@ -153,8 +153,7 @@ void BotDriver::lift() {
             return;
         }
         m_group = group->id;
-        session.bringGroupToFront(m_group);
-        m_view.setTableDrag(PuzzleView::TableDrag{m_group, QPointF(), true});
+        m_view.liftGroup(m_group, true);
     } else {
         m_glideStart = !m_pieceFrame.isEmpty() ? m_pieceFrame.center() : m_trayFrame.center();
         m_view.setDrag(PuzzleView::DragInfo{piece, m_glideStart, true});

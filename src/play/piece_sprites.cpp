@@ -59,6 +59,15 @@ QImage scaledAndTurned(const QImage &image, int side, int quarterTurns) {
 
 } // namespace
 
+void drawTurned(QPainter &painter, const Sprite &sprite, QPointF centre, double side, double quartersBehind, double dpr) {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(centre / dpr);
+    painter.rotate(-90.0 * quartersBehind);
+    painter.drawImage(QPointF(QPointF(sprite.offset) - QPointF(side, side) / 2) / dpr, sprite.image);
+    painter.restore();
+}
+
 // The sprite without the fully clear rows and columns round it: a side with a blank or a flat edge
 // leaves its tab room empty, and a frame copies fewer pixels for it.
 static Sprite cropped(Sprite sprite) {

@@ -8,6 +8,8 @@
 #include <QPoint>
 
 #include <utility>
+
+class QPainter;
 #include <vector>
 
 namespace morrowick {
@@ -26,6 +28,11 @@ struct Sprite {
 // Scales a piece image to `side` pixels and turns it by quarter turns; a shadow (in pixels) is blurred
 // from its shape and laid under it.
 [[nodiscard]] Sprite makeSprite(const QImage &image, int side, int quarterTurns, const ShadowSpec &shadow);
+
+// Draws a sprite whose piece image is `side` pixels square, centred on `centre` (pixels, in a painter
+// that works in points at `dpr`), turned back by `quartersBehind` quarter turns: a piece on its way
+// round to the face its sprite shows.
+void drawTurned(QPainter &painter, const Sprite &sprite, QPointF centre, double side, double quartersBehind, double dpr);
 
 // The sprites of one puzzle at one size, made when first asked for and kept up to a memory limit (so
 // a deeply zoomed board that is panned all over does not keep every piece at its largest).

@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace morrowick {
@@ -70,6 +71,7 @@ PlayArea::PlayArea(PuzzleView &view, QWidget *parent)
         connect(&session, signal, this, &PlayArea::worldChanged);
     }
     connect(&session, &PuzzleSession::placedChanged, this, &PlayArea::placedChanged);
+    connect(&m_view.motion(), &PieceMotion::moved, this, &PlayArea::piecesMoved);
     connect(&session, &PuzzleSession::hintPieceChanged, this, &PlayArea::hintChanged);
     connect(&session, &PuzzleSession::completionChanged, this, [this] {
         m_picture.animateTo(m_view.showPreview() || m_view.session().isComplete() ? 1 : 0, kPictureFade);
@@ -137,6 +139,15 @@ void PlayArea::followZoomAndPan() {
 
 void PlayArea::worldChanged() { update(); }
 
+void PlayArea::piecesMoved() {
+    // Pieces on their way across the table or round: the table is drawn where they are now, and
+    // once more when they have come to rest.
+    const PieceMotion &motion = m_view.motion();
+    const bool moving = m_view.session().tableOn() && (motion.hasTableLags() || motion.hasTurnLags());
+    if (moving || std::exchange(m_piecesMoving, moving)) update();
+    m_piecesMoving = moving;
+}
+
 void PlayArea::placedChanged() {
     const std::set<int> &now = m_view.session().placed();
     const double t = m_view.frames().now();
@@ -195,6 +206,7 @@ WorldScene PlayArea::sceneAt(const PlayGeometry &geometry) const {
     const PuzzleView::TrayFilter filter = m_view.trayFilter();
     if (filter.isActive()) scene.passesFilter = [this, filter](int piece) { return m_view.passes(filter, piece); };
     for (const auto &entry : m_placing) scene.skipPlaced.insert(entry.first);
+    scene.motion = &m_view.motion();
     return scene;
 }
 

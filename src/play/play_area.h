@@ -74,6 +74,7 @@ private:
     void modelChanged();
     void followZoomAndPan();
     void worldChanged();
+    void piecesMoved();
     void placedChanged();
     void hintChanged();
     [[nodiscard]] WorldScene sceneAt(const PlayGeometry &geometry) const;
@@ -101,6 +102,7 @@ private:
     FrameSubscription m_placingTicks;
     std::set<int> m_placed;
     std::map<int, double> m_placing; // newly placed pieces and when they were let go
+    bool m_piecesMoving = false;
     ZoomBadge *m_badge;
 
     // The pointer.

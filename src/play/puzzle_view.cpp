@@ -25,7 +25,8 @@ PuzzleView::PuzzleView(PuzzleSession &session, Services services, QObject *paren
       m_frames(services.frames ? services.frames : &FrameDriver::shared()),
       m_camera(session, *m_frames),
       m_botDriver(*this),
-      m_finish(*m_frames) {
+      m_finish(*m_frames),
+      m_motion(session, *m_frames) {
     connect(&m_camera, &PuzzleCamera::changed, this, &PuzzleView::cameraChanged);
     // The carried group keeps its place under the pointer while the edge pan moves the board.
     connect(&m_camera, &PuzzleCamera::edgePanned, this, [this](QPointF moved) {
@@ -231,8 +232,28 @@ void PuzzleView::stopBot() {
     m_finish.cancelNextPuzzle();
     m_bot->setOn(false);
     // Only what the bot carries goes back; a drag of the player's is left alone.
-    if (m_drag && m_drag->byBot) setDrag(std::nullopt);
-    if (m_tableDrag && m_tableDrag->byBot) setTableDrag(std::nullopt);
+    putBackCarried(true);
+}
+
+std::optional<QRectF> PuzzleView::trayCellFrame(int piece) const {
+    return m_trayCells ? m_trayCells(piece) : std::nullopt;
+}
+
+void PuzzleView::putBackCarried(bool byBot) {
+    const QPointF lag = m_motion.carriedLag();
+    if (m_drag && m_drag->byBot == byBot) {
+        const int piece = m_drag->piece;
+        const QPointF from = m_drag->location + lag;
+        setDrag(std::nullopt);
+        m_motion.flyBack(piece, from, pieceImageSize(carriedScale()));
+    }
+    if (m_tableDrag && m_tableDrag->byBot == byBot) {
+        const TableDrag carried = *m_tableDrag;
+        const double u = carriedScale() * m_session.cell();
+        const PuzzleTable::Group *group = m_session.table().groupWithID(carried.group);
+        setTableDrag(std::nullopt);
+        if (group && u > 0) m_motion.settle(group->pieces, (carried.delta + lag) / u, Motion::spring(0.3, 0.75));
+    }
 }
 
 QPointF PuzzleView::botDelta(int group) const {
@@ -263,7 +284,7 @@ void PuzzleView::screenTapped() {
 
 void PuzzleView::turnTrayPiece(int piece) {
     if (!m_session.rotationOn()) return;
-    m_session.turnPiece(piece);
+    animate(Motion::easeInOut(0.2), [&] { m_session.turnPiece(piece); });
     m_sound->play(SoundPlayer::Effect::click);
 }
 
@@ -276,6 +297,11 @@ void PuzzleView::pickUp(int piece) {
 void PuzzleView::trayDragChanged(int piece, QPointF location) {
     if (!m_drag || m_drag->byBot) {
         pickUp(piece);
+        // A piece still flying back to its cell is taken from where it is shown.
+        const std::optional<QRectF> cell = trayCellFrame(piece);
+        const std::optional<QRectF> shown = cell ? m_motion.flightRect(piece, *cell) : std::nullopt;
+        m_motion.land(piece);
+        m_motion.lift({}, shown ? shown->center() - location : QPointF(), Motion::spring(0.25, 0.8));
         m_drag = DragInfo{piece, {}, false};
     }
     if (!m_drag || m_drag->piece != piece) return;
@@ -291,7 +317,7 @@ void PuzzleView::trayDragEnded(int piece) {
 
 void PuzzleView::trayDragCancelled(int piece) {
     stopEdgePan();
-    if (m_drag && m_drag->piece == piece && !m_drag->byBot) setDrag(std::nullopt);
+    if (m_drag && m_drag->piece == piece && !m_drag->byBot) putBackCarried(false);
 }
 
 PuzzleView::DropOutcome PuzzleView::dropPiece(int piece, PlacedBy by, QPointF location) {
@@ -323,7 +349,14 @@ PuzzleView::DropOutcome PuzzleView::dropPiece(int piece, PlacedBy by, QPointF lo
             }
         }
     }
-    setDrag(std::nullopt);
+    // A piece that did not go onto the board flies back to its cell.
+    if (outcome == DropOutcome::placed) {
+        setDrag(std::nullopt);
+    } else if (m_drag && m_drag->piece == piece) {
+        putBackCarried(m_drag->byBot);
+    } else {
+        m_motion.flyBack(piece, location, pieceImageSize(s));
+    }
     return outcome;
 }
 
@@ -350,7 +383,7 @@ void PuzzleView::handleCompletion() {
 }
 
 void PuzzleView::bringAllPieces() {
-    m_session.bringAllToBoard();
+    animate(Motion::easeInOut(0.5), [this] { m_session.bringAllToBoard(); });
     m_sound->play(SoundPlayer::Effect::restart);
     // The pieces now lie all round the board: the camera goes back to the whole table, so that they
     // do not seem to vanish from a zoomed-in view.

@@ -3,6 +3,7 @@
 #include "engine/puzzle_table.h"
 #include "play/bot_driver.h"
 #include "play/finish_timeline.h"
+#include "play/piece_motion.h"
 #include "play/play_geometry.h"
 #include "play/puzzle_camera.h"
 #include "play/screen_task.h"
@@ -86,6 +87,15 @@ public:
     [[nodiscard]] BotDriver &botDriver() { return m_botDriver; }
     [[nodiscard]] const BotDriver &botDriver() const { return m_botDriver; }
     [[nodiscard]] const FinishTimeline &finishTimeline() const { return m_finish; }
+    // How the pieces are shown on their way (turns, glides, lifts and flights back to the tray).
+    [[nodiscard]] PieceMotion &motion() { return m_motion; }
+    [[nodiscard]] const PieceMotion &motion() const { return m_motion; }
+    // Runs `changes`, showing what they change with `motion`.
+    void animate(const Motion &motion, const std::function<void()> &changes) { m_motion.animate(motion, changes); }
+    // Where the tray shows a piece's cell, in the screen (the tray tells; none while it does not show it).
+    using TrayCellLocator = std::function<std::optional<QRectF>(int piece)>;
+    void setTrayCellLocator(TrayCellLocator locator) { m_trayCells = std::move(locator); }
+    [[nodiscard]] std::optional<QRectF> trayCellFrame(int piece) const;
 
     // Stored settings, shared with every screen that shows them; written at once.
     [[nodiscard]] bool showGhost() const;
@@ -237,6 +247,8 @@ public:
     // Table groups, at points of the screen.
     [[nodiscard]] std::optional<int> hitGroup(QPointF point) const;
     void pickUpGroup(int group);
+    // Carries a group (for the player or the bot), lifted from where it is shown.
+    void liftGroup(int group, bool byBot);
     void updateTableDrag(QPointF translation, QPointF pointer);
     // Lets a carried group go; none when there was nothing to drop.
     std::optional<PuzzleTable::SettleResult> dropGroup(int group, PlacedBy by, QPointF delta);
@@ -295,6 +307,10 @@ private:
     [[nodiscard]] bool filterHidesEveryTrayPiece() const;
     [[nodiscard]] bool isBorderPiece(int piece) const;
     void hideStripLater();
+    // What is carried goes back where it came from: a tray piece flies to its cell, a group settles
+    // where it lies.
+    void putBackCarried(bool byBot);
+    [[nodiscard]] double carriedScale() const { return boardScale() * zoom(); }
     [[nodiscard]] TaskHandle newTask();
 
     PuzzleSession &m_session;
@@ -306,6 +322,8 @@ private:
     PuzzleCamera m_camera;
     BotDriver m_botDriver;
     FinishTimeline m_finish;
+    PieceMotion m_motion;
+    TrayCellLocator m_trayCells;
 
     std::optional<DragInfo> m_drag;
     std::optional<TableDrag> m_tableDrag;

@@ -41,8 +41,8 @@ void PuzzleView::dragEnded() {
 
 void PuzzleView::dragCancelled() {
     stopEdgePan();
-    // Put back untouched: the group shows again where it lay.
-    if (m_dragIsTable.value_or(false) && m_tableDrag && !m_tableDrag->byBot) setTableDrag(std::nullopt);
+    // Put back untouched: the group goes back to where it lay.
+    if (m_dragIsTable.value_or(false) && m_tableDrag && !m_tableDrag->byBot) putBackCarried(false);
     m_dragIsTable.reset();
     m_camera.endDragPan();
 }
@@ -94,8 +94,17 @@ void PuzzleView::pickUpGroup(int group) {
     const int first = found->pieces.front();
     m_tablePanOffset = {};
     pickUp(first);
+    liftGroup(group, false);
+}
+
+void PuzzleView::liftGroup(int group, bool byBot) {
+    const PuzzleTable::Group *found = m_session.table().groupWithID(group);
+    if (!found || found->pieces.empty()) return;
+    // A group still gliding is picked up where it is shown, and joins the pointer on the lift's spring.
+    const QPointF lag = m_motion.tableLag(found->pieces.front()) * (carriedScale() * m_session.cell());
+    m_motion.lift(found->pieces, lag, Motion::spring(0.25, 0.8));
     m_session.bringGroupToFront(group);
-    setTableDrag(TableDrag{group, QPointF(), false});
+    setTableDrag(TableDrag{group, QPointF(), byBot});
 }
 
 void PuzzleView::updateTableDrag(QPointF translation, QPointF pointer) {
@@ -116,8 +125,14 @@ std::optional<PuzzleTable::SettleResult> PuzzleView::dropGroup(int group, Placed
     const double u = s * m_session.cell();
     const double x = found->offset.x + delta.x() / u;
     const double y = found->offset.y + delta.y() / u;
-    const PuzzleTable::SettleResult result = m_session.moveGroup(group, by, x, y);
-    setTableDrag(std::nullopt);
+    // The carried pieces go from where they are shown to where the session puts them, on one spring.
+    const Motion spring = Motion::spring(0.3, 0.75);
+    m_motion.settle(found->pieces, (delta + m_motion.carriedLag()) / u, spring);
+    PuzzleTable::SettleResult result;
+    animate(spring, [&] {
+        result = m_session.moveGroup(group, by, x, y);
+        setTableDrag(std::nullopt);
+    });
     if (result.kind != PuzzleTable::SettleResult::Kind::moved) {
         m_haptics->perform(Haptics::Pattern::alignment);
         m_sound->play(SoundPlayer::Effect::match);
@@ -132,10 +147,12 @@ bool PuzzleView::turnLoneTablePiece(QPointF location, int quarterTurns) {
     if (!group || group->pieces.size() != 1) return false;
     const int piece = group->pieces.front();
     if (quarterTurns == 2) {
-        m_session.turnPiece(piece);
-        m_session.turnPiece(piece);
+        animate(Motion::easeInOut(0.3), [&] {
+            m_session.turnPiece(piece);
+            m_session.turnPiece(piece);
+        });
     } else {
-        m_session.turnPiece(piece);
+        animate(Motion::easeInOut(0.2), [&] { m_session.turnPiece(piece); });
         m_sound->play(SoundPlayer::Effect::click);
     }
     return true;

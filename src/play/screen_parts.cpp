@@ -81,6 +81,7 @@ DragOverlay::DragOverlay(PuzzleView &view, QWidget *parent) : QWidget(parent), m
     connect(&m_view, &PuzzleView::carriedChanged, this, &DragOverlay::follow);
     connect(&m_view, &PuzzleView::cameraChanged, this, &DragOverlay::follow);
     connect(&m_view.session(), &PuzzleSession::turnsChanged, this, &DragOverlay::follow);
+    connect(&m_view.motion(), &PieceMotion::moved, this, &DragOverlay::follow);
 }
 
 std::optional<std::pair<DragOverlay::Carried, QPointF>> DragOverlay::carriedNow() const {
@@ -103,7 +104,8 @@ std::optional<std::pair<DragOverlay::Carried, QPointF>> DragOverlay::carriedNow(
     for (const int piece : carried.pieces) carried.turns.push_back(m_view.quarterTurns(piece));
     carried.side = m_view.pieceImageSize(scale);
     carried.dpr = devicePixelRatioF();
-    return std::make_pair(std::move(carried), firstCentre);
+    // Picked up on its way somewhere, it joins the pointer from where it was shown.
+    return std::make_pair(std::move(carried), firstCentre + m_view.motion().carriedLag());
 }
 
 void DragOverlay::render(Carried &carried) const {
@@ -148,24 +150,95 @@ QRectF DragOverlay::carriedRect() {
         render(now->first);
         m_carried = std::move(now->first);
     }
+    m_carriedCentre = now->second;
     return {now->second + m_carried.offset, m_carried.image.deviceIndependentSize()};
 }
 
+double DragOverlay::carriedTurnLag() const {
+    // Only a lone piece turns, about its own centre.
+    return m_carried.pieces.size() == 1 ? m_view.motion().turnLag(m_carried.pieces.front()) : 0;
+}
+
+QRectF DragOverlay::turnedBounds(const QRectF &rect, QPointF centre, double quarters) {
+    if (quarters == 0 || rect.isEmpty()) return rect;
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(-90.0 * quarters);
+    turn.translate(-centre.x(), -centre.y());
+    return turn.mapRect(rect);
+}
+
+std::vector<DragOverlay::Flying> DragOverlay::flyingNow() {
+    std::vector<Flying> flying;
+    const PieceMotion &motion = m_view.motion();
+    const QList<QImage> &images = m_view.session().pieceImages();
+    for (const int piece : motion.flyingPieces()) {
+        const std::optional<QRectF> cell = m_view.trayCellFrame(piece);
+        if (!cell || piece < 0 || piece >= images.size() || images[piece].isNull()) continue;
+        const std::optional<QRectF> rect = motion.flightRect(piece, *cell);
+        if (rect) flying.push_back({piece, *rect});
+    }
+    return flying;
+}
+
+const QImage &DragOverlay::flightImage(int piece) {
+    // Drawn once for the flight at the larger of the two ends, with the carried shadow, and scaled on the way.
+    const double side = std::max(m_view.pieceImageSize(m_view.boardScale() * m_view.zoom()), m_view.traySlotSide());
+    const double dpr = devicePixelRatioF();
+    const int pixels = std::max(1, static_cast<int>(std::lround(side * dpr)));
+    const int quarters = m_view.quarterTurns(piece);
+    auto found = m_flightImages.find(piece);
+    if (found == m_flightImages.end() || found->second.pixels != pixels || found->second.quarters != quarters) {
+        const Sprite sprite = makeSprite(m_view.session().pieceImages()[piece], pixels, quarters,
+                                         {kCarriedShadow.color, kCarriedShadow.radius * dpr, kCarriedShadow.offset * dpr});
+        FlightImage made{sprite.image, sprite.offset, pixels, quarters};
+        found = m_flightImages.insert_or_assign(piece, std::move(made)).first;
+    }
+    return found->second.image;
+}
+
 void DragOverlay::follow() {
-    const QRectF rect = carriedRect();
-    if (rect == m_shownRect) return;
+    const QRectF carried = carriedRect();
+    const QRectF rect = turnedBounds(carried, m_carriedCentre, carriedTurnLag());
+    std::vector<Flying> flying = flyingNow();
+    QRectF flights;
+    for (const Flying &flight : flying) flights = flights.united(flight.rect.adjusted(-24, -24, 24, 24));
+    if (rect == m_shownRect && flights == m_shownFlights) return;
     // Where it was and where it is: the rest of the screen is left alone.
     update(m_shownRect.toAlignedRect().adjusted(-1, -1, 1, 1));
     update(rect.toAlignedRect().adjusted(-1, -1, 1, 1));
+    update(m_shownFlights.toAlignedRect());
+    update(flights.toAlignedRect());
     m_shownRect = rect;
+    m_shownFlights = flights;
     if (rect.isEmpty()) m_carried = {};
+    if (flying.empty()) m_flightImages.clear();
 }
 
 void DragOverlay::paintEvent(QPaintEvent *) {
-    const QRectF rect = carriedRect();
-    m_shownRect = rect;
-    if (rect.isEmpty() || m_carried.image.isNull()) return;
     QPainter painter(this);
+    for (const Flying &flight : flyingNow()) {
+        // A piece let go flies back to its tray cell, shrinking to the cell's size on the way.
+        const QImage &image = flightImage(flight.piece);
+        const FlightImage &made = m_flightImages.at(flight.piece);
+        const double k = flight.rect.width() / made.pixels;
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(flight.rect.topLeft());
+        painter.scale(k, k);
+        painter.drawImage(QPointF(made.offset), image);
+        painter.restore();
+    }
+    const QRectF rect = carriedRect();
+    const double turnLag = carriedTurnLag();
+    m_shownRect = turnedBounds(rect, m_carriedCentre, turnLag);
+    if (rect.isEmpty() || m_carried.image.isNull()) return;
+    if (turnLag != 0) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(m_carriedCentre);
+        painter.rotate(-90.0 * turnLag);
+        painter.translate(-m_carriedCentre);
+    }
     painter.drawImage(rect.topLeft(), m_carried.image);
 }
 

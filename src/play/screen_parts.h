@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,14 +67,32 @@ private:
             return pieces == other.pieces && turns == other.turns && side == other.side && dpr == other.dpr;
         }
     };
+    // A piece flying back to its tray cell, where it is shown now.
+    struct Flying {
+        int piece = 0;
+        QRectF rect;
+    };
+    struct FlightImage {
+        QImage image; // in pixels, without a pixel ratio: scaled as it flies
+        QPoint offset;
+        int pixels = 0;
+        int quarters = 0;
+    };
     void follow();
+    [[nodiscard]] std::vector<Flying> flyingNow();
+    [[nodiscard]] const QImage &flightImage(int piece);
+    [[nodiscard]] double carriedTurnLag() const;
+    [[nodiscard]] static QRectF turnedBounds(const QRectF &rect, QPointF centre, double quarters);
     // The pieces carried now and the centre of the first one; none when nothing is carried.
     [[nodiscard]] std::optional<std::pair<Carried, QPointF>> carriedNow() const;
     void render(Carried &carried) const;
 
     PuzzleView &m_view;
     Carried m_carried;
+    QPointF m_carriedCentre;
     QRectF m_shownRect;
+    QRectF m_shownFlights;
+    std::unordered_map<int, FlightImage> m_flightImages;
 };
 
 } // namespace morrowick

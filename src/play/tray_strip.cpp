@@ -19,7 +19,13 @@
 
 namespace morrowick {
 
-TrayStrip::TrayStrip(PuzzleView &view, QWidget *parent) : QWidget(parent), m_view(view), m_offset(0, &view.frames()) {
+TrayStrip::TrayStrip(PuzzleView &view, QWidget *parent)
+    : QWidget(parent),
+      m_view(view),
+      m_offset(0, &view.frames()),
+      m_cellTicks(&view.frames()),
+      m_hintGrow(0, &view.frames()),
+      m_lastHintGrow(0, &view.frames()) {
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The bot lifts its piece from where the cell is shown: its frame follows every step of a scroll.
@@ -32,9 +38,16 @@ TrayStrip::TrayStrip(PuzzleView &view, QWidget *parent) : QWidget(parent), m_vie
                         &PuzzleSession::rotationOnChanged}) {
         connect(&session, signal, this, &TrayStrip::piecesChanged);
     }
-    connect(&session, &PuzzleSession::hintPieceChanged, this, [this] {
-        if (const auto hint = m_view.session().hintPiece()) scrollToPiece(*hint);
-        update();
+    connect(&session, &PuzzleSession::hintPieceChanged, this, &TrayStrip::hintChanged);
+    for (AnimatedValue *grow : {&m_hintGrow, &m_lastHintGrow}) grow->setOnChange([this] { update(); });
+    m_hint = session.hintPiece();
+    m_hintGrow.jumpTo(m_hint ? 1 : 0);
+    connect(&m_view.motion(), &PieceMotion::moved, this, &TrayStrip::piecesMoved);
+    // The screen asks where a cell is shown: a piece taken up again on its way back starts there.
+    m_view.setTrayCellLocator([this](int piece) -> std::optional<QRectF> {
+        const std::optional<QRectF> rect = cellRect(piece);
+        if (!rect) return std::nullopt;
+        return toPuzzleSpace(this, *rect);
     });
     connect(&m_view, &PuzzleView::trayFilterChanged, this, &TrayStrip::piecesChanged);
     connect(&m_view, &PuzzleView::carriedChanged, this, &TrayStrip::modelChanged);
@@ -44,7 +57,59 @@ TrayStrip::TrayStrip(PuzzleView &view, QWidget *parent) : QWidget(parent), m_vie
     piecesChanged();
 }
 
+TrayStrip::~TrayStrip() { m_view.setTrayCellLocator({}); }
+
 double TrayStrip::slotSide() const { return m_view.traySlotSide(); }
+
+void TrayStrip::hintChanged() {
+    const std::optional<int> hint = m_view.session().hintPiece();
+    if (hint == m_hint) return;
+    // The change between plain and hinted takes 0.3 s both ways.
+    const Motion grow = Motion::easeInOut(0.3);
+    m_lastHint = m_hint;
+    m_lastHintGrow.jumpTo(m_hintGrow.value());
+    m_lastHintGrow.animateTo(0, grow);
+    m_hint = hint;
+    m_hintGrow.jumpTo(0);
+    if (hint) {
+        m_hintGrow.animateTo(1, grow);
+        scrollToPiece(*hint);
+    }
+    update();
+}
+
+void TrayStrip::piecesMoved() {
+    // A piece turning in its cell, or flying back to it: the cell shows it once it has landed.
+    const PieceMotion &motion = m_view.motion();
+    const bool moving = !m_view.session().tableOn() && (motion.hasTurnLags() || !motion.flyingPieces().empty());
+    if (moving || m_piecesMoving) update();
+    m_piecesMoving = moving;
+}
+
+double TrayStrip::cellLag(int piece) const {
+    const auto found = m_cellLags.find(piece);
+    return found == m_cellLags.end() ? 0 : found->second.at(m_view.frames().now()).x();
+}
+
+double TrayStrip::contentLeft(std::size_t index) const {
+    return sidePadding + static_cast<double>(index) * (slotSide() + spacing);
+}
+
+void TrayStrip::runCells() {
+    if (m_cellLags.empty() && m_fadingIn.empty() && m_leaving.empty()) {
+        m_cellTicks.stop();
+        return;
+    }
+    if (m_cellTicks.isActive()) return;
+    m_cellTicks.start([this](double now) {
+        std::erase_if(m_cellLags, [now](const auto &entry) { return entry.second.isDone(now); });
+        std::erase_if(m_fadingIn, [now](const auto &entry) { return entry.second.isDone(now); });
+        std::erase_if(m_leaving, [now](const Leaving &leaving) { return leaving.shown.isDone(now); });
+        reportBotPieceFrame();
+        update();
+        return !(m_cellLags.empty() && m_fadingIn.empty() && m_leaving.empty());
+    });
+}
 
 void TrayStrip::modelChanged() {
     // A drag's moves change nothing here; only which piece is carried (its cell stands empty) does.
@@ -59,8 +124,44 @@ void TrayStrip::modelChanged() {
 void TrayStrip::piecesChanged() {
     std::vector<int> pieces = m_view.visiblePieces();
     if (pieces != m_pieces) {
+        const Motion &motion = m_view.motion().transaction();
+        if (motion.curve != Motion::Curve::Instant && isVisible()) {
+            // A new order or filter: each cell glides from where it is shown to its new place, new
+            // ones fade in and those the filter takes away fade out where they stood.
+            const double now = m_view.frames().now();
+            std::unordered_map<int, double> before;
+            for (std::size_t index = 0; index < m_pieces.size(); ++index)
+                before[m_pieces[index]] = contentLeft(index) + cellLag(m_pieces[index]);
+            for (std::size_t index = 0; index < pieces.size(); ++index) {
+                const int piece = pieces[index];
+                const auto was = before.find(piece);
+                if (was == before.end()) {
+                    m_fadingIn[piece] = Lag(QPointF(1, 0), {}, motion, now);
+                    m_cellLags.erase(piece);
+                    continue;
+                }
+                const double moved = was->second - contentLeft(index);
+                before.erase(was);
+                if (std::abs(moved) < 0.01) continue;
+                const auto lag = m_cellLags.find(piece);
+                m_cellLags[piece] = lag == m_cellLags.end() ? Lag(QPointF(moved, 0), {}, motion, now)
+                                                            : lag->second.retargeted(QPointF(moved - lag->second.at(now).x(), 0), motion, now);
+            }
+            const std::vector<int> &tray = m_view.session().tray();
+            for (const auto &[piece, left] : before) {
+                // Pieces that left the tray altogether went somewhere else and are shown there.
+                if (std::find(tray.begin(), tray.end(), piece) != tray.end())
+                    m_leaving.push_back({piece, left, Lag(QPointF(1, 0), {}, motion, now)});
+                m_cellLags.erase(piece);
+            }
+        } else {
+            m_cellLags.clear();
+            m_fadingIn.clear();
+            m_leaving.clear();
+        }
         m_pieces = std::move(pieces);
         scrollTo(std::min(m_offset.target(), maximumScroll()), false);
+        runCells();
     }
     reportBotPieceFrame();
     update();
@@ -75,12 +176,12 @@ double TrayStrip::maximumScroll() const {
 std::optional<QRectF> TrayStrip::cellRect(int piece) const {
     const auto found = std::find(m_pieces.begin(), m_pieces.end(), piece);
     if (found == m_pieces.end()) return std::nullopt;
-    return cellRectAt(static_cast<std::size_t>(found - m_pieces.begin()));
+    return cellRectAt(static_cast<std::size_t>(found - m_pieces.begin())).translated(cellLag(piece), 0);
 }
 
 QRectF TrayStrip::cellRectAt(std::size_t index) const {
     const double s = slotSide();
-    return {sidePadding + static_cast<double>(index) * (s + spacing) - m_offset.value(), (height() - s) / 2, s, s};
+    return {contentLeft(index) - m_offset.value(), (height() - s) / 2, s, s};
 }
 
 std::optional<int> TrayStrip::pieceAt(QPointF point) const {
@@ -159,30 +260,70 @@ void TrayStrip::paintPieces(QPainter &painter) {
     const int pixels = std::max(1, static_cast<int>(std::lround(s * dpr)));
     // Drawn from sprites made once for the slot's size, each turn and its shadow included.
     m_sprites.setUp(images, pixels, {QColor(0, 0, 0, 102), 2 * dpr, QPointF(0, 2 * dpr)});
-    const std::optional<int> hint = session.hintPiece();
+    const PieceMotion &motion = m_view.motion();
+    const double now = m_view.frames().now();
     const int carried = m_view.drag() ? m_view.drag()->piece : -1;
+    const auto drawPiece = [&](int piece, const QRectF &rect) {
+        if (rect.right() < 0 || rect.left() > width()) return;
+        if (piece == carried || motion.isFlying(piece) || piece < 0 || piece >= images.size() || images[piece].isNull()) return;
+        const int quarters = m_view.quarterTurns(piece);
+        const double turnLag = motion.turnLag(piece);
+        const double grow = piece == m_hint ? m_hintGrow.value() : piece == m_lastHint ? m_lastHintGrow.value() : 0;
+        QImage image = m_sprites.sprite(piece, quarters).image;
+        image.setDevicePixelRatio(dpr);
+        const QPoint offset = m_sprites.sprite(piece, quarters).offset;
+        if (grow <= 0 && turnLag == 0) {
+            const QPointF at = rect.topLeft() + QPointF(offset) / dpr;
+            painter.drawImage(QPointF(std::round(at.x() * dpr) / dpr, std::round(at.y() * dpr) / dpr), image);
+            return;
+        }
+        // A hinted piece stands a tenth larger, in a gold glow; both come and go over the change.
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(rect.center());
+        painter.rotate(-90.0 * turnLag);
+        painter.scale(1 + 0.1 * grow, 1 + 0.1 * grow);
+        const QPointF corner = QPointF(-s / 2, -s / 2);
+        if (grow < 1) {
+            painter.setOpacity(painter.opacity() * (1 - grow));
+            painter.drawImage(corner + QPointF(offset) / dpr, image);
+            painter.setOpacity(1);
+        }
+        if (grow > 0) {
+            const Sprite &glow = glowSprite(piece, quarters, pixels, dpr);
+            painter.setOpacity(grow);
+            painter.drawImage(corner + QPointF(glow.offset) / dpr, glow.image);
+        }
+        painter.restore();
+    };
     for (std::size_t index = 0; index < m_pieces.size(); ++index) {
         const int piece = m_pieces[index];
-        const QRectF rect = cellRectAt(index);
-        if (rect.right() < 0 || rect.left() > width()) continue;
-        if (piece == carried || piece < 0 || piece >= images.size() || images[piece].isNull()) continue;
-        const int quarters = m_view.quarterTurns(piece);
-        if (piece == hint) {
-            // A hinted piece stands a tenth larger, in a gold glow.
-            const int grown = std::max(1, static_cast<int>(std::lround(s * 1.1 * dpr)));
-            const Sprite glow = makeSprite(images[piece], grown, quarters, {Palette::gold(), 8 * dpr, QPointF(0, 0)});
-            const QPointF at = rect.center() - QPointF(s * 0.55, s * 0.55) + QPointF(glow.offset) / dpr;
-            QImage image = glow.image;
-            image.setDevicePixelRatio(dpr);
-            painter.drawImage(at, image);
-            continue;
-        }
-        const Sprite &sprite = m_sprites.sprite(piece, quarters);
-        QImage image = sprite.image;
-        image.setDevicePixelRatio(dpr);
-        const QPointF at = rect.topLeft() + QPointF(sprite.offset) / dpr;
-        painter.drawImage(QPointF(std::round(at.x() * dpr) / dpr, std::round(at.y() * dpr) / dpr), image);
+        const auto fading = m_fadingIn.find(piece);
+        const double opacity = fading == m_fadingIn.end() ? 1 : 1 - fading->second.at(now).x();
+        if (opacity <= 0) continue;
+        painter.setOpacity(opacity);
+        drawPiece(piece, cellRectAt(index).translated(cellLag(piece), 0));
     }
+    for (const Leaving &leaving : m_leaving) {
+        const double opacity = leaving.shown.at(now).x();
+        if (opacity <= 0) continue;
+        painter.setOpacity(opacity);
+        drawPiece(leaving.piece, QRectF(leaving.left - m_offset.value(), (height() - s) / 2, s, s));
+    }
+    painter.setOpacity(1);
+}
+
+const Sprite &TrayStrip::glowSprite(int piece, int quarters, int pixels, double dpr) {
+    // Made once for the hinted piece at its face and size, and drawn as it grows.
+    if (m_glow.piece != piece || m_glow.quarters != quarters || m_glow.pixels != pixels || m_glow.sprite.isNull()) {
+        const QList<QImage> &images = m_view.session().pieceImages();
+        m_glow.sprite = makeSprite(images[piece], pixels, quarters, {Palette::gold(), 8 * dpr / 1.1, QPointF(0, 0)});
+        m_glow.sprite.image.setDevicePixelRatio(dpr);
+        m_glow.piece = piece;
+        m_glow.quarters = quarters;
+        m_glow.pixels = pixels;
+    }
+    return m_glow.sprite;
 }
 
 void TrayStrip::mousePressEvent(QMouseEvent *event) {

@@ -8,6 +8,7 @@
 #include "platform/user_defaults.h"
 #include "play/capsule_button.h"
 #include "play/puzzle_view.h"
+#include "ui/motion.h"
 #include "presentation/palette.h"
 #include "presentation/sound_player.h"
 #include "ui/bare_layouts.h"
@@ -200,16 +201,18 @@ FilterPanel::FilterPanel(PuzzleView &view, QWidget *parent)
                 allowed.erase(n);
             else
                 allowed.insert(n);
-            m_view.setTabsText(TrayTools::tabFilterString(allowed));
+            m_view.animate(Motion::easeInOut(0.2), [&] { m_view.setTabsText(TrayTools::tabFilterString(allowed)); });
         });
     }
     tabColumn->addWidget(chips);
     column->addWidget(tabs);
     column->addWidget(m_showAll, 0, Qt::AlignLeft);
     connect(m_edges->toggle(), &QAbstractButton::toggled, this, [this](bool on) {
-        if (on != m_view.edgesOnly()) m_view.setEdgesOnly(on);
+        if (on != m_view.edgesOnly()) m_view.animate(Motion::easeInOut(0.2), [&] { m_view.setEdgesOnly(on); });
     });
-    connect(m_showAll, &QAbstractButton::clicked, this, [this] { m_view.clearTrayFilter(); });
+    connect(m_showAll, &QAbstractButton::clicked, this, [this] {
+        m_view.animate(Motion::easeInOut(0.2), [this] { m_view.clearTrayFilter(); });
+    });
     connect(&m_view, &PuzzleView::trayFilterChanged, this, &FilterPanel::refresh);
     connect(&m_view.session(), &PuzzleSession::trayChanged, this, &FilterPanel::refresh);
     setTexts();
@@ -273,7 +276,9 @@ QMenu *ArrangeButton::makeMenu() {
     for (const TrayTools::Arrangement arrangement : TrayTools::allArrangements) {
         const QImage icon = Symbols::image(symbolFor(arrangement), 14, QFont::Normal, Palette::brown(), devicePixelRatioF());
         QAction *action = menu->addAction(QIcon(QPixmap::fromImage(icon)), localized(TrayTools::toRaw(arrangement)));
-        connect(action, &QAction::triggered, this, [this, arrangement] { m_view.session().arrangeTray(arrangement); });
+        connect(action, &QAction::triggered, this, [this, arrangement] {
+            m_view.animate(Motion::easeInOut(0.3), [&] { m_view.session().arrangeTray(arrangement); });
+        });
     }
     return menu;
 }
@@ -346,10 +351,10 @@ OptionsPanel::OptionsPanel(PuzzleView &view, QWidget *parent) : QWidget(parent),
     PuzzleSession &session = m_view.session();
     // The first two belong to the puzzle and go through its session; the others are settings.
     connect(m_rows[0]->toggle(), &QAbstractButton::toggled, this, [this](bool on) {
-        if (on != m_view.session().rotationOn()) m_view.session().setRotation(on);
+        if (on != m_view.session().rotationOn()) m_view.animate(Motion::easeInOut(0.3), [&] { m_view.session().setRotation(on); });
     });
     connect(m_rows[1]->toggle(), &QAbstractButton::toggled, this, [this](bool on) {
-        if (on != m_view.session().tableOn()) m_view.session().setTableMode(on);
+        if (on != m_view.session().tableOn()) m_view.animate(Motion::easeInOut(0.3), [&] { m_view.session().setTableMode(on); });
     });
     connect(m_rows[2]->toggle(), &QAbstractButton::toggled, this, [this](bool on) {
         if (on != m_view.relax()) m_view.setRelax(on);

@@ -318,22 +318,30 @@ void WorldPainter::paintTablePieces(QPainter &painter, const WorldScene &scene, 
     if (!scene.table || !scene.geometry.tableOn || !scene.images) return;
     const double side = m_table.side();
     const double glowRadius = 10 * scene.geometry.zoom * dpr;
+    const PieceMotion *motion = scene.motion && scene.motion->hasTableLags() ? scene.motion : nullptr;
+    const PieceMotion *turning = scene.motion && scene.motion->hasTurnLags() ? scene.motion : nullptr;
     for (const PuzzleTable::Group &group : scene.table->groups) {
         if (scene.hiddenGroup == group.id) continue;
         for (const int piece : group.pieces) {
             if (!hasImage(scene, piece)) continue;
-            const QPointF at = (scene.imageOrigin(piece, group.offset.x, group.offset.y) - origin) * dpr;
+            const QPointF lag = motion ? motion->tableLag(piece) : QPointF();
+            const QPointF at = (scene.imageOrigin(piece, group.offset.x + lag.x(), group.offset.y + lag.y()) - origin) * dpr;
             if (!touches(at, side, dirty)) continue;
             const bool dimmed = scene.passesFilter && !scene.passesFilter(piece);
             if (dimmed) painter.setOpacity(0.22);
+            Sprite glow;
             if (scene.hint == piece) {
                 // One piece glows at a time: made for this frame.
-                Sprite glow = makeSprite((*scene.images)[piece], m_table.side(), scene.quarterTurns(piece),
-                                         {Palette::gold(), glowRadius, QPointF(0, 0)});
+                glow = makeSprite((*scene.images)[piece], m_table.side(), scene.quarterTurns(piece),
+                                  {Palette::gold(), glowRadius, QPointF(0, 0)});
                 glow.image.setDevicePixelRatio(dpr);
-                painter.drawImage(QPointF(wholePixel(at) + glow.offset) / dpr, glow.image);
+            }
+            const Sprite &sprite = scene.hint == piece ? glow : m_table.sprite(piece, scene.quarterTurns(piece));
+            const double turnLag = turning ? turning->turnLag(piece) : 0;
+            if (turnLag != 0) {
+                // On its way round: its sprite at the new quarter, turned back by what is left.
+                drawTurned(painter, sprite, at + QPointF(side, side) / 2, side, turnLag, dpr);
             } else {
-                const Sprite &sprite = m_table.sprite(piece, scene.quarterTurns(piece));
                 painter.drawImage(QPointF(wholePixel(at) + sprite.offset) / dpr, sprite.image);
             }
             if (dimmed) painter.setOpacity(1);

@@ -2,6 +2,7 @@
 
 #include "engine/jigsaw_grid.h"
 #include "engine/puzzle_table.h"
+#include "play/piece_motion.h"
 #include "play/piece_sprites.h"
 #include "play/play_geometry.h"
 
@@ -33,6 +34,7 @@ struct WorldScene {
     std::optional<int> hiddenGroup;         // the carried group, shown above the screen instead
     std::function<bool(int)> passesFilter;  // pieces that fail it are dimmed on the table
     std::set<int> skipPlaced;               // placed pieces still drawn by their own animation
+    const PieceMotion *motion = nullptr;    // table pieces on their way, shown where they are now
 
     [[nodiscard]] int quarterTurns(int piece) const;
     [[nodiscard]] double scale() const { return geometry.boardScale() * geometry.zoom; }
