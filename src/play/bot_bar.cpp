@@ -12,10 +12,13 @@
 #include "ui/symbols.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace morrowick {
 
@@ -27,6 +30,38 @@ namespace {
                                                       QT_TRANSLATE_NOOP3("Morrowick", "Medium", "bot speed"),
                                                       QT_TRANSLATE_NOOP3("Morrowick", "Fast", "bot speed")};
 
+// Draws the bar faded and moved down by a distance: it comes in from and goes out to the screen's
+// bottom edge as the bot is switched on and off.
+class SlideFadeEffect : public QGraphicsEffect {
+public:
+    explicit SlideFadeEffect(QObject *parent) : QGraphicsEffect(parent) {}
+
+    void set(double opacity, double drop) {
+        if (opacity == m_opacity && drop == m_drop) return;
+        const bool grows = drop != m_drop;
+        m_opacity = opacity;
+        m_drop = drop;
+        if (grows) updateBoundingRect();
+        update();
+    }
+    [[nodiscard]] QRectF boundingRectFor(const QRectF &rect) const override { return rect.adjusted(0, 0, 0, m_drop); }
+
+protected:
+    void draw(QPainter *painter) override {
+        if (m_opacity <= 0) return;
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        painter->save();
+        painter->setOpacity(painter->opacity() * m_opacity);
+        painter->drawPixmap(QPointF(offset) + QPointF(0, std::round(m_drop)), pixmap);
+        painter->restore();
+    }
+
+private:
+    double m_opacity = 0;
+    double m_drop = 0;
+};
+
 } // namespace
 
 BotBar::BotBar(PuzzleView &view, QWidget *parent)
@@ -37,7 +72,8 @@ BotBar::BotBar(PuzzleView &view, QWidget *parent)
       m_speeds(new SegmentedControl(this)),
       m_stop(new CapsuleButton(Fonts::font(13, QFont::Black), {Palette::orange(), Qt::white, Qt::transparent, QMargins(14, 6, 14, 6)},
                                this)),
-      m_opacity(0, &view.frames()) {
+      m_opacity(0, &view.frames()),
+      m_presence(0, &view.frames()) {
     setAttribute(Qt::WA_TranslucentBackground);
     QHBoxLayout *row = bareRow(this, 10);
     row->setContentsMargins(14, 8, 10, 8);
@@ -55,13 +91,18 @@ BotBar::BotBar(PuzzleView &view, QWidget *parent)
     row->addSpacing(4);
     row->addWidget(m_stop);
 
-    auto *effect = new QGraphicsOpacityEffect(this);
-    effect->setOpacity(0);
+    auto *effect = new SlideFadeEffect(this);
     setGraphicsEffect(effect);
-    m_opacity.setOnChange([this, effect] { effect->setOpacity(m_opacity.value()); });
-    // Faded, it keeps its row between the board and the tray for as long as the bot is on.
-    m_opacity.setOnFinished([this] {
-        if (m_opacity.target() == 0 && !m_view.bot().isOn()) hide();
+    const auto apply = [this, effect] {
+        const double drop = parentWidget() ? std::max(0, parentWidget()->height() - y()) : height();
+        effect->set(std::min(m_opacity.value(), m_presence.value()), (1 - m_presence.value()) * drop);
+    };
+    m_opacity.setOnChange(apply);
+    m_presence.setOnChange(apply);
+    // Faded, it keeps its row between the board and the tray for as long as the bot is on; switched
+    // off, it goes out at the bottom and its row with it.
+    m_presence.setOnFinished([this] {
+        if (m_presence.target() == 0 && !m_view.bot().isOn()) hide();
     });
 
     connect(m_speeds, &SegmentedControl::activated, this, [this](int index) {
@@ -94,19 +135,19 @@ void BotBar::follow() {
     const bool wanted = on && m_view.stripShown();
     // It takes clicks only while it is shown: a click on it faded reaches the screen, which shows it.
     setAttribute(Qt::WA_TransparentForMouseEvents, !wanted);
-    if (on && !isVisible()) {
+    const Motion change = Motion::easeInOut(0.4);
+    if (on && (!isVisible() || m_presence.target() != 1)) {
         show();
         raise();
+        m_presence.animateTo(1, change);
     }
     if (wanted) {
-        if (m_opacity.target() != 1) m_opacity.animateTo(1, Motion::easeInOut(0.25));
+        if (m_opacity.target() != 1) m_opacity.animateTo(1, change);
     } else if (!on) {
-        // Switched off: gone at once, and its row with it.
-        m_opacity.jumpTo(0);
-        hide();
+        if (m_presence.target() != 0) m_presence.animateTo(0, change);
     } else if (m_opacity.target() != 0) {
-        // Only hidden by the timer: it fades.
-        m_opacity.animateTo(0, Motion::easeInOut(0.4));
+        // Only hidden by the timer: it fades where it is.
+        m_opacity.animateTo(0, change);
     }
 }
 

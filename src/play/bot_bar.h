@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 class QAbstractButton;
 class QLabel;
 
@@ -24,7 +26,9 @@ public:
     [[nodiscard]] SegmentedControl *speeds() const { return m_speeds; }
     [[nodiscard]] QAbstractButton *stopButton() const { return m_stop; }
     // How much of it shows: 0 faded out, 1 fully.
-    [[nodiscard]] double shown() const { return m_opacity.value(); }
+    [[nodiscard]] double shown() const { return std::min(m_opacity.value(), m_presence.value()); }
+    // How far it has come in from the bottom edge: 0 out of sight, 1 in its place.
+    [[nodiscard]] double presence() const { return m_presence.value(); }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
@@ -41,6 +45,7 @@ private:
     SegmentedControl *m_speeds;
     QAbstractButton *m_stop;
     AnimatedValue m_opacity;
+    AnimatedValue m_presence;
 };
 
 } // namespace morrowick

@@ -20,7 +20,7 @@ namespace morrowick {
 
 namespace {
 
-const Motion kPictureFade = Motion::easeInOut(0.35);
+const Motion kPictureFade = Motion::easeInOut(0.2);
 constexpr double kHintPulseStep = 1.0 / 30; // seconds between two frames of the hint's pulse
 
 // Seconds since the start of 2001 (UTC), the reference the hint outline's pulse is timed from.

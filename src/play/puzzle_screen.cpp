@@ -11,6 +11,7 @@
 #include "play/win_overlay.h"
 #include "presentation/promotion_card.h"
 #include "platform/user_defaults.h"
+#include "ui/widget_fade.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -101,13 +102,22 @@ void PuzzleScreen::followPromotion() {
         auto *card = new PromotionCard(*outcome, this);
         connect(card, &PromotionCard::done, m_model.get(), &PuzzleView::dismissPromotion);
         m_promotion = card;
-        card->show();
+        m_promotionFade = new WidgetFade(card, m_model->frames());
+        m_promotionFade->fadeIn(Motion::easeInOut(0.4));
         card->raise();
     } else if (!wanted && m_promotion) {
-        // Later: the call comes from the card's own button.
-        m_promotion->hide();
-        m_promotion->deleteLater();
-        m_promotion = nullptr;
+        // It fades out, taking no more clicks, and goes later: the call comes from its own button.
+        QWidget *card = std::exchange(m_promotion, nullptr);
+        if (!m_model->showWin()) {
+            // Started over: gone at once.
+            card->hide();
+            card->deleteLater();
+            return;
+        }
+        m_promotionFade->fadeOut(Motion::easeInOut(0.3), [card] {
+            card->hide();
+            card->deleteLater();
+        });
     }
 }
 

@@ -18,6 +18,7 @@ class PuzzleTopBar;
 class TableBar;
 class TrayPanel;
 class WinOverlay;
+class WidgetFade;
 
 // The puzzle screen over one session: the top bar, the play area, the tray, and the cards laid over
 // them, on the table look's wood. Its own coordinates are the space of every position its model
@@ -70,6 +71,7 @@ private:
     TableBar *m_tableBar;
     BotBar *m_botBar;
     QPointer<QWidget> m_promotion;
+    QPointer<WidgetFade> m_promotionFade;
     bool m_appeared = false;
 };
 
