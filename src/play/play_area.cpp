@@ -40,6 +40,7 @@ PlayArea::PlayArea(PuzzleView &view, QWidget *parent)
       m_picture(0, &view.frames()),
       m_hintTicks(&view.frames()),
       m_placingTicks(&view.frames()),
+      m_switch(1, &view.frames()),
       m_badge(new ZoomBadge(this)),
       m_click(view.frames(), this),
       m_wheelPinchEnd(view.frames(), this) {
@@ -53,6 +54,9 @@ PlayArea::PlayArea(PuzzleView &view, QWidget *parent)
         value->setOnFinished([this] { update(); });
     }
     m_picture.setOnChange([this] { update(); });
+    m_switch.setOnChange([this] { update(); });
+    m_switch.setOnFinished([this] { m_switchFrom = {}; });
+    connect(&m_view, &PuzzleView::tableSwitching, this, &PlayArea::tableSwitching);
 
     m_badge->hide();
     connect(m_badge, &QAbstractButton::clicked, this, [this] {
@@ -138,6 +142,29 @@ void PlayArea::followZoomAndPan() {
 }
 
 void PlayArea::worldChanged() { update(); }
+
+void PlayArea::tableSwitching() {
+    if (m_view.boardScale() <= 0 || !isVisible() || width() <= 0 || height() <= 0) return;
+    const double dpr = devicePixelRatioF();
+    m_switchFrom = QImage(QSize(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr))),
+                          QImage::Format_ARGB32_Premultiplied);
+    const PlayGeometry shown = shownGeometry();
+    const WorldScene scene = sceneAt(shown);
+    m_painter.prepare(scene, shown.area, dpr);
+    m_painter.paintSnapshot(m_switchFrom, scene, shown.area.topLeft(), dpr);
+    m_switchFromOrigin = m_view.areaFrame().topLeft();
+    m_switch.jumpTo(0);
+    m_switch.animateTo(1, Motion::easeInOut(0.3));
+}
+
+void PlayArea::paintSwitchFade(QPainter &painter) {
+    const double shown = m_switch.value();
+    if (shown >= 1 || m_switchFrom.isNull()) return;
+    painter.save();
+    painter.setOpacity(1 - shown);
+    painter.drawImage(m_switchFromOrigin - m_view.areaFrame().topLeft(), m_switchFrom);
+    painter.restore();
+}
 
 void PlayArea::piecesMoved() {
     // Pieces on their way across the table or round: the table is drawn where they are now, and
@@ -264,6 +291,7 @@ void PlayArea::paintEvent(QPaintEvent *event) {
         painter.drawImage(QPointF(0, 0), m_snapshot.image);
         painter.restore();
         paintLive(painter, scene);
+        paintSwitchFade(painter);
         return;
     }
     m_snapshot = {};
@@ -272,7 +300,11 @@ void PlayArea::paintEvent(QPaintEvent *event) {
     m_painter.prepare(scene, shown.area, dpr);
     m_painter.paintUnder(painter, scene, origin, dpr, dirty);
     paintLive(painter, scene);
+    // Switched on, the pieces come onto the table as the board they were off fades away.
+    painter.setOpacity(m_switchFrom.isNull() ? 1 : m_switch.value());
     m_painter.paintTable(painter, scene, origin, dpr, dirty);
+    painter.setOpacity(1);
+    paintSwitchFade(painter);
 }
 
 void PlayArea::paintLive(QPainter &painter, const WorldScene &scene) {

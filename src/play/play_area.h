@@ -37,6 +37,8 @@ public:
     // The geometry as it is shown now (the zoom and pan may still be moving to the model's).
     [[nodiscard]] PlayGeometry shownGeometry() const;
     [[nodiscard]] ZoomBadge *zoomBadge() const { return m_badge; }
+    // How far the table switch's fade has come: 1 when the world shows only as it is now.
+    [[nodiscard]] double switchShown() const { return m_switch.value(); }
     // How long a click waits to know that it is not the first of a double click.
     static int clickDelayMs();
 
@@ -75,6 +77,9 @@ private:
     void followZoomAndPan();
     void worldChanged();
     void piecesMoved();
+    // The table is switched: the world as it was fades out over the new one.
+    void tableSwitching();
+    void paintSwitchFade(QPainter &painter);
     void placedChanged();
     void hintChanged();
     [[nodiscard]] WorldScene sceneAt(const PlayGeometry &geometry) const;
@@ -103,6 +108,9 @@ private:
     std::set<int> m_placed;
     std::map<int, double> m_placing; // newly placed pieces and when they were let go
     bool m_piecesMoving = false;
+    QImage m_switchFrom;
+    QPointF m_switchFromOrigin;
+    AnimatedValue m_switch;
     ZoomBadge *m_badge;
 
     // The pointer.

@@ -382,6 +382,17 @@ void PuzzleView::handleCompletion() {
     emit completed();
 }
 
+void PuzzleView::switchRotation(bool on) {
+    if (on == m_session.rotationOn()) return;
+    animate(Motion::easeInOut(0.3), [&] { m_session.setRotation(on); });
+}
+
+void PuzzleView::switchTable(bool on) {
+    if (on == m_session.tableOn()) return;
+    emit tableSwitching();
+    animate(Motion::easeInOut(0.3), [&] { m_session.setTableMode(on); });
+}
+
 void PuzzleView::bringAllPieces() {
     animate(Motion::easeInOut(0.5), [this] { m_session.bringAllToBoard(); });
     m_sound->play(SoundPlayer::Effect::restart);

@@ -259,6 +259,10 @@ public:
     void areaFrameChanged(const QRectF &frame);
     void areaSizeChanged(QSizeF size) { m_camera.areaSizeChanged(size); }
 
+    // The options' switches of the puzzle: turning pieces and the table, each shown over 0.3 s.
+    void switchRotation(bool on);
+    void switchTable(bool on);
+
     // The table bar's "Bring all pieces to the board".
     void bringAllPieces();
 
@@ -294,6 +298,8 @@ signals:
     void completed();
     // The bot moves this piece next: the tray scrolls its cell into view.
     void botScrollRequested(int piece);
+    // The table is about to be switched on or off: what shows now can be kept to fade from.
+    void tableSwitching();
     // The player leaves the puzzle; the bot's time to go to the next one came (or the player asked).
     void leaveRequested();
     void nextPuzzleRequested();

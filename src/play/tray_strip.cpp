@@ -91,6 +91,15 @@ double TrayStrip::cellLag(int piece) const {
     return found == m_cellLags.end() ? 0 : found->second.at(m_view.frames().now()).x();
 }
 
+double TrayStrip::cellOpacity(int piece) const {
+    const auto found = m_fadingIn.find(piece);
+    return found == m_fadingIn.end() ? 1 : 1 - found->second.at(m_view.frames().now()).x();
+}
+
+double TrayStrip::hintGrowth(int piece) const {
+    return piece == m_hint ? m_hintGrow.value() : piece == m_lastHint ? m_lastHintGrow.value() : 0;
+}
+
 double TrayStrip::contentLeft(std::size_t index) const {
     return sidePadding + static_cast<double>(index) * (slotSide() + spacing);
 }
@@ -268,7 +277,7 @@ void TrayStrip::paintPieces(QPainter &painter) {
         if (piece == carried || motion.isFlying(piece) || piece < 0 || piece >= images.size() || images[piece].isNull()) return;
         const int quarters = m_view.quarterTurns(piece);
         const double turnLag = motion.turnLag(piece);
-        const double grow = piece == m_hint ? m_hintGrow.value() : piece == m_lastHint ? m_lastHintGrow.value() : 0;
+        const double grow = hintGrowth(piece);
         QImage image = m_sprites.sprite(piece, quarters).image;
         image.setDevicePixelRatio(dpr);
         const QPoint offset = m_sprites.sprite(piece, quarters).offset;
@@ -298,8 +307,7 @@ void TrayStrip::paintPieces(QPainter &painter) {
     };
     for (std::size_t index = 0; index < m_pieces.size(); ++index) {
         const int piece = m_pieces[index];
-        const auto fading = m_fadingIn.find(piece);
-        const double opacity = fading == m_fadingIn.end() ? 1 : 1 - fading->second.at(now).x();
+        const double opacity = cellOpacity(piece);
         if (opacity <= 0) continue;
         painter.setOpacity(opacity);
         drawPiece(piece, cellRectAt(index).translated(cellLag(piece), 0));

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] std::optional<QRectF> cellRect(int piece) const;
     [[nodiscard]] std::optional<int> pieceAt(QPointF point) const;
     [[nodiscard]] double scrollOffset() const { return m_offset.value(); }
+    // How far a cell has faded in (1 when it shows whole) and how far a hinted piece has grown into its glow.
+    [[nodiscard]] double cellOpacity(int piece) const;
+    [[nodiscard]] double hintGrowth(int piece) const;
     [[nodiscard]] double maximumScroll() const;
     void scrollTo(double offset, bool animated);
     // Puts a piece's cell in the middle, as far as the strip allows.

@@ -351,10 +351,10 @@ OptionsPanel::OptionsPanel(PuzzleView &view, QWidget *parent) : QWidget(parent),
     PuzzleSession &session = m_view.session();
     // The first two belong to the puzzle and go through its session; the others are settings.
     connect(m_rows[0]->toggle(), &QAbstractButton::toggled, this, [this](bool on) {
-        if (on != m_view.session().rotationOn()) m_view.animate(Motion::easeInOut(0.3), [&] { m_view.session().setRotation(on); });
+        m_view.switchRotation(on);
     });
     connect(m_rows[1]->toggle(), &QAbstractButton::toggled, this, [this](bool on) {
-        if (on != m_view.session().tableOn()) m_view.animate(Motion::easeInOut(0.3), [&] { m_view.session().setTableMode(on); });
+        m_view.switchTable(on);
     });
     connect(m_rows[2]->toggle(), &QAbstractButton::toggled, this, [this](bool on) {
         if (on != m_view.relax()) m_view.setRelax(on);

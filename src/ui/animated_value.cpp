@@ -15,7 +15,10 @@ double settleTolerance(double distance) { return std::max(1e-4, std::abs(distanc
 AnimatedValue::AnimatedValue(double initial, FrameDriver *driver)
     : m_ticks(driver), m_target(initial), m_from(initial), m_shown(initial) {}
 
-double AnimatedValue::value() const { return m_shown; }
+double AnimatedValue::value() const {
+    // Read between two frames, a moving value is where it stands at this moment.
+    return m_moving ? valueAt(m_ticks.driver().now()) : m_shown;
+}
 
 void AnimatedValue::animateTo(double target, const Motion &motion) {
     const double now = m_ticks.driver().now();
