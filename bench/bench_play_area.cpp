@@ -4,6 +4,7 @@
 
 #include "engine/puzzle_build.h"
 #include "engine/puzzle_builder.h"
+#include "play/piece_motion.h"
 #include "play/piece_sprites.h"
 #include "play/world_painter.h"
 
@@ -251,6 +252,74 @@ void sharpFrameAtNewZoom(benchmark::State &state) {
     setCounters(state, fixture);
 }
 BENCHMARK(sharpFrameAtNewZoom)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame of "Bring all pieces to the board" halfway: every piece on the table on its way, drawn where
+// it is now (its sprites already made, as after the still frames before it).
+void bringAllFrame(benchmark::State &state) {
+    const TableFixture &fixture = tableFixture();
+    const WorldScene still = fixture.scene(1);
+    FrameDriver clock{FrameDriver::Manual{}};
+    PieceLags lags(clock);
+    int moving = 0;
+    for (const PuzzleTable::Group &group : fixture.table.groups) {
+        for (const int piece : group.pieces) {
+            // From well off the board to where it lies now, as the gathering moves them.
+            lags.setTable(piece, Lag(QPointF(group.offset.x, group.offset.y) * 0.5, {}, Motion::easeInOut(0.5), 0));
+            ++moving;
+        }
+    }
+    clock.advance(250);
+    WorldScene scene = still;
+    scene.lags = &lags;
+    WorldPainter painter;
+    painter.setBackdrop(wood());
+    painter.prepare(still, kArea, 1);
+    QImage screen = screenImage();
+    const QRect all = kArea.toRect();
+    for (auto _ : state) {
+        QPainter frame(&screen);
+        painter.paintUnder(frame, scene, kArea.topLeft(), 1, all);
+        painter.paintTable(frame, scene, kArea.topLeft(), 1, all);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    setCounters(state, fixture);
+    state.counters["moving"] = moving;
+}
+BENCHMARK(bringAllFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame of a quarter turn halfway, on the full table: one lone piece clicked (0), or every piece at
+// once as "Turn pieces" is switched on (1).
+void quarterTurnFrame(benchmark::State &state) {
+    const bool all = state.range(0) == 1;
+    const TableFixture &fixture = tableFixture();
+    WorldScene scene = fixture.scene(1);
+    FrameDriver clock{FrameDriver::Manual{}};
+    PieceLags lags(clock);
+    int turning = 0;
+    for (const PuzzleTable::Group &group : fixture.table.groups) {
+        for (const int piece : group.pieces) {
+            if (!all && turning > 0) break;
+            lags.setTurn(piece, Lag(QPointF(1, 0), {}, Motion::easeInOut(0.2), 0));
+            ++turning;
+        }
+    }
+    clock.advance(100);
+    scene.lags = &lags;
+    WorldPainter painter;
+    painter.setBackdrop(wood());
+    painter.prepare(scene, kArea, 1);
+    QImage screen = screenImage();
+    const QRect area = kArea.toRect();
+    for (auto _ : state) {
+        QPainter frame(&screen);
+        painter.paintUnder(frame, scene, kArea.topLeft(), 1, area);
+        painter.paintTable(frame, scene, kArea.topLeft(), 1, area);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    setCounters(state, fixture);
+    state.counters["turning"] = turning;
+}
+BENCHMARK(quarterTurnFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -25,8 +25,38 @@ bool isInstant(const Motion &motion) {
 
 } // namespace
 
+double PieceLags::turnLag(int piece) const {
+    const Lag *lag = turn(piece);
+    return lag ? lag->at(m_clock.now()).x() : 0;
+}
+
+QPointF PieceLags::tableLag(int piece) const {
+    const Lag *lag = table(piece);
+    return lag ? lag->at(m_clock.now()) : QPointF();
+}
+
+const Lag *PieceLags::turn(int piece) const {
+    const auto found = m_turns.find(piece);
+    return found == m_turns.end() ? nullptr : &found->second;
+}
+
+const Lag *PieceLags::table(int piece) const {
+    const auto found = m_table.find(piece);
+    return found == m_table.end() ? nullptr : &found->second;
+}
+
+void PieceLags::dropFinished(double now) {
+    std::erase_if(m_turns, [now](const auto &entry) { return entry.second.isDone(now); });
+    std::erase_if(m_table, [now](const auto &entry) { return entry.second.isDone(now); });
+}
+
+void PieceLags::clear() {
+    m_turns.clear();
+    m_table.clear();
+}
+
 PieceMotion::PieceMotion(const PuzzleSession &session, FrameDriver &frames, QObject *parent)
-    : QObject(parent), m_session(session), m_frames(frames), m_ticks(&frames) {
+    : QObject(parent), m_session(session), m_frames(frames), m_ticks(&frames), m_lags(frames) {
     connect(&session, &PuzzleSession::puzzleChanged, this, &PieceMotion::rebase);
     connect(&session, &PuzzleSession::turnsChanged, this, &PieceMotion::turnsChanged);
     connect(&session, &PuzzleSession::rotationOnChanged, this, &PieceMotion::turnsChanged);
@@ -43,8 +73,7 @@ void PieceMotion::animate(const Motion &motion, const std::function<void()> &cha
 
 void PieceMotion::rebase() {
     // A puzzle loaded or started over shows as it is.
-    m_turns.clear();
-    m_table.clear();
+    m_lags.clear();
     m_flights.clear();
     m_carried = {};
     m_carriedMoving = false;
@@ -79,7 +108,7 @@ void PieceMotion::turnsChanged() {
     const double t = now();
     const bool instant = isInstant(m_transaction);
     if (turns.size() != m_shownTurns.size()) {
-        m_turns.clear();
+        m_lags.clear();
     } else {
         for (std::size_t piece = 0; piece < turns.size(); ++piece) {
             const int before = m_shownTurns[piece];
@@ -87,15 +116,14 @@ void PieceMotion::turnsChanged() {
             if (before == after) continue;
             const int key = static_cast<int>(piece);
             if (instant) {
-                m_turns.erase(key);
+                m_lags.eraseTurn(key);
                 continue;
             }
             // A tap turns on by a quarter; turning on or off goes the short way to the new face.
             const int quarters = toggled ? (after & 3) - (before & 3) : after - before;
-            const auto found = m_turns.find(key);
+            const Lag *lag = m_lags.turn(key);
             const QPointF moved(quarters, 0);
-            m_turns[key] = found == m_turns.end() ? Lag(moved, {}, m_transaction, t)
-                                                  : found->second.retargeted(moved, m_transaction, t);
+            m_lags.setTurn(key, lag ? lag->retargeted(moved, m_transaction, t) : Lag(moved, {}, m_transaction, t));
         }
     }
     m_shownTurns = std::move(turns);
@@ -107,45 +135,34 @@ void PieceMotion::tableChanged() {
     const double t = now();
     const bool instant = isInstant(m_transaction);
     if (places.size() != m_places.size()) {
-        m_table.clear();
+        m_lags.clear();
     } else {
         for (std::size_t piece = 0; piece < places.size(); ++piece) {
             const int key = static_cast<int>(piece);
             const std::optional<Vec2> &before = m_places[piece];
             const std::optional<Vec2> &after = places[piece];
             if (!after || !before) {
-                m_table.erase(key);
+                m_lags.eraseTable(key);
                 continue;
             }
             if (*before == *after) continue;
             if (instant) {
-                m_table.erase(key);
+                m_lags.eraseTable(key);
                 continue;
             }
             const QPointF moved(before->x - after->x, before->y - after->y);
-            const auto found = m_table.find(key);
-            m_table[key] = found == m_table.end() ? Lag(moved, {}, m_transaction, t)
-                                                  : found->second.retargeted(moved, m_transaction, t);
+            const Lag *lag = m_lags.table(key);
+            m_lags.setTable(key, lag ? lag->retargeted(moved, m_transaction, t) : Lag(moved, {}, m_transaction, t));
         }
     }
     m_places = std::move(places);
     run();
 }
 
-double PieceMotion::turnLag(int piece) const {
-    const auto found = m_turns.find(piece);
-    return found == m_turns.end() ? 0 : found->second.at(now()).x();
-}
-
-QPointF PieceMotion::tableLag(int piece) const {
-    const auto found = m_table.find(piece);
-    return found == m_table.end() ? QPointF() : found->second.at(now());
-}
-
 QPointF PieceMotion::carriedLag() const { return m_carriedMoving ? m_carried.at(now()) : QPointF(); }
 
 void PieceMotion::lift(const std::vector<int> &pieces, QPointF offset, const Motion &motion) {
-    for (const int piece : pieces) m_table.erase(piece);
+    for (const int piece : pieces) m_lags.eraseTable(piece);
     const double t = now();
     m_carried = Lag(offset, {}, motion, t);
     m_carriedMoving = !m_carried.isDone(t);
@@ -158,9 +175,9 @@ void PieceMotion::settle(const std::vector<int> &pieces, QPointF offset, const M
     m_carriedMoving = false;
     for (const int piece : pieces) {
         if (offset.isNull())
-            m_table.erase(piece);
+            m_lags.eraseTable(piece);
         else
-            m_table[piece] = Lag(offset, {}, motion, t);
+            m_lags.setTable(piece, Lag(offset, {}, motion, t));
     }
     run();
 }
@@ -192,7 +209,7 @@ std::vector<int> PieceMotion::flyingPieces() const {
     return pieces;
 }
 
-bool PieceMotion::isMoving() const { return !m_turns.empty() || !m_table.empty() || !m_flights.empty() || m_carriedMoving; }
+bool PieceMotion::isMoving() const { return !m_lags.isEmpty() || !m_flights.empty() || m_carriedMoving; }
 
 void PieceMotion::run() {
     emit moved();
@@ -202,8 +219,7 @@ void PieceMotion::run() {
     }
     if (m_ticks.isActive()) return;
     m_ticks.start([this](double time) {
-        std::erase_if(m_turns, [time](const auto &entry) { return entry.second.isDone(time); });
-        std::erase_if(m_table, [time](const auto &entry) { return entry.second.isDone(time); });
+        m_lags.dropFinished(time);
         std::erase_if(m_flights, [time](const auto &entry) { return entry.second.share.isDone(time); });
         if (m_carriedMoving && m_carried.isDone(time)) m_carriedMoving = false;
         emit moved();

@@ -18,6 +18,35 @@ namespace morrowick {
 
 class PuzzleSession;
 
+// The lags of the pieces now on their way, by piece, read at the clock's present time: quarter turns
+// a piece is shown behind its turn, and cells a table piece is shown from where it lies.
+class PieceLags {
+public:
+    explicit PieceLags(const FrameDriver &clock) : m_clock(clock) {}
+
+    [[nodiscard]] double turnLag(int piece) const;
+    [[nodiscard]] QPointF tableLag(int piece) const;
+    [[nodiscard]] bool hasTurnLags() const { return !m_turns.empty(); }
+    [[nodiscard]] bool hasTableLags() const { return !m_table.empty(); }
+    [[nodiscard]] bool isEmpty() const { return m_turns.empty() && m_table.empty(); }
+
+    // A lag of quarter turns on x, or of cells.
+    void setTurn(int piece, const Lag &lag) { m_turns[piece] = lag; }
+    void setTable(int piece, const Lag &lag) { m_table[piece] = lag; }
+    [[nodiscard]] const Lag *turn(int piece) const;
+    [[nodiscard]] const Lag *table(int piece) const;
+    void eraseTurn(int piece) { m_turns.erase(piece); }
+    void eraseTable(int piece) { m_table.erase(piece); }
+    // Lets go of the lags that have died away by `now`.
+    void dropFinished(double now);
+    void clear();
+
+private:
+    const FrameDriver &m_clock;
+    std::unordered_map<int, Lag> m_turns;
+    std::unordered_map<int, Lag> m_table;
+};
+
 // How the pieces are shown on their way to where the session puts them. A change made inside
 // animate() is shown with that motion: a turned piece turns through the angles between, a table
 // group moved by the session glides there from where it was shown. What is carried is lifted from
@@ -34,12 +63,13 @@ public:
     void animate(const Motion &motion, const std::function<void()> &changes);
     [[nodiscard]] const Motion &transaction() const { return m_transaction; }
 
-    // How many quarter turns a piece is shown behind its turn (0 when it is still).
-    [[nodiscard]] double turnLag(int piece) const;
-    // How far a table piece is shown from where it lies, in cells.
-    [[nodiscard]] QPointF tableLag(int piece) const;
-    [[nodiscard]] bool hasTableLags() const { return !m_table.empty(); }
-    [[nodiscard]] bool hasTurnLags() const { return !m_turns.empty(); }
+    // How many quarter turns a piece is shown behind its turn (0 when it is still), and how far a
+    // table piece is shown from where it lies, in cells.
+    [[nodiscard]] const PieceLags &lags() const { return m_lags; }
+    [[nodiscard]] double turnLag(int piece) const { return m_lags.turnLag(piece); }
+    [[nodiscard]] QPointF tableLag(int piece) const { return m_lags.tableLag(piece); }
+    [[nodiscard]] bool hasTableLags() const { return m_lags.hasTableLags(); }
+    [[nodiscard]] bool hasTurnLags() const { return m_lags.hasTurnLags(); }
     // How far what is carried is shown from where the drag puts it, in screen points.
     [[nodiscard]] QPointF carriedLag() const;
 
@@ -87,8 +117,7 @@ private:
     std::vector<int> m_shownTurns;                 // the turns last seen, as they are drawn
     bool m_rotationOn = false;
     std::vector<std::optional<Vec2>> m_places;     // where each table piece lay when last seen
-    std::unordered_map<int, Lag> m_turns;          // quarter turns, on x
-    std::unordered_map<int, Lag> m_table;          // cells
+    PieceLags m_lags;
     std::unordered_map<int, Flight> m_flights;
     Lag m_carried;
     bool m_carriedMoving = false;

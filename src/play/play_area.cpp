@@ -233,7 +233,7 @@ WorldScene PlayArea::sceneAt(const PlayGeometry &geometry) const {
     const PuzzleView::TrayFilter filter = m_view.trayFilter();
     if (filter.isActive()) scene.passesFilter = [this, filter](int piece) { return m_view.passes(filter, piece); };
     for (const auto &entry : m_placing) scene.skipPlaced.insert(entry.first);
-    scene.motion = &m_view.motion();
+    scene.lags = &m_view.motion().lags();
     return scene;
 }
 

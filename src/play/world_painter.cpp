@@ -318,8 +318,8 @@ void WorldPainter::paintTablePieces(QPainter &painter, const WorldScene &scene, 
     if (!scene.table || !scene.geometry.tableOn || !scene.images) return;
     const double side = m_table.side();
     const double glowRadius = 10 * scene.geometry.zoom * dpr;
-    const PieceMotion *motion = scene.motion && scene.motion->hasTableLags() ? scene.motion : nullptr;
-    const PieceMotion *turning = scene.motion && scene.motion->hasTurnLags() ? scene.motion : nullptr;
+    const PieceLags *motion = scene.lags && scene.lags->hasTableLags() ? scene.lags : nullptr;
+    const PieceLags *turning = scene.lags && scene.lags->hasTurnLags() ? scene.lags : nullptr;
     for (const PuzzleTable::Group &group : scene.table->groups) {
         if (scene.hiddenGroup == group.id) continue;
         for (const int piece : group.pieces) {

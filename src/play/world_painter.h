@@ -34,7 +34,7 @@ struct WorldScene {
     std::optional<int> hiddenGroup;         // the carried group, shown above the screen instead
     std::function<bool(int)> passesFilter;  // pieces that fail it are dimmed on the table
     std::set<int> skipPlaced;               // placed pieces still drawn by their own animation
-    const PieceMotion *motion = nullptr;    // table pieces on their way, shown where they are now
+    const PieceLags *lags = nullptr;        // table pieces on their way, shown where they are now
 
     [[nodiscard]] int quarterTurns(int piece) const;
     [[nodiscard]] double scale() const { return geometry.boardScale() * geometry.zoom; }
