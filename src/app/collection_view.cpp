@@ -217,7 +217,14 @@ CollectionView::CollectionView(QList<PuzzlePicture> pictures, bool startOnAwards
     connect(m_close, &QAbstractButton::clicked, this, [this] { SheetHost::dismissSheet(this); });
     connect(m_tabs, &SegmentedControl::activated, this, [this](int index) { setTab(static_cast<Tab>(index)); });
     connect(&m_progress, &ProgressStore::completionsChanged, this, &CollectionView::refresh);
-    connect(&m_progress, &ProgressStore::favouritesChanged, this, &CollectionView::refresh);
+    // A heart tapped on a finished card turns in place, where the player is: only the counts change.
+    // On the favourites page the card it let go of leaves, and the page stays where it was scrolled.
+    connect(&m_progress, &ProgressStore::favouritesChanged, this, [this] {
+        if (m_tab == Tab::favourites)
+            refresh();
+        else
+            setTexts();
+    });
     m_defaults.follow(PresentationKeys::relax, this, [this] { refresh(); });
     refresh();
 }
@@ -263,6 +270,9 @@ void CollectionView::setTexts() {
 
 void CollectionView::refresh() {
     setTexts();
+    // The same page built again keeps its place.
+    const int scrolled = m_builtTab == m_tab ? m_scroll->verticalScrollBar()->value() : 0;
+    m_builtTab = m_tab;
     m_cards.clear();
     QWidget *page = nullptr;
     switch (m_tab) {
@@ -288,6 +298,9 @@ void CollectionView::refresh() {
         old->deleteLater();
     }
     setSeeThroughContent(m_scroll, page);
+    if (scrolled > 0) {
+        m_scroll->verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 QWidget *CollectionView::makeGrid(const QList<QWidget *> &cards) {

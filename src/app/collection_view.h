@@ -6,6 +6,7 @@
 #include "progress/progress_records.h"
 
 #include <functional>
+#include <optional>
 
 class QScrollArea;
 
@@ -69,6 +70,7 @@ private:
     UserDefaults &m_defaults;
     PictureThumb::Source m_source;
     Tab m_tab = Tab::finished;
+    std::optional<Tab> m_builtTab; // the page shown was built for this tab
     ShrinkLabel *m_title;
     SymbolButton *m_close;
     SegmentedControl *m_tabs;

@@ -9,6 +9,7 @@
 #include "ui/horizontal_scroller.h"
 #include "ui/rounded_rect.h"
 #include "ui/soft_shadow.h"
+#include "ui/spinner.h"
 #include "ui/symbols.h"
 #include "ui/text_fit.h"
 
@@ -49,14 +50,24 @@ void drawLine(QPainter &painter, const QRectF &rect, const QFont &font, const QC
 } // namespace
 
 DailyCard::DailyCard(QWidget *parent, PictureThumb::Source source)
-    : PlainButton(parent), m_thumb(makeThumb(PuzzlePicture{}, this, source)) {
+    : PlainButton(parent), m_thumb(makeThumb(PuzzlePicture{}, this, source)), m_spinner(new Spinner(Spinner::Size::Small, this)) {
     setFixedHeight(height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     // The card draws the picture itself, under its rounded corners and outline; the thumbnail widget
-    // only fetches it.
+    // only fetches it. Until it comes a spinner turns where it will show, as on the tiles, and it
+    // fades in over the well when it arrives.
     m_thumb->resize(0, 0);
-    connect(m_thumb, &PictureThumb::imageChanged, this, qOverload<>(&QWidget::update));
+    m_spinner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_spinner->resize(m_spinner->sizeHint());
+    m_spinner->move(QPoint(kDailyThumbWidth - m_spinner->width(), height - m_spinner->height()) / 2);
+    const auto follow = [this] {
+        m_spinner->setVisible(m_thumb->isLoading() && !m_picture.id.isEmpty());
+        update();
+    };
+    connect(m_thumb, &PictureThumb::imageChanged, this, follow);
+    connect(m_thumb, &PictureThumb::fadeMoved, this, qOverload<>(&QWidget::update));
+    m_spinner->hide();
 }
 
 void DailyCard::present(const PuzzlePicture &picture, const QDate &date, int streak, bool done) {
@@ -65,6 +76,7 @@ void DailyCard::present(const PuzzlePicture &picture, const QDate &date, int str
     m_streak = streak;
     m_done = done;
     m_thumb->setPicture(picture);
+    m_spinner->setVisible(m_thumb->isLoading() && !picture.id.isEmpty());
     setAccessibleName(localized("DAILY PUZZLE") + QStringLiteral(" ") + titleText());
     update();
 }
@@ -88,9 +100,17 @@ void DailyCard::paintFace(QPainter &painter) {
     painter.save();
     painter.setClipPath(shape);
     painter.fillRect(picture, Palette::withOpacity(Palette::woodDark(), 0.25));
-    if (const auto &image = m_thumb->image()) {
+    const auto &image = m_thumb->image();
+    const double shown = image ? m_thumb->fadeShown() : 0;
+    if (m_thumb->hasFailed()) {
+        // No picture to be had: the tiles' "photo" symbol.
+        Symbols::draw(painter, picture, QStringLiteral("photo"), 28, QFont::Normal, Palette::withOpacity(Palette::cream(), 0.7));
+    }
+    if (image && shown > 0) {
+        painter.setOpacity(shown);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(picture, *image, aspectFillSource(QSizeF(image->size()), picture.size()));
+        painter.setOpacity(1);
     }
     painter.restore();
     painter.setPen(QPen(Palette::woodDark(), 2.5));

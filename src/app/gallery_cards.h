@@ -12,6 +12,7 @@ namespace morrowick {
 class HorizontalScroller;
 class LinesLabel;
 class RankProgressBar;
+class Spinner;
 
 // Today's daily puzzle: its picture, the date, its title at 48 pieces, the streak, and "Play" or
 // "Done ✓". A click anywhere starts it.
@@ -28,6 +29,9 @@ public:
     [[nodiscard]] QString streakText() const; // empty without a streak
     [[nodiscard]] QString statusText() const;
     [[nodiscard]] bool isDone() const { return m_done; }
+    // The picture's fetcher and the spinner that turns until it answers.
+    [[nodiscard]] const PictureThumb *thumb() const { return m_thumb; }
+    [[nodiscard]] const Spinner *spinner() const { return m_spinner; }
 
     [[nodiscard]] QSize sizeHint() const override { return {600, height}; }
 
@@ -45,6 +49,7 @@ private:
     int m_streak = 0;
     bool m_done = false;
     PictureThumb *m_thumb;
+    Spinner *m_spinner;
 };
 
 // One saved puzzle in the Continue row: its picture, its count and the share placed.

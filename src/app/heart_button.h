@@ -19,6 +19,8 @@ public:
     [[nodiscard]] QString symbol() const;
     // Sets the mark to the opposite of `favourite`, the value the click read.
     void toggle(bool favourite);
+    // Whether the heart is still springing into place after a click.
+    [[nodiscard]] bool isSpringing() const { return m_pop.isMoving(); }
 
     [[nodiscard]] QSize sizeHint() const override { return {side, side}; }
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }

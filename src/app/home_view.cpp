@@ -26,6 +26,7 @@
 #include "presentation/sound_player.h"
 #include "presentation/wood_background.h"
 #include "progress/progress_store.h"
+#include "ui/cross_fade.h"
 #include "ui/fit_labels.h"
 #include "ui/fonts.h"
 #include "ui/horizontal_scroller.h"
@@ -291,7 +292,12 @@ void HomeView::setFilter(const PictureFilter &filter) {
     if (wasActive != m_filter.isActive()) refreshShelves();
 }
 
-void HomeView::clearFilter() { setFilter(PictureFilter{}); }
+void HomeView::clearFilter() {
+    if (!m_filter.isActive()) return;
+    // One animated change: the tiles, the chips and the shelves coming back cross over from what showed.
+    CrossFade::over(m_scroll->viewport(), Motion::easeInOut(0.35));
+    setFilter(PictureFilter{});
+}
 
 void HomeView::menuChosen(FilterMenuModel::Kind kind, const std::optional<QString> &value) {
     setFilter(withMenuValue(m_filter, kind, value, collectionChoices()));

@@ -43,7 +43,10 @@ PictureThumb::PictureThumb(const PuzzlePicture &picture, Source source, QWidget 
     // It spins only while an answer is awaited with nothing to show: hundreds of idle spinners off
     // screen would still tick.
     m_spinner->hide();
-    m_fade.setOnChange([this] { update(); });
+    m_fade.setOnChange([this] {
+        update();
+        emit fadeMoved();
+    });
     m_fade.setOnFinished([this] {
         m_previousImage.reset();
         m_previousScaled = {};
@@ -192,6 +195,11 @@ void PictureThumb::prepareScaled() {
     const QRectF frame = frameRect();
     const double dpr = devicePixelRatioF();
     const QSize pixels(static_cast<int>(std::ceil(frame.width() * dpr)), static_cast<int>(std::ceil(frame.height() * dpr)));
+    if (pixels.isEmpty() && m_revealPending) {
+        // Nothing to scale for (a card that draws the image itself): it fades in as it is.
+        m_revealPending = false;
+        m_fade.animateTo(1, m_revealMotion);
+    }
     if (pixels.isEmpty() || pixels == m_scalingTo) return;
     if (!m_scaled.isNull() && m_scaled.size() == pixels) return;
     m_scalingTo = pixels;

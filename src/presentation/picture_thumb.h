@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <functional>
 #include <optional>
 
@@ -78,6 +80,8 @@ public:
     [[nodiscard]] bool hasFailed() const { return m_failed; }
     [[nodiscard]] bool isLoading() const { return !m_image && !m_failed; }
     [[nodiscard]] bool isFadingIn() const { return m_fade.isMoving(); }
+    // How far the newest answer has faded in over what showed before it (1 once it shows whole).
+    [[nodiscard]] double fadeShown() const { return std::clamp(m_fade.value(), 0.0, 1.0); }
     [[nodiscard]] QRectF frameRect() const;
 
     // How far the widget lies outside what its ancestors show, in pixels along the farther axis: 0
@@ -107,6 +111,8 @@ public:
 signals:
     // A new answer arrived (or the image was let go): for a view that draws the image itself.
     void imageChanged();
+    // The newest answer's fade moved on.
+    void fadeMoved();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

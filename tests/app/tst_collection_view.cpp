@@ -12,7 +12,10 @@
 #include "screenshots.h"
 #include "test_folders.h"
 
+#include <QPointer>
 #include <QProcessEnvironment>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -54,6 +57,7 @@ private slots:
     void favouritesInGalleryOrderFollowTheHeart();
     void theThumbnailPicksTheHeartDoesNot();
     void fourColumnsAtTheSheetsWidth();
+    void aHeartTurnsInPlaceAndThePageKeepsItsScroll();
 };
 
 void CollectionViewTest::emptyTabsShowTheirNotes() {
@@ -132,6 +136,45 @@ void CollectionViewTest::fourColumnsAtTheSheetsWidth() {
     // Each card carries 6 points of room for its shadow: the first face starts at 20, as the title.
     QCOMPARE(*std::min_element(columns.begin(), columns.end()) + 6, 20);
     saveShot(*view, QStringLiteral("collection-four-columns"));
+}
+
+// Scrolled down the finished cards, a heart tapped springs where it is: the card is not built again
+// and the page does not jump back to the top. On the favourites page the card let go of leaves and
+// the page stays where it was.
+void CollectionViewTest::aHeartTurnsInPlaceAndThePageKeepsItsScroll() {
+    Collection c;
+    for (int i = 0; i < 20; ++i) {
+        c.progress.recordCompletion(builtInPictures()[i].id, 48, 3, 90);
+        c.progress.setFavourite(builtInPictures()[i].id, true);
+    }
+    auto view = c.open(false);
+    QCoreApplication::processEvents();
+    auto *scroll = view->findChild<QScrollArea *>();
+    if (!scroll) QFAIL("no scroll area");
+    QScrollBar *bar = scroll->verticalScrollBar();
+    QVERIFY(bar->maximum() > 300);
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
+    QPointer<HeartButton> heart = view->cards().last()->findChild<HeartButton *>();
+    if (!heart) QFAIL("no heart");
+    QTest::mouseClick(heart, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(heart);
+    QVERIFY(heart->isSpringing());
+    QVERIFY(!heart->isFavourite());
+    QCOMPARE(bar->value(), scrolled);
+    QCOMPARE(view->tabs()->segments()[1], QStringLiteral("Favourites 19"));
+
+    view->setTab(CollectionView::Tab::favourites);
+    QCoreApplication::processEvents();
+    bar->setValue(bar->maximum() / 2);
+    const int halfway = bar->value();
+    QVERIFY(halfway > 0);
+    auto *first = view->cards().first()->findChild<HeartButton *>();
+    if (!first) QFAIL("no heart on the favourites page");
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(view->cards().size(), 18);
+    QCOMPARE(bar->value(), halfway);
 }
 
 void CollectionViewTest::theThumbnailPicksTheHeartDoesNot() {

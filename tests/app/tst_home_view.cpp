@@ -5,6 +5,8 @@
 #include "app/help_view.h"
 #include "app/home_top_bar.h"
 #include "app/home_view.h"
+#include "ui/cross_fade.h"
+#include "ui/spinner.h"
 #include "ui/adaptive_grid.h"
 #include "app/picture_grid.h"
 #include "app/picture_tile.h"
@@ -112,6 +114,7 @@ private slots:
     void screenshots();
     void dailyCardInEveryLanguage();
     void theDailyCardTurnsAtMidnight();
+    void theDailyPictureFadesInWhenItArrives();
     void theFeedsPictureOfTheDayIsTheDailyPuzzle();
     void fourColumnsFromTheSmallestWindow_data();
     void fourColumnsFromTheSmallestWindow();
@@ -264,6 +267,12 @@ void HomeViewTest::theFilterBarFollowsTypingMenusAndClear() {
     QCOMPARE(shown.home->filter(), PictureFilter{});
     QVERIFY(bar->searchField()->text().isEmpty());
     QVERIFY(bar->clearButton()->isHidden());
+    // It is one animated change: what showed fades out over the grid and chips as they now are.
+    QPointer<CrossFade> fade = shown.home->findChild<CrossFade *>();
+    QVERIFY(fade);
+    QVERIFY(fade->opacity() > 0.5);
+    QTRY_VERIFY_WITH_TIMEOUT(fade && fade->opacity() < 0.9, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fade, 2000);
 }
 
 void HomeViewTest::shelvesAndTheAddTileFollowTheFilter() {
@@ -645,6 +654,31 @@ void HomeViewTest::fourColumnsFromTheSmallestWindow() {
 
 // The top of the gallery (the daily card with its date heading) in every language, at 980 x 760 and
 // 1024 x 700, to look at.
+// A picture that comes slowly (a download) fades in over the well where a spinner turned meanwhile;
+// none to be had leaves the tiles' "photo" symbol.
+void HomeViewTest::theDailyPictureFadesInWhenItArrives() {
+    PictureThumb::Answer pending;
+    DailyCard card(nullptr, [&pending](const PuzzlePicture &, QObject *, PictureThumb::Answer answer) { pending = std::move(answer); });
+    card.resize(600, DailyCard::height);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    card.present(dailyPicture(QDate::currentDate()), QDate::currentDate(), 0, false);
+    QTRY_VERIFY(pending);
+    QVERIFY(card.spinner()->isVisible());
+    QVERIFY(card.thumb()->isLoading());
+    // Slower than a cache's answer: it fades.
+    QTest::qWait(PictureThumb::quickAnswerMs + 30);
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(QColor(30, 120, 200));
+    std::exchange(pending, nullptr)(picture);
+    QVERIFY(!card.spinner()->isVisible());
+    QVERIFY(card.thumb()->fadeShown() < 0.5);
+    QTRY_VERIFY(card.thumb()->fadeShown() > 0 && card.thumb()->fadeShown() < 1);
+    QTRY_COMPARE(card.thumb()->fadeShown(), 1.0);
+    const QImage shown = card.grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.width() / 10, shown.height() / 2), QColor(30, 120, 200));
+}
+
 void HomeViewTest::dailyCardInEveryLanguage() {
     if (!screenshotsAsked()) QSKIP("pictures to look at: set MORROWICK_SCREENSHOTS to a folder");
     GalleryServices services;
