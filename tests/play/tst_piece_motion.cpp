@@ -61,6 +61,7 @@ private slots:
     void thePromotionCardFadesInAndOut();
     void theBotBarComesInFromTheBottomEdge();
     void theTableSwitchFadesFromTheOldWorld();
+    void frameSequences();
 };
 
 void PieceMotionTest::quarterTurnsShowTheAnglesBetween_data() {
@@ -437,6 +438,62 @@ void PieceMotionTest::theTableSwitchFadesFromTheOldWorld() {
     QVERIFY(std::abs(area->switchShown() - 0.5) < 0.02);
     f.scheduler.advance(150);
     QCOMPARE(area->switchShown(), 1.0);
+}
+
+// Start, middle and end of a tray turn, a refused drop, "Bring all" and the promotion card, as
+// pictures to look at, when screenshots are asked for.
+void PieceMotionTest::frameSequences() {
+    if (!screenshotsAsked()) QSKIP("only when screenshots are asked for");
+    const auto shoot = [](ShownScreen &s, PlayFixture &f, const QString &name, const std::vector<int> &atMs) {
+        int now = 0;
+        for (const int at : atMs) {
+            f.scheduler.advance(at - now);
+            now = at;
+            saveShot(*s.window, QStringLiteral("motion-%1-%2ms").arg(name).arg(at));
+        }
+    };
+    {
+        PlayFixture f;
+        ShownScreen s(f, f.photo(QStringLiteral("photo-seq")), 48);
+        QVERIFY(s.loaded());
+        s.session->setRotation(true);
+        const int piece = stripOf(s)->pieceAt(QPointF(TrayStrip::sidePadding + 30, stripOf(s)->height() / 2.0)).value_or(s.session->tray().front());
+        s.shown->model().turnTrayPiece(piece);
+        shoot(s, f, QStringLiteral("tray-turn"), {0, 100, 200});
+
+        // Refused: turned the wrong way on its place, it flies back to its cell.
+        PuzzleView &view = s.shown->model();
+        const int other = s.session->tray()[1];
+        while (s.session->isUpright(other)) s.session->turnPiece(other);
+        f.scheduler.advance(1000);
+        view.trayDragChanged(other, view.screenTarget(other));
+        view.trayDragEnded(other);
+        shoot(s, f, QStringLiteral("refused-drop"), {0, 120, 600});
+    }
+    {
+        PlayFixture f;
+        ShownScreen s(f, f.photo(QStringLiteral("photo-seq")), 48);
+        QVERIFY(s.loaded());
+        s.session->setTableMode(true);
+        f.scheduler.advance(1000);
+        // Spread wide first, so the gathering has a way to go.
+        for (const PuzzleTable::Group &group : std::vector<PuzzleTable::Group>(s.session->table().groups)) {
+            const int piece = group.pieces.front();
+            putGroupOf(*s.session, piece, {piece % 2 == 0 ? -3.0 : 10.0, static_cast<double>(piece % 7)});
+        }
+        f.scheduler.advance(1000);
+        s.shown->model().bringAllPieces();
+        shoot(s, f, QStringLiteral("bring-all"), {0, 250, 500});
+    }
+    {
+        PlayFixture f;
+        ShownScreen s(f, f.photo(QStringLiteral("photo-seq")), 12);
+        QVERIFY(s.loaded());
+        const std::vector<int> left = s.session->tray();
+        for (const int piece : left) s.session->place(piece, PlacedBy::player);
+        f.scheduler.advance(FinishTimeline::promotionDelayMs);
+        shoot(s, f, QStringLiteral("promotion"), {0, 200, 400});
+    }
 }
 
 QTEST_MAIN(PieceMotionTest)
