@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <numeric>
 
 using namespace morrowick;
@@ -232,17 +233,18 @@ void firstFrameAfterZoomStep(benchmark::State &state) {
 BENCHMARK(firstFrameAfterZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The sharp frame once a zoom comes to rest at a new zoom: the base and the sprites of the pieces in
-// view made for it, then the frame.
+// view made for it, then the frame. The argument is the zoom in hundredths; the frames take it and
+// 1.2 times it in turn, so every frame is at a zoom the sprites were not made for.
 void sharpFrameAtNewZoom(benchmark::State &state) {
     const TableFixture &fixture = tableFixture();
     WorldPainter painter;
     painter.setBackdrop(wood());
     QImage screen = screenImage();
     const QRect all = kArea.toRect();
+    const double zoom = static_cast<double>(state.range(0)) / 100;
     int step = 0;
     for (auto _ : state) {
-        // Two zooms taken in turn, so every frame is at a zoom the sprites were not made for.
-        const WorldScene scene = fixture.scene((++step % 2) != 0 ? 1.2 : 1.44);
+        const WorldScene scene = fixture.scene((++step % 2) != 0 ? zoom : zoom * 1.2);
         painter.prepare(scene, kArea, 1);
         QPainter frame(&screen);
         painter.paintUnder(frame, scene, kArea.topLeft(), 1, all);
@@ -251,7 +253,48 @@ void sharpFrameAtNewZoom(benchmark::State &state) {
     }
     setCounters(state, fixture);
 }
-BENCHMARK(sharpFrameAtNewZoom)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(sharpFrameAtNewZoom)->Arg(120)->Arg(250)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the main thread does when a zoom comes to rest at a new zoom, now that the sprites are made
+// on the cores meanwhile: the base under the pieces drawn for the new zoom (the felt, the board and
+// the guide picture where the area shows them). Zoom in hundredths, and 1.2 times it, in turn.
+void baseAtNewZoom(benchmark::State &state) {
+    const TableFixture &fixture = tableFixture();
+    WorldPainter painter;
+    painter.setBackdrop(wood());
+    QImage screen = screenImage();
+    const QRect all = kArea.toRect();
+    const double zoom = static_cast<double>(state.range(0)) / 100;
+    int step = 0;
+    for (auto _ : state) {
+        WorldScene scene = fixture.scene((++step % 2) != 0 ? zoom : zoom * 1.2);
+        scene.table = nullptr;
+        QPainter frame(&screen);
+        painter.paintUnder(frame, scene, kArea.topLeft(), 1, all);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    setCounters(state, fixture);
+}
+BENCHMARK(baseAtNewZoom)->Arg(120)->Arg(250)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first frame of a zoom out from 4 x: the world drawn once at the whole board for the zoom to
+// show scaled, with the sprites kept for 4 x (most pieces have none and are drawn from their images).
+void snapshotZoomingOut(benchmark::State &state) {
+    const TableFixture &fixture = tableFixture();
+    WorldPainter painter;
+    const WorldScene deep = fixture.scene(4);
+    painter.prepare(deep, kArea, 1);
+    QImage screen = screenImage();
+    painter.paintUnder(*std::make_unique<QPainter>(&screen), deep, kArea.topLeft(), 1, kArea.toRect());
+    const WorldScene whole = fixture.scene(1);
+    QImage snapshot(kArea.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        painter.paintSnapshot(snapshot, whole, kArea.topLeft(), 1);
+        benchmark::DoNotOptimize(snapshot.constBits());
+    }
+    setCounters(state, fixture);
+}
+BENCHMARK(snapshotZoomingOut)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A frame of "Bring all pieces to the board" halfway: every piece on the table on its way, drawn where
 // it is now (its sprites already made, as after the still frames before it).

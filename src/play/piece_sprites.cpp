@@ -2,7 +2,13 @@
 
 #include <QPainter>
 #include <QTransform>
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent>
+
+#include <memory>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +64,23 @@ QImage scaledAndTurned(const QImage &image, int side, int quarterTurns) {
 }
 
 } // namespace
+
+QThreadPool &idleDrawingPool() {
+    static QThreadPool *pool = [] {
+        auto *made = new QThreadPool;
+        made->setThreadPriority(QThread::IdlePriority);
+        made->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+        // Threads that sit idle for a while end; the rest are ended with the application, before the
+        // process goes, so that no thread is left running at its end.
+        made->setExpiryTimeout(2000);
+        qAddPostRoutine([] {
+            idleDrawingPool().clear();
+            idleDrawingPool().waitForDone();
+        });
+        return made;
+    }();
+    return *pool;
+}
 
 void drawTurned(QPainter &painter, const Sprite &sprite, QPointF centre, double side, double quartersBehind, double dpr) {
     painter.save();
@@ -140,17 +163,22 @@ Sprite withShadow(const QImage &body, const ShadowSpec &shadow) {
 
 PieceSprites::PieceSprites(qsizetype limitBytes) : m_cache(std::max<qsizetype>(1, limitBytes / 1024)) {}
 
-void PieceSprites::setUp(const QList<QImage> &images, int side, const ShadowSpec &shadow, double dpr) {
+bool PieceSprites::isFor(const QList<QImage> &images, int side, const ShadowSpec &shadow, double dpr) const {
     // Images are shared, so comparing the lists compares their data only when it differs.
-    const bool same = side == m_side && shadow == m_shadow && dpr == m_dpr && images.size() == m_images.size() &&
-                      std::equal(images.begin(), images.end(), m_images.begin(),
-                                 [](const QImage &a, const QImage &b) { return a.cacheKey() == b.cacheKey(); });
-    if (same) return;
+    return side == m_side && shadow == m_shadow && dpr == m_dpr && images.size() == m_images.size() &&
+           std::equal(images.begin(), images.end(), m_images.begin(),
+                      [](const QImage &a, const QImage &b) { return a.cacheKey() == b.cacheKey(); });
+}
+
+void PieceSprites::setUp(const QList<QImage> &images, int side, const ShadowSpec &shadow, double dpr) {
+    if (isFor(images, side, shadow, dpr)) return;
     m_images = images;
     m_side = side;
     m_shadow = shadow;
     m_dpr = dpr;
     m_cache.clear();
+    ++m_setUps;
+    m_making = false;
 }
 
 Sprite PieceSprites::make(const QImage &image, int quarterTurns) const {
@@ -163,6 +191,8 @@ void PieceSprites::clear() {
     m_images.clear();
     m_side = 0;
     m_cache.clear();
+    ++m_setUps;
+    m_making = false;
 }
 
 void PieceSprites::insert(int key, Sprite sprite) {
@@ -170,13 +200,7 @@ void PieceSprites::insert(int key, Sprite sprite) {
     m_cache.insert(key, new Sprite(std::move(sprite)), cost);
 }
 
-void PieceSprites::prepare(const std::vector<std::pair<int, int>> &wanted) {
-    struct Job {
-        int key;
-        QImage image;
-        int quarter;
-        Sprite made;
-    };
+std::vector<PieceSprites::Job> PieceSprites::missing(const std::vector<std::pair<int, int>> &wanted) const {
     std::vector<Job> jobs;
     for (const auto &[piece, quarter] : wanted) {
         if (piece < 0 || piece >= m_images.size() || m_images[piece].isNull()) continue;
@@ -184,6 +208,11 @@ void PieceSprites::prepare(const std::vector<std::pair<int, int>> &wanted) {
         if (m_cache.contains(key)) continue;
         jobs.push_back({key, m_images[piece], quarter, {}});
     }
+    return jobs;
+}
+
+void PieceSprites::prepare(const std::vector<std::pair<int, int>> &wanted) {
+    std::vector<Job> jobs = missing(wanted);
     if (jobs.empty()) return;
     if (jobs.size() == 1) {
         jobs.front().made = make(jobs.front().image, jobs.front().quarter);
@@ -191,6 +220,32 @@ void PieceSprites::prepare(const std::vector<std::pair<int, int>> &wanted) {
         QtConcurrent::blockingMap(jobs, [this](Job &job) { job.made = make(job.image, job.quarter); });
     }
     for (Job &job : jobs) insert(job.key, std::move(job.made));
+}
+
+bool PieceSprites::prepareLater(const std::vector<std::pair<int, int>> &wanted, QObject *context, std::function<void()> ready) {
+    if (m_making) return false;
+    auto jobs = std::make_shared<std::vector<Job>>(missing(wanted));
+    if (jobs->empty()) return true;
+    m_making = true;
+    const quint64 setUp = m_setUps;
+    const int side = m_side;
+    const ShadowSpec shadow = m_shadow;
+    const double dpr = m_dpr;
+    auto *watcher = new QFutureWatcher<void>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher, jobs, setUp, ready = std::move(ready)] {
+        watcher->deleteLater();
+        // Set up afresh meanwhile (another scale): these are not wanted any more.
+        if (setUp != m_setUps) return;
+        m_making = false;
+        for (Job &job : *jobs) insert(job.key, std::move(job.made));
+        if (ready) ready();
+    });
+    // The jobs are held by the work too: a context that goes first takes its watcher, not them.
+    watcher->setFuture(QtConcurrent::map(&idleDrawingPool(), *jobs, [jobs, side, shadow, dpr](Job &job) {
+        job.made = makeSprite(job.image, side, job.quarter, shadow);
+        job.made.image.setDevicePixelRatio(dpr);
+    }));
+    return false;
 }
 
 const Sprite &PieceSprites::sprite(int piece, int quarterTurns) {

@@ -7,8 +7,11 @@
 #include <QList>
 #include <QPoint>
 
+#include <functional>
 #include <utility>
 
+class QObject;
+class QThreadPool;
 class QPainter;
 #include <vector>
 
@@ -29,6 +32,11 @@ struct Sprite {
 // from its shape and laid under it.
 [[nodiscard]] Sprite makeSprite(const QImage &image, int side, int quarterTurns, const ShadowSpec &shadow);
 
+// The threads that draw what the screen will need next (the sprites and the base of a new zoom)
+// while it shows what it has: they run only when the cores have nothing else to do, so that on a
+// single core the frames come first.
+[[nodiscard]] QThreadPool &idleDrawingPool();
+
 // Draws a sprite whose piece image is `side` pixels square, centred on `centre` (pixels, in a painter
 // that works in points at `dpr`), turned back by `quartersBehind` quarter turns: a piece on its way
 // round to the face its sprite shows.
@@ -43,10 +51,18 @@ public:
     // The pieces, the pixel side, the shadow and the pixel ratio the sprites are for (the images carry
     // the ratio, so a painter in points draws them pixel for pixel); changing any drops them all.
     void setUp(const QList<QImage> &images, int side, const ShadowSpec &shadow, double dpr = 1);
+    // Whether they are set up for these already.
+    [[nodiscard]] bool isFor(const QList<QImage> &images, int side, const ShadowSpec &shadow, double dpr) const;
     [[nodiscard]] int side() const { return m_side; }
 
     // Makes the sprites of these (piece, quarter turns) that are missing, spread over the cores.
     void prepare(const std::vector<std::pair<int, int>> &wanted);
+    // The same off the main thread: true when none is missing; otherwise they are made on the cores
+    // while the caller goes on, and `ready` runs on `context`'s thread once they are kept (not when
+    // the sprites were set up afresh meanwhile, nor once `context` is gone).
+    bool prepareLater(const std::vector<std::pair<int, int>> &wanted, QObject *context, std::function<void()> ready);
+    // The sprite when it is kept, without making it.
+    [[nodiscard]] const Sprite *kept(int piece, int quarterTurns) const { return m_cache.object(keyOf(piece, quarterTurns)); }
     // The sprite, made now when it is missing; a null sprite for a piece without an image.
     const Sprite &sprite(int piece, int quarterTurns);
     void clear();
@@ -58,7 +74,17 @@ private:
     void insert(int key, Sprite sprite);
     [[nodiscard]] Sprite make(const QImage &image, int quarterTurns) const;
 
+    struct Job {
+        int key = 0;
+        QImage image;
+        int quarter = 0;
+        Sprite made;
+    };
+    [[nodiscard]] std::vector<Job> missing(const std::vector<std::pair<int, int>> &wanted) const;
+
     QList<QImage> m_images;
+    quint64 m_setUps = 0; // how many times the sprites were set up afresh
+    bool m_making = false;
     int m_side = 0;
     ShadowSpec m_shadow;
     double m_dpr = 1;

@@ -243,7 +243,6 @@ void PlayArea::takeSnapshot(const PlayGeometry &geometry) {
                                     std::max(1, static_cast<int>(std::ceil(height() * dpr)))),
                               QImage::Format_ARGB32_Premultiplied);
     const WorldScene scene = sceneAt(geometry);
-    m_painter.prepare(scene, geometry.area, dpr);
     m_painter.paintSnapshot(m_snapshot.image, scene, geometry.area.topLeft(), dpr);
     m_snapshot.at = geometry;
 }
@@ -278,7 +277,16 @@ void PlayArea::paintEvent(QPaintEvent *event) {
     const WorldScene scene = sceneAt(shown);
     const QPointF origin = shown.area.topLeft();
     const double dpr = devicePixelRatioF();
-    if (!settled && m_snapshot.isValid()) {
+    // Come to rest at a new scale: the sprites and the base it needs are made on the cores while the
+    // world drawn once stays on screen, scaled; the sharp frame follows as soon as they are there.
+    bool sharpReady = true;
+    if (settled && m_snapshot.isValid()) {
+        // Both asked for at once, so that they are made side by side.
+        const bool sprites = m_painter.prepareLater(scene, shown.area, dpr, this, [this] { update(); });
+        const bool base = m_painter.prepareBaseLater(scene, origin, dpr, this, [this] { update(); });
+        sharpReady = sprites && base;
+    }
+    if ((!settled || !sharpReady) && m_snapshot.isValid()) {
         // The zoom is moving: the world drawn once, scaled to where it is now, over the wood.
         const PlayGeometry &at = m_snapshot.at;
         const QPointF centre(width() / 2.0, height() / 2.0);

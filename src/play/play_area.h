@@ -37,6 +37,9 @@ public:
     // The geometry as it is shown now (the zoom and pan may still be moving to the model's).
     [[nodiscard]] PlayGeometry shownGeometry() const;
     [[nodiscard]] ZoomBadge *zoomBadge() const { return m_badge; }
+    // Whether it shows the world drawn once, scaled (while a zoom moves, and until what the new zoom
+    // needs is drawn) rather than sharp.
+    [[nodiscard]] bool showsScaledWorld() const { return m_snapshot.isValid(); }
     // How far the table switch's fade has come: 1 when the world shows only as it is now.
     [[nodiscard]] double switchShown() const { return m_switch.value(); }
     // How long a click waits to know that it is not the first of a double click.

@@ -1,5 +1,6 @@
 #include "play/world_painter.h"
 
+#include "platform/deliver_result.h"
 #include "presentation/palette.h"
 #include "ui/rounded_rect.h"
 
@@ -169,26 +170,22 @@ ShadowSpec WorldPainter::tableShadow(double zoom, double dpr) {
 void WorldPainter::setUpSprites(const WorldScene &scene, double dpr) {
     if (!scene.images) return;
     const int side = spriteSide(scene, dpr);
-    m_placed.setUp(*scene.images, side, {}, dpr);
-    m_table.setUp(*scene.images, side, tableShadow(scene.geometry.zoom, dpr), dpr);
+    setUpPair(m_placed, m_placedBefore, *scene.images, side, {}, dpr);
+    setUpPair(m_table, m_tableBefore, *scene.images, side, tableShadow(scene.geometry.zoom, dpr), dpr);
 }
 
 void WorldPainter::clear() {
-    m_placed.clear();
-    m_table.clear();
-    m_felt = {};
-    m_board = {};
-    m_ghost = {};
-    m_base = {};
-    m_baseKey.clear();
+    for (PieceSprites *sprites : {m_placed.get(), m_placedBefore.get(), m_table.get(), m_tableBefore.get()}) sprites->clear();
+    m_ghosts.clear();
+    m_bases.clear();
+    m_clearBases.clear();
     m_hint = {};
     m_hintKey.clear();
     m_backdrop = {};
 }
 
-void WorldPainter::prepare(const WorldScene &scene, QRectF visible, double dpr) {
-    if (!scene.images || scene.scale() <= 0) return;
-    setUpSprites(scene, dpr);
+std::pair<std::vector<std::pair<int, int>>, std::vector<std::pair<int, int>>> WorldPainter::wantedSprites(const WorldScene &scene,
+                                                                                                      QRectF visible) {
     const double side = scene.imageSide();
     std::vector<std::pair<int, int>> placed;
     if (scene.placed) {
@@ -196,7 +193,6 @@ void WorldPainter::prepare(const WorldScene &scene, QRectF visible, double dpr) 
             if (touches(scene.placedOrigin(piece), side, visible)) placed.emplace_back(piece, 0);
         }
     }
-    m_placed.prepare(placed);
     std::vector<std::pair<int, int>> lying;
     if (scene.table && scene.geometry.tableOn) {
         for (const PuzzleTable::Group &group : scene.table->groups) {
@@ -206,117 +202,196 @@ void WorldPainter::prepare(const WorldScene &scene, QRectF visible, double dpr) 
             }
         }
     }
-    m_table.prepare(lying);
+    return {std::move(placed), std::move(lying)};
 }
 
-void WorldPainter::drawPanel(QPainter &painter, Panel &panel, const QRectF &rect, bool felt, double zoom, double dpr) {
-    if (panel.image.isNull() || panel.size != rect.size() || panel.zoom != zoom || panel.dpr != dpr) {
-        const ShadowSpec shadow = felt ? ShadowSpec{QColor(0, 0, 0, 77), 5 * zoom, QPointF(0, 3 * zoom)}
-                                       : ShadowSpec{QColor(0, 0, 0, 89), 6 * zoom, QPointF(0, 4 * zoom)};
-        const double radius = (felt ? 18 : 16) * zoom;
-        const int reach = shadowReach(shadow.radius);
-        const double margin = reach + std::abs(shadow.offset.y()) + 2;
-        const QSize pixels(static_cast<int>(std::ceil((rect.width() + 2 * margin) * dpr)),
-                           static_cast<int>(std::ceil((rect.height() + 2 * margin) * dpr)));
-        panel.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        panel.image.fill(Qt::transparent);
-        {
-            QPainter p(&panel.image);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.scale(dpr, dpr);
-            const QRectF body(QPointF(margin, margin), rect.size());
-            QLinearGradient fill = felt ? QLinearGradient(body.topLeft(), body.bottomLeft())
-                                        : QLinearGradient(body.topLeft(), body.bottomRight());
-            if (felt) {
-                fill.setColorAt(0, Palette::withOpacity(Palette::woodMid(), 0.85));
-                fill.setColorAt(1, Palette::withOpacity(Palette::woodDark(), 0.85));
-            } else {
-                fill.setColorAt(0, Palette::woodLight());
-                fill.setColorAt(1, Palette::woodDark());
-            }
-            paintPanel(p, body, radius, fill, shadow, dpr);
-        }
-        panel.size = rect.size();
-        panel.zoom = zoom;
-        panel.dpr = dpr;
-        panel.offset = -wholePixel(QPointF(margin, margin) * dpr);
+void WorldPainter::prepare(const WorldScene &scene, QRectF visible, double dpr) {
+    if (!scene.images || scene.scale() <= 0) return;
+    setUpSprites(scene, dpr);
+    const auto [placed, lying] = wantedSprites(scene, visible);
+    m_placed->prepare(placed);
+    m_table->prepare(lying);
+}
+
+bool WorldPainter::prepareLater(const WorldScene &scene, QRectF visible, double dpr, QObject *context, const std::function<void()> &ready) {
+    if (!scene.images || scene.scale() <= 0) return true;
+    setUpSprites(scene, dpr);
+    const auto [placed, lying] = wantedSprites(scene, visible);
+    // Both sets, then one call: `ready` runs when the last of them is done.
+    auto left = std::make_shared<int>(2);
+    const auto done = [left, ready] {
+        if (--*left == 0 && ready) ready();
+    };
+    const bool placedReady = m_placed->prepareLater(placed, context, done);
+    const bool lyingReady = m_table->prepareLater(lying, context, done);
+    if (placedReady) --*left;
+    if (lyingReady) --*left;
+    return placedReady && lyingReady;
+}
+
+void WorldPainter::drawPanel(QPainter &painter, const QRectF &rect, bool felt, double zoom, double dpr) {
+    // Drawn straight into the base, clipped to it: a deeply zoomed board costs what the area shows,
+    // not its whole zoomed size.
+    const ShadowSpec shadow = felt ? ShadowSpec{QColor(0, 0, 0, 77), 5 * zoom, QPointF(0, 3 * zoom)}
+                                   : ShadowSpec{QColor(0, 0, 0, 89), 6 * zoom, QPointF(0, 4 * zoom)};
+    const double radius = (felt ? 18 : 16) * zoom;
+    QLinearGradient fill = felt ? QLinearGradient(rect.topLeft(), rect.bottomLeft()) : QLinearGradient(rect.topLeft(), rect.bottomRight());
+    if (felt) {
+        fill.setColorAt(0, Palette::withOpacity(Palette::woodMid(), 0.85));
+        fill.setColorAt(1, Palette::withOpacity(Palette::woodDark(), 0.85));
+    } else {
+        fill.setColorAt(0, Palette::woodLight());
+        fill.setColorAt(1, Palette::woodDark());
     }
-    const QTransform saved = painter.transform();
-    painter.resetTransform();
-    painter.drawImage(wholePixel(saved.map(rect.topLeft())) + panel.offset, panel.image);
-    painter.setTransform(saved);
+    paintPanel(painter, rect, radius, fill, shadow, dpr);
 }
 
-const QImage &WorldPainter::ghostAt(const WorldScene &scene, QSize pixels) {
-    const qint64 key = scene.boardImage->cacheKey() ^ (qint64(pixels.width()) << 40) ^ (qint64(pixels.height()) << 20);
-    if (m_ghost.isNull() || key != m_ghostKey || m_ghost.size() != pixels) {
-        // The faint picture, scaled once for the board's size with its opacity in it, in bands drawn
-        // side by side on all cores.
-        m_ghost = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_ghost.fill(Qt::transparent);
-        const QImage &source = *scene.boardImage;
-        const int bands = std::max(1, std::min(16, pixels.height() / 64));
-        std::vector<int> rows(static_cast<std::size_t>(bands));
-        std::iota(rows.begin(), rows.end(), 0);
-        std::vector<QImage> parts(static_cast<std::size_t>(bands));
-        QtConcurrent::blockingMap(rows, [&parts, &source, bands, pixels](int band) {
-            const int top = pixels.height() * band / bands;
-            const int bottom = pixels.height() * (band + 1) / bands;
-            QImage part(pixels.width(), bottom - top, QImage::Format_ARGB32_Premultiplied);
-            part.fill(Qt::transparent);
-            QPainter p(&part);
-            p.setOpacity(0.16);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.translate(0, -top);
-            p.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), source);
-            p.end();
-            parts[static_cast<std::size_t>(band)] = std::move(part);
-        });
-        for (int band = 0; band < bands; ++band) {
-            const QImage &part = parts[static_cast<std::size_t>(band)];
-            const int top = pixels.height() * band / bands;
-            for (int y = 0; y < part.height(); ++y)
-                std::memcpy(m_ghost.scanLine(top + y), part.constScanLine(y), static_cast<std::size_t>(part.bytesPerLine()));
-        }
-        m_ghostKey = key;
+QImage WorldPainter::makeGhost(const QImage &source, QSize well, QRect shown, bool onAllCores) {
+    // The faint picture, scaled for the board's size with its opacity in it, only where the area
+    // shows the board (a deeply zoomed board is many times the screen), in bands drawn side by
+    // side on all cores (or one after the other, off the main thread).
+    const QSize pixels = shown.size();
+    QImage ghost(pixels, QImage::Format_ARGB32_Premultiplied);
+    ghost.fill(Qt::transparent);
+    const int bands = onAllCores ? std::max(1, std::min(16, pixels.height() / 64)) : 1;
+    std::vector<int> rows(static_cast<std::size_t>(bands));
+    std::iota(rows.begin(), rows.end(), 0);
+    std::vector<QImage> parts(static_cast<std::size_t>(bands));
+    const auto drawBand = [&parts, &source, bands, pixels, well, shown](int band) {
+        const int top = pixels.height() * band / bands;
+        const int bottom = pixels.height() * (band + 1) / bands;
+        QImage part(pixels.width(), bottom - top, QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::transparent);
+        QPainter p(&part);
+        p.setOpacity(0.16);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.translate(-shown.x(), -shown.y() - top);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(well)), source);
+        p.end();
+        parts[static_cast<std::size_t>(band)] = std::move(part);
+    };
+    if (bands == 1) {
+        drawBand(0);
+        return std::move(parts.front());
     }
-    return m_ghost;
+    QtConcurrent::blockingMap(rows, drawBand);
+    for (int band = 0; band < bands; ++band) {
+        const QImage &part = parts[static_cast<std::size_t>(band)];
+        const int top = pixels.height() * band / bands;
+        for (int y = 0; y < part.height(); ++y)
+            std::memcpy(ghost.scanLine(top + y), part.constScanLine(y), static_cast<std::size_t>(part.bytesPerLine()));
+    }
+    return ghost;
 }
 
-void WorldPainter::paintBase(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr) {
-    const double zoom = scene.geometry.zoom;
+std::vector<qint64> WorldPainter::ghostKey(const QImage &source, QSize well, QRect shown) {
+    return {source.cacheKey(), well.width(), well.height(), shown.x(), shown.y(), shown.width(), shown.height()};
+}
+
+void WorldPainter::paintBase(QPainter &painter, const BaseView &view, QPointF origin, double dpr, const GhostSource &ghost) {
+    const double zoom = view.geometry.zoom;
     const double pad = PlayGeometry::boardPad * zoom;
-    const QRectF world = scene.geometry.worldRect();
-    const QRectF board = scene.geometry.boardRect();
+    const QRectF world = view.geometry.worldRect();
+    const QRectF board = view.geometry.boardRect();
     painter.resetTransform();
     painter.scale(dpr, dpr);
     painter.translate(-origin);
-    if (scene.geometry.tableOn) drawPanel(painter, m_felt, world.adjusted(-pad, -pad, pad, pad), true, zoom, dpr);
-    drawPanel(painter, m_board, board.adjusted(-pad, -pad, pad, pad), false, zoom, dpr);
+    if (view.geometry.tableOn) drawPanel(painter, world.adjusted(-pad, -pad, pad, pad), true, zoom, dpr);
+    drawPanel(painter, board.adjusted(-pad, -pad, pad, pad), false, zoom, dpr);
     painter.resetTransform();
     const QPoint wellTopLeft = wholePixel((board.topLeft() - origin) * dpr);
     const QPoint wellBottomRight = wholePixel((board.bottomRight() - origin) * dpr);
     const QRect well(wellTopLeft, QSize(wellBottomRight.x() - wellTopLeft.x(), wellBottomRight.y() - wellTopLeft.y()));
     painter.fillRect(well, QColor(0, 0, 0, 77));
-    if (scene.showGhost && scene.boardImage && !scene.boardImage->isNull() && !well.isEmpty())
-        painter.drawImage(well.topLeft(), ghostAt(scene, well.size()));
+    const QRect shown = well.intersected(QRect(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height())));
+    if (view.showGhost && !view.boardImage.isNull() && !shown.isEmpty())
+        painter.drawImage(shown.topLeft(), ghost(well.size(), shown.translated(-well.topLeft())));
+}
+
+QImage WorldPainter::drawClearBase(const BaseView &view, QPointF origin, double dpr, QSize pixels, const GhostSource &ghost) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintBase(painter, view, origin, dpr, ghost);
+    painter.end();
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+std::vector<double> WorldPainter::baseKey(const WorldScene &scene, QPointF origin, double dpr, QSize pixels) {
+    const PlayGeometry &g = scene.geometry;
+    const double ghost = scene.showGhost && scene.boardImage ? static_cast<double>(scene.boardImage->cacheKey()) : 0;
+    return {g.zoom, g.pan.x(), g.pan.y(), g.area.x(), g.area.y(), g.area.width(), g.area.height(),
+            g.tableOn ? 1.0 : 0.0, static_cast<double>(g.insetX), static_cast<double>(g.insetY),
+            static_cast<double>(g.rows), static_cast<double>(g.cols), g.cell, ghost, dpr,
+            origin.x(), origin.y(), static_cast<double>(pixels.width()), static_cast<double>(pixels.height())};
+}
+
+WorldPainter::BaseView WorldPainter::baseView(const WorldScene &scene) {
+    return {scene.geometry, scene.showGhost && scene.boardImage != nullptr, scene.boardImage ? *scene.boardImage : QImage()};
+}
+
+bool WorldPainter::prepareBaseLater(const WorldScene &scene, QPointF origin, double dpr, QObject *context, const std::function<void()> &ready) {
+    if (scene.geometry.boardScale() <= 0) return true;
+    const QSize pixels = areaPixels(scene, dpr);
+    std::vector<double> key = baseKey(scene, origin, dpr, pixels);
+    if (m_clearBases.find(key)) return true;
+    if (m_baseMaking == key) return false;
+    m_baseMaking = key;
+    // Drawn on another thread from values alone: the guide picture kept for it, or made there.
+    struct Made {
+        QImage base;
+        QImage ghost;
+        std::vector<qint64> ghostKey;
+    };
+    const BaseView view = baseView(scene);
+    auto kept = std::make_shared<std::vector<std::pair<std::vector<qint64>, QImage>>>(m_ghosts.entries());
+    deliverResult(context, QtConcurrent::run(&idleDrawingPool(), [view, origin, dpr, pixels, kept] {
+        Made made;
+        made.base = drawClearBase(view, origin, dpr, pixels, [&](QSize well, QRect shown) {
+            std::vector<qint64> wanted = ghostKey(view.boardImage, well, shown);
+            for (const auto &[keptKey, image] : *kept) {
+                if (keptKey == wanted) return image;
+            }
+            made.ghost = makeGhost(view.boardImage, well, shown, false);
+            made.ghostKey = std::move(wanted);
+            return made.ghost;
+        });
+        return made;
+    }), [this, key = std::move(key), ready](Made made) {
+        if (m_baseMaking != key) return;
+        m_baseMaking.clear();
+        if (!made.ghost.isNull()) m_ghosts.put(std::move(made.ghostKey), std::move(made.ghost));
+        m_clearBases.put(key, std::move(made.base));
+        if (ready) ready();
+    });
+    return false;
+}
+
+QSize WorldPainter::areaPixels(const WorldScene &scene, double dpr) {
+    return {static_cast<int>(std::ceil(scene.geometry.area.width() * dpr)), static_cast<int>(std::ceil(scene.geometry.area.height() * dpr))};
 }
 
 void WorldPainter::paintPlacedPieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty) {
     if (!scene.placed || !scene.images) return;
-    const double side = m_placed.side();
+    const double side = m_quick ? spriteSide(scene, dpr) : m_placed->side();
     for (const int piece : *scene.placed) {
         if (scene.skipPlaced.contains(piece) || !hasImage(scene, piece)) continue;
         const QPointF at = (scene.placedOrigin(piece) - origin) * dpr;
         if (!touches(at, side, dirty)) continue;
-        const Sprite &sprite = m_placed.sprite(piece, 0);
-        painter.drawImage(QPointF(wholePixel(at) + sprite.offset) / dpr, sprite.image);
+        const Sprite *sprite = m_quick ? readySprite(*m_placed, *m_placedBefore, piece, 0, static_cast<int>(side)) : &m_placed->sprite(piece, 0);
+        if (!sprite) {
+            drawUnmade(painter, (*scene.images)[piece], at, side, 0, 0, dpr);
+            continue;
+        }
+        painter.drawImage(QPointF(wholePixel(at) + sprite->offset) / dpr, sprite->image);
     }
 }
 
 void WorldPainter::paintTablePieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty) {
     if (!scene.table || !scene.geometry.tableOn || !scene.images) return;
-    const double side = m_table.side();
+    const double side = m_quick ? spriteSide(scene, dpr) : m_table->side();
     const double glowRadius = 10 * scene.geometry.zoom * dpr;
     const PieceLags *motion = scene.lags && scene.lags->hasTableLags() ? scene.lags : nullptr;
     const PieceLags *turning = scene.lags && scene.lags->hasTurnLags() ? scene.lags : nullptr;
@@ -329,15 +404,21 @@ void WorldPainter::paintTablePieces(QPainter &painter, const WorldScene &scene, 
             if (!touches(at, side, dirty)) continue;
             const bool dimmed = scene.passesFilter && !scene.passesFilter(piece);
             if (dimmed) painter.setOpacity(0.22);
+            const double turnLag = turning ? turning->turnLag(piece) : 0;
+            const Sprite *ready = m_quick ? readySprite(*m_table, *m_tableBefore, piece, scene.quarterTurns(piece), static_cast<int>(side)) : nullptr;
+            if (m_quick && !ready) {
+                drawUnmade(painter, (*scene.images)[piece], at, side, scene.quarterTurns(piece), turnLag, dpr);
+                if (dimmed) painter.setOpacity(1);
+                continue;
+            }
             Sprite glow;
-            if (scene.hint == piece) {
+            if (scene.hint == piece && !m_quick) {
                 // One piece glows at a time: made for this frame.
-                glow = makeSprite((*scene.images)[piece], m_table.side(), scene.quarterTurns(piece),
+                glow = makeSprite((*scene.images)[piece], m_table->side(), scene.quarterTurns(piece),
                                   {Palette::gold(), glowRadius, QPointF(0, 0)});
                 glow.image.setDevicePixelRatio(dpr);
             }
-            const Sprite &sprite = scene.hint == piece ? glow : m_table.sprite(piece, scene.quarterTurns(piece));
-            const double turnLag = turning ? turning->turnLag(piece) : 0;
+            const Sprite &sprite = ready ? *ready : scene.hint == piece ? glow : m_table->sprite(piece, scene.quarterTurns(piece));
             if (turnLag != 0) {
                 // On its way round: its sprite at the new quarter, turned back by what is left.
                 drawTurned(painter, sprite, at + QPointF(side, side) / 2, side, turnLag, dpr);
@@ -365,37 +446,39 @@ void WorldPainter::paintBackdrop(QPainter &painter, const QRect &dirty, double d
 }
 
 const QImage &WorldPainter::baseFor(const WorldScene &scene, QPointF origin, double dpr, QSize pixels, bool withBackdrop) {
-    const PlayGeometry &g = scene.geometry;
     const bool backdrop = withBackdrop && m_backdrop.size() == pixels;
-    const double ghost = scene.showGhost && scene.boardImage ? static_cast<double>(scene.boardImage->cacheKey()) : 0;
-    std::vector<double> key{g.zoom, g.pan.x(), g.pan.y(), g.area.x(), g.area.y(), g.area.width(), g.area.height(),
-                            g.tableOn ? 1.0 : 0.0, static_cast<double>(g.insetX), static_cast<double>(g.insetY),
-                            static_cast<double>(g.rows), static_cast<double>(g.cols), g.cell, ghost, dpr,
-                            origin.x(), origin.y(), static_cast<double>(pixels.width()), static_cast<double>(pixels.height()),
-                            backdrop ? static_cast<double>(m_backdrop.cacheKey()) : 0};
-    if (key != m_baseKey || m_base.isNull()) {
-        if (backdrop) {
-            m_base = m_backdrop.copy();
-        } else {
-            m_base = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            m_base.fill(Qt::transparent);
-        }
-        m_base.setDevicePixelRatio(1);
-        QPainter painter(&m_base);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintBase(painter, scene, origin, dpr);
-        painter.end();
-        m_base.setDevicePixelRatio(dpr);
-        m_baseKey = std::move(key);
+    std::vector<double> key = baseKey(scene, origin, dpr, pixels);
+    // What lies under the pieces is drawn once, clear round it (what a zoom's snapshot shows); the
+    // live frame's has the wood laid under that.
+    QImage *clear = m_clearBases.find(key);
+    if (!clear) {
+        const GhostSource ghost = [this, &scene](QSize well, QRect shown) -> QImage {
+            std::vector<qint64> wanted = ghostKey(*scene.boardImage, well, shown);
+            if (QImage *kept = m_ghosts.find(wanted)) return *kept;
+            return m_ghosts.put(std::move(wanted), makeGhost(*scene.boardImage, well, shown, true));
+        };
+        clear = &m_clearBases.put(key, drawClearBase(baseView(scene), origin, dpr, pixels, ghost));
     }
-    return m_base;
+    if (!backdrop) return *clear;
+    key.push_back(static_cast<double>(m_backdrop.cacheKey()));
+    if (QImage *kept = m_bases.find(key)) return *kept;
+    QImage image = m_backdrop.copy();
+    {
+        // Pixel for pixel: both are the area's size in pixels.
+        QImage plain = *clear;
+        plain.setDevicePixelRatio(1);
+        image.setDevicePixelRatio(1);
+        QPainter painter(&image);
+        painter.drawImage(QPoint(0, 0), plain);
+    }
+    image.setDevicePixelRatio(dpr);
+    return m_bases.put(std::move(key), std::move(image));
 }
 
 void WorldPainter::paintUnder(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRect &dirty) {
     if (scene.geometry.boardScale() <= 0) return;
     setUpSprites(scene, dpr);
-    const QSize pixels(static_cast<int>(std::ceil(scene.geometry.area.width() * dpr)),
-                       static_cast<int>(std::ceil(scene.geometry.area.height() * dpr)));
+    const QSize pixels = areaPixels(scene, dpr);
     const QImage &base = baseFor(scene, origin, dpr, pixels, true);
     const QRectF source(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr);
     painter.save();
@@ -415,14 +498,44 @@ void WorldPainter::paintTable(QPainter &painter, const WorldScene &scene, QPoint
 void WorldPainter::paintSnapshot(QImage &target, const WorldScene &scene, QPointF origin, double dpr) {
     target.fill(Qt::transparent);
     if (scene.geometry.boardScale() <= 0) return;
-    setUpSprites(scene, dpr);
+    // Quick: only shown while a zoom moves, so no sprite is made for it. The sprites kept for its
+    // scale are used, and a piece without one is drawn from its image, scaled as it goes.
     const QImage &base = baseFor(scene, origin, dpr, target.size(), false);
     const QRectF all(QPointF(0, 0), QSizeF(target.size()));
     target.setDevicePixelRatio(dpr);
     QPainter painter(&target);
     painter.drawImage(QPointF(0, 0), base);
+    m_quick = true;
     paintPlacedPieces(painter, scene, origin, dpr, all);
     paintTablePieces(painter, scene, origin, dpr, all);
+    m_quick = false;
+}
+
+const Sprite *WorldPainter::readySprite(const PieceSprites &sprites, const PieceSprites &before, int piece, int quarterTurns, int side) {
+    if (sprites.side() == side) return sprites.kept(piece, quarterTurns);
+    return before.side() == side ? before.kept(piece, quarterTurns) : nullptr;
+}
+
+void WorldPainter::setUpPair(std::unique_ptr<PieceSprites> &sprites, std::unique_ptr<PieceSprites> &before, const QList<QImage> &images,
+                             int side, const ShadowSpec &shadow, double dpr) {
+    if (sprites->isFor(images, side, shadow, dpr)) return;
+    // The sprites of the scale before stay at hand while they are few (the whole board's, not a deep
+    // zoom's): a zoom back out finds them ready.
+    std::swap(sprites, before);
+    if (sprites->isFor(images, side, shadow, dpr)) return;
+    if (before->keptBytes() > keptBefore) before->clear();
+    sprites->setUp(images, side, shadow, dpr);
+}
+
+void WorldPainter::drawUnmade(QPainter &painter, const QImage &image, QPointF at, double side, int quarterTurns, double turnLag,
+                              double dpr) {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate((at + QPointF(side, side) / 2) / dpr);
+    painter.rotate(90.0 * quarterTurns - 90.0 * turnLag);
+    const double s = side / dpr;
+    painter.drawImage(QRectF(-s / 2, -s / 2, s, s), image);
+    painter.restore();
 }
 
 QRectF WorldPainter::hintOutlineBounds(const WorldScene &scene) {

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -18,6 +19,44 @@
 class QPainter;
 
 namespace morrowick {
+
+// Two images kept by key, the one used longest ago giving way: a zoom in and back out finds what
+// it drew for the whole board still there.
+template <typename Key>
+class TwoImages {
+public:
+    [[nodiscard]] QImage *find(const Key &key) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (m_keys[i] == key && !m_images[i].isNull()) {
+                m_last = i;
+                return &m_images[i];
+            }
+        }
+        return nullptr;
+    }
+    [[nodiscard]] std::vector<std::pair<Key, QImage>> entries() const {
+        std::vector<std::pair<Key, QImage>> kept;
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (!m_images[i].isNull()) kept.emplace_back(m_keys[i], m_images[i]);
+        }
+        return kept;
+    }
+    QImage &put(Key key, QImage image) {
+        m_last = 1 - m_last;
+        m_keys[m_last] = std::move(key);
+        m_images[m_last] = std::move(image);
+        return m_images[m_last];
+    }
+    void clear() {
+        for (QImage &image : m_images) image = {};
+        for (Key &key : m_keys) key = {};
+    }
+
+private:
+    Key m_keys[2];
+    QImage m_images[2];
+    std::size_t m_last = 0;
+};
 
 // What the board world shows at one moment, and where: everything the painter reads.
 struct WorldScene {
@@ -63,8 +102,14 @@ public:
     // The backdrop alone, where a moving zoom shows the world scaled over it.
     void paintBackdrop(QPainter &painter, const QRect &dirty, double dpr) const;
 
+    // What lies under the pieces for this scene, drawn on another thread: true when it is there;
+    // otherwise `ready` runs on `context`'s thread once it is.
+    bool prepareBaseLater(const WorldScene &scene, QPointF origin, double dpr, QObject *context, const std::function<void()> &ready);
     // Makes the sprites this scene needs that are missing, on all cores.
     void prepare(const WorldScene &scene, QRectF visible, double dpr);
+    // The same without waiting: true when they are all there; otherwise they are made while the
+    // caller goes on, and `ready` runs once they are (see PieceSprites::prepareLater).
+    bool prepareLater(const WorldScene &scene, QRectF visible, double dpr, QObject *context, const std::function<void()> &ready);
     // `origin` is the play area's top-left corner in the screen. Under the table's pieces: the base
     // and the placed pieces.
     void paintUnder(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRect &dirty);
@@ -86,33 +131,54 @@ public:
     void clear();
 
 private:
-    // A wooden panel (the felt or the board's rim) with its shadow, drawn once for its size.
-    struct Panel {
-        QImage image;
-        QSizeF size;
-        double zoom = 0;
-        double dpr = 0;
-        QPoint offset; // of the image from the panel's top-left pixel
-    };
     void setUpSprites(const WorldScene &scene, double dpr);
-    void paintBase(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr);
+    // A quick drawing's sprite: the one kept for this side, or none.
+    [[nodiscard]] static const Sprite *readySprite(const PieceSprites &sprites, const PieceSprites &before, int piece, int quarterTurns,
+                                                   int side);
+    static void setUpPair(std::unique_ptr<PieceSprites> &sprites, std::unique_ptr<PieceSprites> &before, const QList<QImage> &images,
+                          int side, const ShadowSpec &shadow, double dpr);
+    // A piece without a sprite at this scale, drawn from its image (at, side in pixels).
+    static void drawUnmade(QPainter &painter, const QImage &image, QPointF at, double side, int quarterTurns, double turnLag, double dpr);
+    // The (piece, quarter turns) of the placed pieces and the table's pieces that this scene shows.
+    [[nodiscard]] static std::pair<std::vector<std::pair<int, int>>, std::vector<std::pair<int, int>>> wantedSprites(const WorldScene &scene,
+                                                                                                               QRectF visible);
+    // What the base is drawn from: values only, so that another thread can draw it.
+    struct BaseView {
+        PlayGeometry geometry;
+        bool showGhost = false;
+        QImage boardImage;
+    };
+    // The guide picture for a well of this size (pixels), the part of it that `shown` covers.
+    using GhostSource = std::function<QImage(QSize well, QRect shown)>;
+    [[nodiscard]] static BaseView baseView(const WorldScene &scene);
+    static void paintBase(QPainter &painter, const BaseView &view, QPointF origin, double dpr, const GhostSource &ghost);
+    [[nodiscard]] static QImage drawClearBase(const BaseView &view, QPointF origin, double dpr, QSize pixels, const GhostSource &ghost);
+    [[nodiscard]] static QImage makeGhost(const QImage &source, QSize well, QRect shown, bool onAllCores);
+    [[nodiscard]] static std::vector<qint64> ghostKey(const QImage &source, QSize well, QRect shown);
+    [[nodiscard]] static std::vector<double> baseKey(const WorldScene &scene, QPointF origin, double dpr, QSize pixels);
+    [[nodiscard]] static QSize areaPixels(const WorldScene &scene, double dpr);
     void paintPlacedPieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty);
     void paintTablePieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty);
-    static void drawPanel(QPainter &painter, Panel &panel, const QRectF &rect, bool felt, double zoom, double dpr);
-    const QImage &ghostAt(const WorldScene &scene, QSize pixels);
+    // A wooden panel (the felt or the board's rim) with its shadow.
+    static void drawPanel(QPainter &painter, const QRectF &rect, bool felt, double zoom, double dpr);
     [[nodiscard]] const QImage &baseFor(const WorldScene &scene, QPointF origin, double dpr, QSize pixels, bool withBackdrop);
 
     // Deeply zoomed, a sprite is large and few are in view: these bound what panning all over keeps.
     static constexpr qsizetype spriteMemory = qsizetype(64) * 1024 * 1024;
-    PieceSprites m_placed{spriteMemory};
-    PieceSprites m_table{spriteMemory};
-    Panel m_felt;
-    Panel m_board;
-    QImage m_ghost;
-    qint64 m_ghostKey = 0;
+    // Those of the scale before are kept beside them up to a small size.
+    static constexpr qsizetype keptBefore = qsizetype(24) * 1024 * 1024;
+    std::unique_ptr<PieceSprites> m_placed = std::make_unique<PieceSprites>(spriteMemory);
+    std::unique_ptr<PieceSprites> m_placedBefore = std::make_unique<PieceSprites>(spriteMemory);
+    std::unique_ptr<PieceSprites> m_table = std::make_unique<PieceSprites>(spriteMemory);
+    std::unique_ptr<PieceSprites> m_tableBefore = std::make_unique<PieceSprites>(spriteMemory);
+    TwoImages<std::vector<qint64>> m_ghosts;
     QImage m_backdrop;
-    QImage m_base;
-    std::vector<double> m_baseKey;
+    // What lies under the pieces, clear round it (for a zoom's snapshot) and with the wood behind
+    // (for the live frame), each for the last two views.
+    TwoImages<std::vector<double>> m_bases;
+    TwoImages<std::vector<double>> m_clearBases;
+    std::vector<double> m_baseMaking; // the key of the base being drawn on another thread
+    bool m_quick = false;
     QImage m_hint;
     std::vector<double> m_hintKey;
 };

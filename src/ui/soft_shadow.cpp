@@ -3,6 +3,7 @@
 #include "ui/rounded_rect.h"
 
 #include <QCache>
+#include <QMutex>
 #include <QPainter>
 
 #include <algorithm>
@@ -27,6 +28,12 @@ void boxBlurLine(const quint8 *source, quint8 *target, int count, int stride, in
         if (leave >= 0) sum -= source[leave * stride];
         target[i * stride] = static_cast<quint8>((sum + window / 2) / window);
     }
+}
+
+// Shadows are also made off the main thread (a board's base drawn while a zoom comes to rest).
+QMutex &shadowCacheLock() {
+    static QMutex lock;
+    return lock;
 }
 
 QCache<QByteArray, QImage> &shadowCache() {
@@ -89,7 +96,10 @@ QImage shadowImage(QSizeF shapeSize, double cornerRadius, const ShadowSpec &shad
                            QByteArray::number(cornerRadius, 'f', 2) + ',' + QByteArray::number(shadow.radius, 'f', 2) +
                            ',' + QByteArray::number(shadow.color.rgba()) + ',' + QByteArray::number(dpr, 'f', 3) +
                            (continuousCorners ? ",c" : ",a");
-    if (const QImage *cached = shadowCache().object(key)) return *cached;
+    {
+        const QMutexLocker locked(&shadowCacheLock());
+        if (const QImage *cached = shadowCache().object(key)) return *cached;
+    }
 
     const int reach = shadowReach(shadow.radius);
     const QSize pixels(static_cast<int>(std::ceil((shapeSize.width() + 2 * reach) * dpr)),
@@ -115,6 +125,7 @@ QImage shadowImage(QSizeF shapeSize, double cornerRadius, const ShadowSpec &shad
     QImage image = tintedAlpha(alpha, pixels.width(), pixels.height(), shadow.color);
     image.setDevicePixelRatio(dpr);
     const auto cost = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
+    const QMutexLocker locked(&shadowCacheLock());
     shadowCache().insert(key, new QImage(image), cost);
     return image;
 }

@@ -193,8 +193,13 @@ void PlayAreaTest::doubleClickZoomsAndTheBadgeZoomsOut() {
     // The badge sits at the area's top-right corner.
     QVERIFY(area->zoomBadge()->geometry().right() > area->width() - 12);
     QVERIFY(area->zoomBadge()->geometry().top() < 12);
-    // The zoom moves there on a spring; once it rests the frame is drawn sharp at the new zoom.
+    // The zoom moves there on a spring, showing the world drawn once, scaled. At rest that stays
+    // on screen while the pieces and the board are drawn for the new zoom off the main thread; then
+    // the frame is drawn sharp.
     QVERIFY(advanceUntil(f.scheduler, [&] { return std::abs(area->shownGeometry().zoom - expected) < 1e-6; }, 3000, 16) >= 0);
+    area->repaint();
+    QVERIFY(area->showsScaledWorld());
+    QTRY_VERIFY_WITH_TIMEOUT((area->repaint(), !area->showsScaledWorld()), 10000);
 
     QTest::mouseClick(area->zoomBadge(), Qt::LeftButton);
     QCOMPARE(view.zoom(), 1.0);
