@@ -17,6 +17,7 @@
 #include "pictures/day_key.h"
 #include "presentation/follows_app_language.h"
 #include "texts/localized.h"
+#include "platform/log.h"
 #include "platform/user_defaults.h"
 #include "presentation/palette.h"
 #include "presentation/rank_card.h"
@@ -361,6 +362,13 @@ void HomeView::refreshMarks() {
 
 void HomeView::refreshOfflineNote() {
     m_offline->setVisible(m_feed.status().kind == FeedStatus::Case::failed && m_feed.pictures().isEmpty());
+}
+
+void HomeView::paintEvent(QPaintEvent *event) {
+    WoodBackground::paintEvent(event);
+    // Said once a run: how long the game takes to show its gallery can be read from its log.
+    static bool told = false;
+    if (!std::exchange(told, true)) qCInfo(lcMorrowick) << "The gallery is shown";
 }
 
 void HomeView::showEvent(QShowEvent *event) {
