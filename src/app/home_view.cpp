@@ -83,7 +83,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override {
-        const QSize band(width(), std::max(1, m_area->viewport()->height()));
+        // The scroll area's own width (the page leaves room for the scroll indicator): the same
+        // surface as the screen's behind it, so it is drawn once and meets it without a seam.
+        const QSize band(std::max(width(), m_area->width()), std::max(1, m_area->viewport()->height()));
         const double dpr = devicePixelRatioF();
         const QPixmap surface = surfacePixmap(band, look(), dpr);
         if (m_mirroredKey != surface.cacheKey()) {

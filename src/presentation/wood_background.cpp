@@ -10,7 +10,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace morrowick {
 
@@ -21,8 +24,117 @@ void PainterSurfaceCanvas::fillGradient(QSizeF size, const QColor &top, const QC
     m_painter.fillRect(QRectF(QPointF(0, 0), size), gradient);
 }
 
+namespace {
+
+// Blends a colour at `alpha` (0...1) over one premultiplied pixel.
+inline void blendPixel(QRgb &pixel, const int rgb[3], double alpha) {
+    const int a = static_cast<int>(alpha * 256 + 0.5);
+    if (a <= 0) return;
+    const int keep = 256 - a;
+    const int red = (rgb[0] * a + qRed(pixel) * keep) >> 8;
+    const int green = (rgb[1] * a + qGreen(pixel) * keep) >> 8;
+    const int blue = (rgb[2] * a + qBlue(pixel) * keep) >> 8;
+    const int alphaOut = (255 * a + qAlpha(pixel) * keep) >> 8;
+    pixel = qRgba(red, green, blue, alphaOut);
+}
+
+// The texture's lines are thousands of thin strokes: a grain line that wanders gently across the
+// whole width, a thread straight along a row or a column. Stroked by the painter each costs a
+// millisecond or so; here, on an image seen without rotation, each is laid down column by column
+// (or row by row) with the share of every pixel it covers, which looks the same for lines this
+// thin and faint and is a hundred times quicker. Anything else goes to the painter.
+bool strokeAsSpans(QImage &image, const QTransform &toDevice, const QPainterPath &path, const QColor &color,
+                   double opacity, double lineWidth) {
+    const int count = path.elementCount();
+    if (count < 2 || lineWidth <= 0 || path.elementAt(0).type != QPainterPath::MoveToElement) return false;
+    for (int i = 1; i < count; ++i) {
+        if (path.elementAt(i).type != QPainterPath::LineToElement) return false;
+    }
+    const double sx = toDevice.m11();
+    const double sy = toDevice.m22();
+    const double dx = toDevice.dx();
+    const double dy = toDevice.dy();
+    const int rgb[3] = {color.red(), color.green(), color.blue()};
+    const double strength = opacity * static_cast<double>(color.alphaF());
+    const int width = image.width();
+    const int height = image.height();
+    auto *bits = reinterpret_cast<QRgb *>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    const auto fillColumn = [&](int column, double top, double bottom, double share) {
+        const int first = std::max(0, static_cast<int>(std::floor(top)));
+        const int last = std::min(height - 1, static_cast<int>(std::ceil(bottom)) - 1);
+        for (int row = first; row <= last; ++row) {
+            const double covered = std::min(bottom, row + 1.0) - std::max(top, static_cast<double>(row));
+            if (covered > 0) blendPixel(bits[row * stride + column], rgb, strength * covered * share);
+        }
+    };
+    const QPointF start = path.elementAt(0);
+    const QPointF end = path.elementAt(count - 1);
+    if (count == 2 && start.x() == end.x()) {
+        // A straight line down: a band lineWidth wide.
+        const double left = sx * (start.x() - lineWidth / 2) + dx;
+        const double right = sx * (start.x() + lineWidth / 2) + dx;
+        const double top = sy * std::min(start.y(), end.y()) + dy;
+        const double bottom = sy * std::max(start.y(), end.y()) + dy;
+        for (int column = std::max(0, static_cast<int>(std::floor(left))); column < std::min(width, static_cast<int>(std::ceil(right))); ++column) {
+            const double share = std::min(right, column + 1.0) - std::max(left, static_cast<double>(column));
+            if (share > 0) fillColumn(column, top, bottom, share);
+        }
+        return true;
+    }
+    // Otherwise only a line that runs left to right and never steeply; a step straight up or down
+    // on the way (a grain line's first, from its start to its curve) is a short band of its own.
+    std::vector<QPointF> points{start};
+    std::vector<std::pair<QPointF, QPointF>> steps;
+    for (int i = 1; i < count; ++i) {
+        const QPointF a = points.back();
+        const QPointF b = path.elementAt(i);
+        if (b.x() == a.x()) {
+            if (b.y() != a.y()) steps.emplace_back(a, b);
+            points.back() = b;
+            continue;
+        }
+        if (!(b.x() > a.x()) || std::abs(b.y() - a.y()) > 0.25 * (b.x() - a.x())) return false;
+        points.push_back(b);
+    }
+    if (points.size() < 2) return false;
+    for (const auto &[a, b] : steps) {
+        const double stepLeft = sx * (a.x() - lineWidth / 2) + dx;
+        const double stepRight = sx * (a.x() + lineWidth / 2) + dx;
+        for (int column = std::max(0, static_cast<int>(std::floor(stepLeft))); column < std::min(width, static_cast<int>(std::ceil(stepRight))); ++column) {
+            const double share = std::min(stepRight, column + 1.0) - std::max(stepLeft, static_cast<double>(column));
+            if (share > 0) fillColumn(column, sy * std::min(a.y(), b.y()) + dy, sy * std::max(a.y(), b.y()) + dy, share);
+        }
+    }
+    const double left = sx * points.front().x() + dx;
+    const double right = sx * points.back().x() + dx;
+    std::size_t segment = 1;
+    for (int column = std::max(0, static_cast<int>(std::floor(left))); column < std::min(width, static_cast<int>(std::ceil(right))); ++column) {
+        const double share = std::min(right, column + 1.0) - std::max(left, static_cast<double>(column));
+        if (share <= 0) continue;
+        const double x = (column + 0.5 - dx) / sx;
+        while (segment < points.size() - 1 && points[segment].x() < x) ++segment;
+        const QPointF a = points[segment - 1];
+        const QPointF b = points[segment];
+        const double slope = (b.y() - a.y()) / (b.x() - a.x());
+        const double y = a.y() + slope * (std::clamp(x, a.x(), b.x()) - a.x());
+        // A band lineWidth across, cut by the column: taller where the line slopes.
+        const double half = lineWidth / 2 * std::sqrt(1 + slope * slope);
+        fillColumn(column, sy * (y - half) + dy, sy * (y + half) + dy, share);
+    }
+    return true;
+}
+
+} // namespace
+
 void PainterSurfaceCanvas::strokePath(const QPainterPath &path, const QColor &color, double opacity,
                                       double lineWidth) {
+    auto *image = dynamic_cast<QImage *>(m_painter.device());
+    const bool plain = image && image->format() == QImage::Format_ARGB32_Premultiplied && !m_painter.hasClipping() &&
+                       m_painter.deviceTransform().type() <= QTransform::TxScale && m_painter.deviceTransform().m11() > 0 &&
+                       m_painter.deviceTransform().m22() > 0 && m_painter.opacity() == 1 &&
+                       m_painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (plain && strokeAsSpans(*image, m_painter.deviceTransform(), path, color, opacity, lineWidth)) return;
     QPen pen(Palette::withOpacity(color, opacity), lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     m_painter.strokePath(path, pen);
 }
@@ -207,17 +319,20 @@ QPixmap SurfacePixmaps::surface(QSize size, TableLook look, double devicePixelRa
     if (size.isEmpty()) return {};
     const QString key = QStringLiteral("%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(toRaw(look)).arg(dpr);
     if (const QPixmap *cached = m_cache.object(key)) return *cached;
-    QPixmap pixmap(QSize(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr))));
-    pixmap.setDevicePixelRatio(dpr);
-    // Opaque (the gradient covers it all): painted as a plain copy, not blended.
-    pixmap.fill(Qt::black);
+    // Drawn on an image, where the texture's many thin lines are laid down directly.
+    QImage image(QSize(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::black);
     {
-        QPainter painter(&pixmap);
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         PainterSurfaceCanvas canvas(painter);
         drawSurface(canvas, size, look);
         drawMaterial(canvas, size, look);
     }
+    // Opaque (the gradient covers it all): painted as a plain copy, not blended.
+    QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
     const auto cost = std::max<qint64>(1, static_cast<qint64>(pixmap.width()) * pixmap.height() * 4 / 1024);
     m_cache.insert(key, new QPixmap(pixmap), cost);
     return pixmap;
