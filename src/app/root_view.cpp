@@ -16,6 +16,8 @@
 #include <QStackedLayout>
 #include <QTimer>
 
+#include <utility>
+
 namespace morrowick {
 
 RootView::RootView(HomeFactory makeHome, QWidget *parent) : QWidget(parent), m_makeHome(std::move(makeHome)) {
@@ -23,8 +25,25 @@ RootView::RootView(HomeFactory makeHome, QWidget *parent) : QWidget(parent), m_m
     auto *stack = new QStackedLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     showHome();
-    // Music starts when the window's content first comes up.
-    QTimer::singleShot(0, this, [] { SoundPlayer::shared().startMusic(); });
+    // Music starts when the window's content first comes up: once its first frame is drawn (the
+    // sound framework is slow to start the first time, and the gallery comes first), or after a
+    // second at the latest.
+    if (m_home) m_home->installEventFilter(this);
+    QTimer::singleShot(1000, this, &RootView::startMusicOnce);
+}
+
+void RootView::startMusicOnce() {
+    if (std::exchange(m_musicStarted, true)) return;
+    if (m_home) m_home->removeEventFilter(this);
+    SoundPlayer::shared().startMusic();
+}
+
+bool RootView::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Paint && watched == m_home && !m_musicStarted) {
+        // After the frame being drawn has gone to the screen.
+        QTimer::singleShot(0, this, &RootView::startMusicOnce);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 RootView::~RootView() { close(); }

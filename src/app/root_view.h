@@ -56,7 +56,11 @@ public:
     static constexpr int minimumWidth = 760;
     static constexpr int minimumHeight = 640;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void startMusicOnce();
     void present(QWidget *content);
     void showHome();
     void openScreen(PuzzleSession *session);
@@ -67,6 +71,7 @@ private:
 
     HomeFactory m_makeHome;
     QPointer<QWidget> m_home;
+    bool m_musicStarted = false;
     QPointer<PuzzleScreen> m_screen;
     QPointer<QWidget> m_transition;
 };

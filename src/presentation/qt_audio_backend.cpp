@@ -102,6 +102,7 @@ int QtSoundEffect::sounding() const { return int(m_sinks.children().size()); }
 
 void QtSoundEffect::playFromStart() {
     if (sounding() >= maxSounding) return;
+    QtAudioBackend::checkOutputs();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
     auto *sink = new QAudioSink(device, m_format, &m_sinks);
@@ -150,7 +151,7 @@ private:
     MusicOutput &m_output;
 };
 
-MusicOutput::MusicOutput() : m_feed(new Feed(*this)), m_devices(new QMediaDevices(this)) {
+MusicOutput::MusicOutput() : m_feed(new Feed(*this)) {
     m_feed->setParent(this);
     m_retry.setInterval(2000);
     connect(&m_retry, &QTimer::timeout, this, [this] {
@@ -161,6 +162,13 @@ MusicOutput::MusicOutput() : m_feed(new Feed(*this)), m_devices(new QMediaDevice
             m_current->take(discarded.data(), discarded.size());
         }
     });
+}
+
+void MusicOutput::watchDevices() {
+    // Only once music is wanted: the sound framework starts no sooner than it is needed, and so
+    // never before the first frame of the game.
+    if (m_devices) return;
+    m_devices = new QMediaDevices(this);
     // A sound server that comes back, or a new default output.
     connect(m_devices, &QMediaDevices::audioOutputsChanged, this, [this] {
         if (m_current && m_current->isPlaying()) {
@@ -200,6 +208,8 @@ void MusicOutput::volumeChanged(QtMusicTrack *track) {
 }
 
 void MusicOutput::open() {
+    QtAudioBackend::checkOutputs();
+    watchDevices();
     m_retry.start();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !m_current) return;
@@ -336,7 +346,11 @@ bool isCompleteWaveFile(const QString &path) {
     return file.open(QIODevice::ReadOnly) && readWaveChunks(file, false).has_value();
 }
 
-QtAudioBackend::QtAudioBackend() : m_music(std::make_shared<MusicOutput>()) {
+QtAudioBackend::QtAudioBackend() : m_music(std::make_shared<MusicOutput>()) {}
+
+void QtAudioBackend::checkOutputs() {
+    // Asked when the first sound is played, not when the game starts: asking starts the sound
+    // framework, which on a fresh profile takes a good while.
     static bool told = false;
     if (!told && QMediaDevices::audioOutputs().isEmpty()) {
         told = true;

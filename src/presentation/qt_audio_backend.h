@@ -67,6 +67,7 @@ public:
 private:
     class Feed;
     void open();
+    void watchDevices();
     void close();
 
     QPointer<QtMusicTrack> m_current;
@@ -126,6 +127,9 @@ public:
     QtAudioBackend();
     [[nodiscard]] std::unique_ptr<AudioEffect> makeEffect(const QString &file) override;
     [[nodiscard]] std::unique_ptr<AudioTrack> makeTrack(const QString &file) override;
+
+    // Says once in the log when there is no sound output at all.
+    static void checkOutputs();
 
 private:
     std::shared_ptr<MusicOutput> m_music;
