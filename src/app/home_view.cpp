@@ -165,6 +165,7 @@ HomeView::HomeView(RootView::Start onStart, QWidget *parent, PictureThumb::Sourc
       m_offline(makeOfflineNote(m_column)),
       m_grid(new PictureGrid(m_column, m_source)),
       m_sheets(new SheetHost(this)) {
+    if (!m_source) m_galleryShown = ThumbnailCache::shared().galleryShown();
     m_dayChange.setSingleShot(true);
     m_dayChange.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_dayChange, &QTimer::timeout, this, [this] {

@@ -3,6 +3,7 @@
 #include "app/gallery_rules.h"
 #include "app/root_view.h"
 #include "pictures/feed_store.h"
+#include "pictures/thumbnail_cache.h"
 #include "presentation/picture_thumb.h"
 #include "presentation/wood_background.h"
 
@@ -157,6 +158,8 @@ private:
     PictureGrid *m_grid;
     SheetHost *m_sheets;
     QTimer m_dayChange;
+    // While the gallery is shown the game's thumbnails are kept in full.
+    std::unique_ptr<ThumbnailCache::GalleryShown> m_galleryShown;
 };
 
 } // namespace morrowick

@@ -12,13 +12,26 @@
 
 namespace morrowick {
 
-ThumbnailCache::ThumbnailCache(PictureCache pictures, qsizetype memoryLimit, QObject *parent)
-    : QObject(parent), m_pictures(std::move(pictures)), m_cache(memoryLimit) {
+ThumbnailCache::ThumbnailCache(PictureCache pictures, qsizetype memoryLimit, qsizetype playingLimit, QObject *parent)
+    : QObject(parent), m_pictures(std::move(pictures)), m_cache(memoryLimit), m_memoryLimit(memoryLimit),
+      m_playingLimit(std::min(memoryLimit, playingLimit)) {
     m_decoders.setThreadPriority(QThread::LowPriority);
     m_decoders.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
 }
 
 ThumbnailCache::~ThumbnailCache() { m_decoders.waitForDone(); }
+
+ThumbnailCache::GalleryShown::GalleryShown(ThumbnailCache &cache) : m_cache(&cache) { cache.followGalleries(1); }
+
+ThumbnailCache::GalleryShown::~GalleryShown() {
+    if (m_cache) m_cache->followGalleries(-1);
+}
+
+void ThumbnailCache::followGalleries(int change) {
+    m_galleries = std::max(0, m_galleries + change);
+    // Lowering the bound lets go of the thumbnails used longest ago.
+    m_cache.setMaxCost(m_galleries > 0 ? m_memoryLimit : m_playingLimit);
+}
 
 ThumbnailCache &ThumbnailCache::shared() {
     return SharedInstance<ThumbnailCache>::get("ThumbnailCache", [] { return new ThumbnailCache(PictureCache::shared()); });

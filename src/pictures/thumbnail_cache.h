@@ -9,10 +9,12 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QThreadPool>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace morrowick {
@@ -32,8 +34,12 @@ public:
     // evicts them, so the bound is ours.
     static constexpr qsizetype defaultMemoryLimit = qsizetype(192) * 1024 * 1024;
 
+    // While no gallery is shown (a puzzle is played in every window) only this much is kept: the
+    // puzzle needs the memory more, and a gallery that comes back asks again for what it shows.
+    static constexpr qsizetype playingMemoryLimit = qsizetype(16) * 1024 * 1024;
+
     explicit ThumbnailCache(PictureCache pictures, qsizetype memoryLimit = defaultMemoryLimit,
-                            QObject *parent = nullptr);
+                            qsizetype playingLimit = playingMemoryLimit, QObject *parent = nullptr);
     ~ThumbnailCache() override;
 
     // The game's one instance, over PictureCache::shared(), made on first use on the main thread.
@@ -49,6 +55,21 @@ public:
     // thumbnail file (downloaded when missing), never from its full picture. Main thread only.
     void thumbnail(const PuzzlePicture &picture, QObject *context, Callback done);
 
+    // A gallery is shown for as long as the object this returns lives; once the last one goes, the
+    // cache keeps only playingMemoryLimit.
+    class GalleryShown {
+    public:
+        explicit GalleryShown(ThumbnailCache &cache);
+        ~GalleryShown();
+        GalleryShown(const GalleryShown &) = delete;
+        GalleryShown &operator=(const GalleryShown &) = delete;
+
+    private:
+        QPointer<ThumbnailCache> m_cache;
+    };
+    [[nodiscard]] std::unique_ptr<GalleryShown> galleryShown() { return std::make_unique<GalleryShown>(*this); }
+    [[nodiscard]] qsizetype memoryLimit() const { return m_cache.maxCost(); }
+
 private:
     struct Waiter {
         ContextGuard receiver;
@@ -59,8 +80,13 @@ private:
     void decode(const QString &pictureId, const QString &file);
     void finish(const QString &pictureId, std::optional<QImage> image);
 
+    void followGalleries(int change);
+
     PictureCache m_pictures;
     QCache<QString, QImage> m_cache;
+    qsizetype m_memoryLimit;
+    qsizetype m_playingLimit;
+    int m_galleries = 0;
     QHash<QString, QList<Waiter>> m_inFlight;
     QThreadPool m_decoders;
 };

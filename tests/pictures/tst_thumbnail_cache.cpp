@@ -34,6 +34,7 @@ private slots:
     void localSources();
     void loadGoesOnWhenTheViewIsGone();
     void memoryIsBounded();
+    void whileNoGalleryIsShownLittleIsKept();
 
 private:
     [[nodiscard]] PuzzlePicture feedPicture(const QString &itemId) const {
@@ -164,6 +165,32 @@ void TestThumbnailCache::memoryIsBounded() {
     QVERIFY(!m_thumbnails->cached(u"r-a"_s));
     QVERIFY(m_thumbnails->cached(u"r-b"_s));
     QVERIFY(m_thumbnails->cached(u"r-c"_s));
+}
+
+// A puzzle played in every window: the thumbnails used longest ago go down to the playing bound; a
+// gallery shown again has the full bound, and two galleries keep it until the last one goes.
+void TestThumbnailCache::whileNoGalleryIsShownLittleIsKept() {
+    // Room for all three 100 x 100 thumbnails (40,000 bytes each) while shown; two while playing.
+    const qsizetype full = 200000;
+    const qsizetype playing = 100000;
+    m_thumbnails = std::make_unique<ThumbnailCache>(PictureCache(m_files.path(u"feed"_s)), full, playing);
+    QCOMPARE(m_thumbnails->memoryLimit(), full); // never shown: as it was made
+    auto first = m_thumbnails->galleryShown();
+    auto second = m_thumbnails->galleryShown();
+    for (const QString &id : {u"a"_s, u"b"_s, u"c"_s}) {
+        m_files.server->route(u"/t/"_s + id + u".jpg"_s, HttpResponse::ok(jpegBytes(100, 100)));
+        const auto answers = ask(feedPicture(id));
+        QTRY_COMPARE(answers->images.size(), 1);
+    }
+    first.reset();
+    QCOMPARE(m_thumbnails->memoryLimit(), full);
+    second.reset();
+    QCOMPARE(m_thumbnails->memoryLimit(), playing);
+    QVERIFY(!m_thumbnails->cached(u"r-a"_s));
+    QVERIFY(m_thumbnails->cached(u"r-b"_s));
+    QVERIFY(m_thumbnails->cached(u"r-c"_s));
+    auto again = m_thumbnails->galleryShown();
+    QCOMPARE(m_thumbnails->memoryLimit(), full);
 }
 
 QTEST_GUILESS_MAIN(TestThumbnailCache)
