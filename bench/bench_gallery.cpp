@@ -7,7 +7,9 @@
 
 #include "app/home_view.h"
 #include "app/picture_grid.h"
+#include "engine/puzzle_session.h"
 #include "pictures/custom_photos.h"
+#include "play/puzzle_screen.h"
 #include "pictures/feed_store.h"
 #include "pictures/picture_cache.h"
 #include "pictures/thumbnail_cache.h"
@@ -178,6 +180,57 @@ void scrollFrame(benchmark::State &state) {
     state.counters["peak_rss_MiB"] = peakResidentMiB();
 }
 BENCHMARK(scrollFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Arg(1)->Arg(0);
+
+// What the game holds with a 1000-piece puzzle open on the table in a 1920 x 1080 window, after a
+// full pass over the 500-picture gallery in the same window (the gallery goes as the puzzle opens,
+// as in the game), beside what it held after the pass.
+void puzzleAfterGalleryPass(benchmark::State &state) {
+    Services services;
+    double afterGallery = 0;
+    double withPuzzle = 0;
+    for (auto _ : state) {
+        {
+            HomeView home([](const PuzzlePicture &, int, bool) {});
+            home.resize(1920, 1080);
+            home.show();
+            settle(200);
+            QScrollBar *bar = home.scrollArea()->verticalScrollBar();
+            for (int value = 0; value <= bar->maximum(); value += 240) {
+                bar->setValue(value);
+                settle(8);
+            }
+            settle(300);
+            afterGallery = residentMiB();
+        }
+        runEvents();
+        PuzzlePicture picture;
+        picture.id = QStringLiteral("bench-photo");
+        picture.title = QStringLiteral("Bench");
+        picture.category = CustomPhotos::category();
+        picture.fileURL = pictureFile();
+        PuzzleSession session(picture, 1000, false, ProgressStore::shared());
+        PuzzleScreen screen(session);
+        screen.resize(1920, 1080);
+        screen.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (session.phase() == PuzzleSession::Phase::loading && waited.elapsed() < 60000) settle(20);
+        if (session.phase() != PuzzleSession::Phase::ready) {
+            state.SkipWithError("the puzzle did not open");
+            return;
+        }
+        session.setTableMode(true);
+        settle(500);
+        benchmark::DoNotOptimize(screen.grab());
+        settle(300);
+        withPuzzle = residentMiB();
+        screen.hide();
+    }
+    state.counters["after_gallery_MiB"] = afterGallery;
+    state.counters["with_puzzle_MiB"] = withPuzzle;
+    state.counters["peak_rss_MiB"] = peakResidentMiB();
+}
+BENCHMARK(puzzleAfterGalleryPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -257,7 +257,7 @@ void PlayArea::followBackdrop() {
     m_backdropRect = rect;
     const double dpr = devicePixelRatioF();
     const QRect pixels(QPointF(QPointF(rect.topLeft()) * dpr).toPoint(), QSizeF(QSizeF(rect.size()) * dpr).toSize());
-    m_painter.setBackdrop(surface.copy(pixels).toImage());
+    m_painter.setBackdrop(surface.toImage(), pixels.topLeft());
     setAttribute(Qt::WA_OpaquePaintEvent, m_painter.hasBackdrop());
 }
 

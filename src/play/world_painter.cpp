@@ -176,8 +176,8 @@ void WorldPainter::setUpSprites(const WorldScene &scene, double dpr) {
 
 void WorldPainter::clear() {
     for (PieceSprites *sprites : {m_placed.get(), m_placedBefore.get(), m_table.get(), m_tableBefore.get()}) sprites->clear();
-    m_ghosts.clear();
-    m_bases.clear();
+    m_base = {};
+    m_baseKey.clear();
     m_clearBases.clear();
     m_hint = {};
     m_hintKey.clear();
@@ -284,10 +284,6 @@ QImage WorldPainter::makeGhost(const QImage &source, QSize well, QRect shown, bo
     return ghost;
 }
 
-std::vector<qint64> WorldPainter::ghostKey(const QImage &source, QSize well, QRect shown) {
-    return {source.cacheKey(), well.width(), well.height(), shown.x(), shown.y(), shown.width(), shown.height()};
-}
-
 void WorldPainter::paintBase(QPainter &painter, const BaseView &view, QPointF origin, double dpr, const GhostSource &ghost) {
     const double zoom = view.geometry.zoom;
     const double pad = PlayGeometry::boardPad * zoom;
@@ -339,31 +335,15 @@ bool WorldPainter::prepareBaseLater(const WorldScene &scene, QPointF origin, dou
     if (m_clearBases.find(key)) return true;
     if (m_baseMaking == key) return false;
     m_baseMaking = key;
-    // Drawn on another thread from values alone: the guide picture kept for it, or made there.
-    struct Made {
-        QImage base;
-        QImage ghost;
-        std::vector<qint64> ghostKey;
-    };
+    // Drawn on another thread from values alone.
     const BaseView view = baseView(scene);
-    auto kept = std::make_shared<std::vector<std::pair<std::vector<qint64>, QImage>>>(m_ghosts.entries());
-    deliverResult(context, QtConcurrent::run(&idleDrawingPool(), [view, origin, dpr, pixels, kept] {
-        Made made;
-        made.base = drawClearBase(view, origin, dpr, pixels, [&](QSize well, QRect shown) {
-            std::vector<qint64> wanted = ghostKey(view.boardImage, well, shown);
-            for (const auto &[keptKey, image] : *kept) {
-                if (keptKey == wanted) return image;
-            }
-            made.ghost = makeGhost(view.boardImage, well, shown, false);
-            made.ghostKey = std::move(wanted);
-            return made.ghost;
-        });
-        return made;
-    }), [this, key = std::move(key), ready](Made made) {
+    deliverResult(context, QtConcurrent::run(&idleDrawingPool(), [view, origin, dpr, pixels] {
+        return drawClearBase(view, origin, dpr, pixels,
+                             [&view](QSize well, QRect shown) { return makeGhost(view.boardImage, well, shown, false); });
+    }), [this, key = std::move(key), ready](QImage base) {
         if (m_baseMaking != key) return;
         m_baseMaking.clear();
-        if (!made.ghost.isNull()) m_ghosts.put(std::move(made.ghostKey), std::move(made.ghost));
-        m_clearBases.put(key, std::move(made.base));
+        m_clearBases.put(key, std::move(base));
         if (ready) ready();
     });
     return false;
@@ -430,39 +410,43 @@ void WorldPainter::paintTablePieces(QPainter &painter, const WorldScene &scene, 
     }
 }
 
-void WorldPainter::setBackdrop(const QImage &backdrop) {
+void WorldPainter::setBackdrop(const QImage &backdrop, QPoint offset) {
+    m_backdropOffset = offset;
     if (backdrop.cacheKey() == m_backdrop.cacheKey()) return;
-    m_backdrop = backdrop.format() == QImage::Format_ARGB32_Premultiplied
-                     ? backdrop
-                     : backdrop.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The screen's own picture, shared, not a copy of the area's part of it.
+    const bool plain = backdrop.format() == QImage::Format_ARGB32_Premultiplied || backdrop.format() == QImage::Format_RGB32;
+    m_backdrop = plain ? backdrop : backdrop.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool WorldPainter::backdropCovers(QSize pixels) const {
+    return !m_backdrop.isNull() && m_backdrop.rect().contains(QRect(m_backdropOffset, pixels));
 }
 
 void WorldPainter::paintBackdrop(QPainter &painter, const QRect &dirty, double dpr) const {
     if (m_backdrop.isNull()) return;
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QRectF(dirty), m_backdrop, QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr));
+    painter.drawImage(QRectF(dirty), m_backdrop,
+                      QRectF(QPointF(dirty.topLeft()) * dpr + QPointF(m_backdropOffset), QSizeF(dirty.size()) * dpr));
     painter.restore();
 }
 
 const QImage &WorldPainter::baseFor(const WorldScene &scene, QPointF origin, double dpr, QSize pixels, bool withBackdrop) {
-    const bool backdrop = withBackdrop && m_backdrop.size() == pixels;
+    const bool backdrop = withBackdrop && backdropCovers(pixels);
     std::vector<double> key = baseKey(scene, origin, dpr, pixels);
     // What lies under the pieces is drawn once, clear round it (what a zoom's snapshot shows); the
     // live frame's has the wood laid under that.
     QImage *clear = m_clearBases.find(key);
     if (!clear) {
-        const GhostSource ghost = [this, &scene](QSize well, QRect shown) -> QImage {
-            std::vector<qint64> wanted = ghostKey(*scene.boardImage, well, shown);
-            if (QImage *kept = m_ghosts.find(wanted)) return *kept;
-            return m_ghosts.put(std::move(wanted), makeGhost(*scene.boardImage, well, shown, true));
-        };
+        const GhostSource ghost = [&scene](QSize well, QRect shown) { return makeGhost(*scene.boardImage, well, shown, true); };
         clear = &m_clearBases.put(key, drawClearBase(baseView(scene), origin, dpr, pixels, ghost));
     }
     if (!backdrop) return *clear;
     key.push_back(static_cast<double>(m_backdrop.cacheKey()));
-    if (QImage *kept = m_bases.find(key)) return *kept;
-    QImage image = m_backdrop.copy();
+    key.push_back(m_backdropOffset.x());
+    key.push_back(m_backdropOffset.y());
+    if (key == m_baseKey && !m_base.isNull()) return m_base;
+    QImage image = m_backdrop.copy(QRect(m_backdropOffset, pixels));
     {
         // Pixel for pixel: both are the area's size in pixels.
         QImage plain = *clear;
@@ -472,7 +456,9 @@ const QImage &WorldPainter::baseFor(const WorldScene &scene, QPointF origin, dou
         painter.drawImage(QPoint(0, 0), plain);
     }
     image.setDevicePixelRatio(dpr);
-    return m_bases.put(std::move(key), std::move(image));
+    m_base = std::move(image);
+    m_baseKey = std::move(key);
+    return m_base;
 }
 
 void WorldPainter::paintUnder(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRect &dirty) {
@@ -483,7 +469,7 @@ void WorldPainter::paintUnder(QPainter &painter, const WorldScene &scene, QPoint
     const QRectF source(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr);
     painter.save();
     // An opaque base replaces what was there: nothing under it needs drawing first.
-    if (hasBackdrop() && m_backdrop.size() == pixels) painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (backdropCovers(pixels)) painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QRectF(dirty), base, source);
     painter.restore();
     paintPlacedPieces(painter, scene, origin, dpr, source);

@@ -34,13 +34,6 @@ public:
         }
         return nullptr;
     }
-    [[nodiscard]] std::vector<std::pair<Key, QImage>> entries() const {
-        std::vector<std::pair<Key, QImage>> kept;
-        for (std::size_t i = 0; i < 2; ++i) {
-            if (!m_images[i].isNull()) kept.emplace_back(m_keys[i], m_images[i]);
-        }
-        return kept;
-    }
     QImage &put(Key key, QImage image) {
         m_last = 1 - m_last;
         m_keys[m_last] = std::move(key);
@@ -97,7 +90,9 @@ public:
     [[nodiscard]] static ShadowSpec tableShadow(double zoom, double dpr);
 
     // What shows behind the world (the screen's wood, in pixels, the area's size); none leaves it clear.
-    void setBackdrop(const QImage &backdrop);
+    // `backdrop` may be larger than the area (the whole screen's picture): the area's part of it
+    // starts at `offset` pixels.
+    void setBackdrop(const QImage &backdrop, QPoint offset = {});
     [[nodiscard]] bool hasBackdrop() const { return !m_backdrop.isNull(); }
     // The backdrop alone, where a moving zoom shows the world scaled over it.
     void paintBackdrop(QPainter &painter, const QRect &dirty, double dpr) const;
@@ -154,7 +149,6 @@ private:
     static void paintBase(QPainter &painter, const BaseView &view, QPointF origin, double dpr, const GhostSource &ghost);
     [[nodiscard]] static QImage drawClearBase(const BaseView &view, QPointF origin, double dpr, QSize pixels, const GhostSource &ghost);
     [[nodiscard]] static QImage makeGhost(const QImage &source, QSize well, QRect shown, bool onAllCores);
-    [[nodiscard]] static std::vector<qint64> ghostKey(const QImage &source, QSize well, QRect shown);
     [[nodiscard]] static std::vector<double> baseKey(const WorldScene &scene, QPointF origin, double dpr, QSize pixels);
     [[nodiscard]] static QSize areaPixels(const WorldScene &scene, double dpr);
     void paintPlacedPieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty);
@@ -171,11 +165,14 @@ private:
     std::unique_ptr<PieceSprites> m_placedBefore = std::make_unique<PieceSprites>(spriteMemory);
     std::unique_ptr<PieceSprites> m_table = std::make_unique<PieceSprites>(spriteMemory);
     std::unique_ptr<PieceSprites> m_tableBefore = std::make_unique<PieceSprites>(spriteMemory);
-    TwoImages<std::vector<qint64>> m_ghosts;
+    [[nodiscard]] bool backdropCovers(QSize pixels) const;
+
     QImage m_backdrop;
-    // What lies under the pieces, clear round it (for a zoom's snapshot) and with the wood behind
-    // (for the live frame), each for the last two views.
-    TwoImages<std::vector<double>> m_bases;
+    QPoint m_backdropOffset;
+    // What lies under the pieces, clear round it (for a zoom's snapshot), for the last two views,
+    // and with the wood behind (for the live frame), made from it again in a moment.
+    QImage m_base;
+    std::vector<double> m_baseKey;
     TwoImages<std::vector<double>> m_clearBases;
     std::vector<double> m_baseMaking; // the key of the base being drawn on another thread
     bool m_quick = false;
