@@ -185,7 +185,8 @@ void RootView::activationChanged(bool active) {
     PuzzleSession *current = session();
     if (current) current->setPaused(!active);
     if (active) {
-        SoundPlayer::shared().resumeMusic();
+        // Not before the music first started: the window comes active as it first shows.
+        if (m_musicStarted) SoundPlayer::shared().resumeMusic();
     } else if (current) {
         current->saveNow();
     }
