@@ -219,9 +219,10 @@ void RootViewTest::deactivationPausesAndSaves() {
     const PuzzlePicture *photo = &photoValue;
     auto root = makeRoot();
     root->show();
-    // The gallery only resumes the music.
+    // The gallery only resumes the music; it first starts once the gallery's first frame is drawn,
+    // even when the window came active before that.
     root->activationChanged(true);
-    QVERIFY(services.sound.hasMusic());
+    QTRY_VERIFY(services.sound.hasMusic());
     root->startPuzzle(*photo, 12, false);
     PuzzleSession *session = root->session();
     QVERIFY(QTest::qWaitFor([&] { return session->phase() == Phase::ready; }, 30000));
