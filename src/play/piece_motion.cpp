@@ -10,7 +10,7 @@ namespace morrowick {
 namespace {
 
 // A drop's spring, which also carries a piece let go back to its tray cell.
-const Motion kDropSpring = Motion::spring(PieceMotion::flightResponse(), 0.75);
+const Motion kDropSpring = Motion::spring(0.3, 0.75);
 
 bool isInstant(const Motion &motion) {
     switch (motion.curve) {
@@ -51,8 +51,8 @@ void PieceLags::dropFinished(double now) {
 }
 
 void PieceLags::clear() {
-    m_turns.clear();
-    m_table.clear();
+    clearTurns();
+    clearTable();
 }
 
 PieceMotion::PieceMotion(const PuzzleSession &session, FrameDriver &frames, QObject *parent)
@@ -108,7 +108,7 @@ void PieceMotion::turnsChanged() {
     const double t = now();
     const bool instant = isInstant(m_transaction);
     if (turns.size() != m_shownTurns.size()) {
-        m_lags.clear();
+        m_lags.clearTurns();
     } else {
         for (std::size_t piece = 0; piece < turns.size(); ++piece) {
             const int before = m_shownTurns[piece];
@@ -120,7 +120,12 @@ void PieceMotion::turnsChanged() {
                 continue;
             }
             // A tap turns on by a quarter; turning on or off goes the short way to the new face.
-            const int quarters = toggled ? (after & 3) - (before & 3) : after - before;
+            int quarters = after - before;
+            if (toggled) {
+                quarters = (after & 3) - (before & 3);
+                if (quarters > 2) quarters -= 4;
+                if (quarters < -2) quarters += 4;
+            }
             const Lag *lag = m_lags.turn(key);
             const QPointF moved(quarters, 0);
             m_lags.setTurn(key, lag ? lag->retargeted(moved, m_transaction, t) : Lag(moved, {}, m_transaction, t));
@@ -135,7 +140,7 @@ void PieceMotion::tableChanged() {
     const double t = now();
     const bool instant = isInstant(m_transaction);
     if (places.size() != m_places.size()) {
-        m_lags.clear();
+        m_lags.clearTable();
     } else {
         for (std::size_t piece = 0; piece < places.size(); ++piece) {
             const int key = static_cast<int>(piece);

@@ -39,6 +39,8 @@ public:
     void eraseTable(int piece) { m_table.erase(piece); }
     // Lets go of the lags that have died away by `now`.
     void dropFinished(double now);
+    void clearTurns() { m_turns.clear(); }
+    void clearTable() { m_table.clear(); }
     void clear();
 
 private:
@@ -90,7 +92,6 @@ public:
     void land(int piece) { m_flights.erase(piece); }
 
     [[nodiscard]] bool isMoving() const;
-    [[nodiscard]] static constexpr double flightResponse() { return 0.3; }
 
 signals:
     // On every frame while anything moves, and once more when it has all come to rest.

@@ -48,6 +48,7 @@ private slots:
     void quarterTurnsShowTheAnglesBetween_data();
     void quarterTurnsShowTheAnglesBetween();
     void theBotsTurnTakesItsOwnTime();
+    void switchingTurningOnTurnsEachPieceTheShortWay();
     void bringAllGlidesAndALiftTakesTheGroupWhereItIsShown();
     void aDroppedGroupSettlesFromWhereItWasLetGo();
     void aPieceLetGoOffItsPlaceFliesBackToItsCell_data();
@@ -115,6 +116,26 @@ void PieceMotionTest::theBotsTurnTakesItsOwnTime() {
     QVERIFY(std::abs(s.view->motion().turnLag(piece) - 0.5) < 0.02);
     s.f.scheduler.advance(110);
     QCOMPARE(s.view->motion().turnLag(piece), 0.0);
+}
+
+// "Turn pieces" switched on deals each piece a face: it turns there over 0.3 s, never more than a
+// half turn, from the face it showed.
+void PieceMotionTest::switchingTurningOnTurnsEachPieceTheShortWay() {
+    ReadyScreen s;
+    s.view->switchRotation(true);
+    const PieceMotion &motion = s.view->motion();
+    int turning = 0;
+    for (const int piece : s.session->tray()) {
+        const int face = s.view->quarterTurns(piece);
+        const double lag = motion.turnLag(piece);
+        // Shown at its old face (0) now: the lag takes it back there from the new one.
+        QCOMPARE(std::fmod(face - lag + 8, 4.0), 0.0);
+        QVERIFY(std::abs(lag) <= 2);
+        if (lag != 0) ++turning;
+    }
+    QVERIFY(turning > 0);
+    s.f.scheduler.advance(300);
+    for (const int piece : s.session->tray()) QCOMPARE(motion.turnLag(piece), 0.0);
 }
 
 void PieceMotionTest::bringAllGlidesAndALiftTakesTheGroupWhereItIsShown() {
