@@ -22,6 +22,7 @@ namespace {
 
 const Motion kPictureFade = Motion::easeInOut(0.2);
 constexpr double kHintPulseStep = 1.0 / 30; // seconds between two frames of the hint's pulse
+constexpr int kSharpAtLatestMs = 500;         // a zoom at rest waits no longer for its sharp frame
 
 // Seconds since the start of 2001 (UTC), the reference the hint outline's pulse is timed from.
 double pulseSeconds() {
@@ -43,7 +44,8 @@ PlayArea::PlayArea(PuzzleView &view, QWidget *parent)
       m_switch(1, &view.frames()),
       m_badge(new ZoomBadge(this)),
       m_click(view.frames(), this),
-      m_wheelPinchEnd(view.frames(), this) {
+      m_wheelPinchEnd(view.frames(), this),
+      m_sharpLater(view.frames(), this) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_AcceptTouchEvents, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -280,11 +282,19 @@ void PlayArea::paintEvent(QPaintEvent *event) {
     // Come to rest at a new scale: the sprites and the base it needs are made on the cores while the
     // world drawn once stays on screen, scaled; the sharp frame follows as soon as they are there.
     bool sharpReady = true;
-    if (settled && m_snapshot.isValid()) {
+    if (settled && m_snapshot.isValid() && !m_sharpNow) {
         // Both asked for at once, so that they are made side by side.
         const bool sprites = m_painter.prepareLater(scene, shown.area, dpr, this, [this] { update(); });
         const bool base = m_painter.prepareBaseLater(scene, origin, dpr, this, [this] { update(); });
         sharpReady = sprites && base;
+        // Those threads run only when the machine has nothing else to do: on one kept busy, the
+        // frame is drawn sharp here after a while rather than left soft.
+        if (!sharpReady && !m_sharpLater.isActive()) {
+            m_sharpLater.start(kSharpAtLatestMs, [this] {
+                m_sharpNow = true;
+                update();
+            });
+        }
     }
     if ((!settled || !sharpReady) && m_snapshot.isValid()) {
         // The zoom is moving: the world drawn once, scaled to where it is now, over the wood.
@@ -303,6 +313,8 @@ void PlayArea::paintEvent(QPaintEvent *event) {
         return;
     }
     m_snapshot = {};
+    m_sharpNow = false;
+    m_sharpLater.stop();
     // Drawn whole on every frame it needs; a carried piece's moves ask for the few points it crosses.
     const QRect dirty = event->rect();
     m_painter.prepare(scene, shown.area, dpr);

@@ -127,6 +127,8 @@ private:
     QPointF m_pinchAt;
     bool m_pinching = false;
     std::optional<QSize> m_lastSize;
+    ClockTimer m_sharpLater;
+    bool m_sharpNow = false;
 };
 
 } // namespace morrowick

@@ -343,7 +343,8 @@ bool WorldPainter::prepareBaseLater(const WorldScene &scene, QPointF origin, dou
     }), [this, key = std::move(key), ready](QImage base) {
         if (m_baseMaking != key) return;
         m_baseMaking.clear();
-        m_clearBases.put(key, std::move(base));
+        // Drawn here meanwhile when it could wait no longer.
+        if (!m_clearBases.find(key)) m_clearBases.put(key, std::move(base));
         if (ready) ready();
     });
     return false;

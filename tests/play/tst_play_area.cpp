@@ -200,6 +200,17 @@ void PlayAreaTest::doubleClickZoomsAndTheBadgeZoomsOut() {
     area->repaint();
     QVERIFY(area->showsScaledWorld());
     QTRY_VERIFY_WITH_TIMEOUT((area->repaint(), !area->showsScaledWorld()), 10000);
+    // A machine too busy to run those threads: half a second on, the frame is drawn sharp here.
+    s.session->place(s.session->tray().front(), PlacedBy::player);
+    view.camera().setZoom(1.7);
+    area->repaint();
+    QVERIFY(area->showsScaledWorld());
+    f.scheduler.advance(499);
+    area->repaint();
+    QVERIFY(area->showsScaledWorld());
+    f.scheduler.advance(1);
+    area->repaint();
+    QVERIFY(!area->showsScaledWorld());
 
     QTest::mouseClick(area->zoomBadge(), Qt::LeftButton);
     QCOMPARE(view.zoom(), 1.0);
