@@ -40,6 +40,8 @@ public:
     // Whether it shows the world drawn once, scaled (while a zoom moves, and until what the new zoom
     // needs is drawn) rather than sharp.
     [[nodiscard]] bool showsScaledWorld() const { return m_snapshot.isValid(); }
+    // How far the full picture (the preview, or the finished puzzle) has faded in.
+    [[nodiscard]] double pictureShown() const { return m_picture.value(); }
     // How far the table switch's fade has come: 1 when the world shows only as it is now.
     [[nodiscard]] double switchShown() const { return m_switch.value(); }
     // How long a click waits to know that it is not the first of a double click.

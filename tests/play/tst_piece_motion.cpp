@@ -62,6 +62,7 @@ private slots:
     void thePromotionCardFadesInAndOut();
     void theBotBarComesInFromTheBottomEdge();
     void theTableSwitchFadesFromTheOldWorld();
+    void thePreviewFadesInAndOut();
     void frameSequences();
 };
 
@@ -459,6 +460,23 @@ void PieceMotionTest::theTableSwitchFadesFromTheOldWorld() {
     QVERIFY(std::abs(area->switchShown() - 0.5) < 0.02);
     f.scheduler.advance(150);
     QCOMPARE(area->switchShown(), 1.0);
+}
+
+void PieceMotionTest::thePreviewFadesInAndOut() {
+    PlayFixture f;
+    ShownScreen s(f, f.photo(QStringLiteral("photo-pv")), 12);
+    QVERIFY(s.loaded());
+    auto *area = s.shown->findChild<PlayArea *>();
+    QVERIFY(area);
+    QCOMPARE(area->pictureShown(), 0.0);
+    s.shown->model().togglePreview();
+    f.scheduler.advance(100);
+    QVERIFY(std::abs(area->pictureShown() - 0.5) < 0.02);
+    f.scheduler.advance(100);
+    QCOMPARE(area->pictureShown(), 1.0);
+    s.shown->model().togglePreview();
+    f.scheduler.advance(200);
+    QCOMPARE(area->pictureShown(), 0.0);
 }
 
 // Start, middle and end of a tray turn, a refused drop, "Bring all" and the promotion card, as
