@@ -72,8 +72,6 @@ struct OpenScreen {
             QCoreApplication::processEvents();
             area->repaint();
             frames.push_back(static_cast<double>(work.nsecsElapsed()) / 1e6);
-            if (qEnvironmentVariableIsSet("MORROWICK_BENCH_TRACE") && frames.back() > 12)
-                qInfo("frame %d at %lld ms: %.1f ms, zoom %.2f", frame, clock.elapsed(), frames.back(), screen->model().zoom());
             const qint64 left = due - clock.elapsed();
             if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
         }
@@ -136,7 +134,6 @@ void zoomByDoubleClick(benchmark::State &state) {
         frames.insert(frames.end(), out.begin(), out.end());
     }
     report(state, frames, still);
-    state.counters["zoom_reached"] = 0;
 }
 BENCHMARK(zoomByDoubleClick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -7,24 +7,6 @@
 
 namespace morrowick {
 
-namespace {
-
-// A drop's spring, which also carries a piece let go back to its tray cell.
-const Motion kDropSpring = Motion::spring(0.3, 0.75);
-
-bool isInstant(const Motion &motion) {
-    switch (motion.curve) {
-    case Motion::Curve::Instant:
-        return !(motion.delay > 0);
-    case Motion::Curve::Spring:
-        return !(motion.response > 0);
-    default:
-        return !(motion.duration > 0);
-    }
-}
-
-} // namespace
-
 double PieceLags::turnLag(int piece) const {
     const Lag *lag = turn(piece);
     return lag ? lag->at(m_clock.now()).x() : 0;
@@ -106,7 +88,7 @@ void PieceMotion::turnsChanged() {
     const bool toggled = m_session.rotationOn() != m_rotationOn;
     m_rotationOn = m_session.rotationOn();
     const double t = now();
-    const bool instant = isInstant(m_transaction);
+    const bool instant = m_transaction.isInstant();
     if (turns.size() != m_shownTurns.size()) {
         m_lags.clearTurns();
     } else {
@@ -126,9 +108,7 @@ void PieceMotion::turnsChanged() {
                 if (quarters > 2) quarters -= 4;
                 if (quarters < -2) quarters += 4;
             }
-            const Lag *lag = m_lags.turn(key);
-            const QPointF moved(quarters, 0);
-            m_lags.setTurn(key, lag ? lag->retargeted(moved, m_transaction, t) : Lag(moved, {}, m_transaction, t));
+            m_lags.moveTurn(key, QPointF(quarters, 0), m_transaction, t);
         }
     }
     m_shownTurns = std::move(turns);
@@ -138,7 +118,7 @@ void PieceMotion::turnsChanged() {
 void PieceMotion::tableChanged() {
     std::vector<std::optional<Vec2>> places = tablePlaces();
     const double t = now();
-    const bool instant = isInstant(m_transaction);
+    const bool instant = m_transaction.isInstant();
     if (places.size() != m_places.size()) {
         m_lags.clearTable();
     } else {
@@ -155,9 +135,7 @@ void PieceMotion::tableChanged() {
                 m_lags.eraseTable(key);
                 continue;
             }
-            const QPointF moved(before->x - after->x, before->y - after->y);
-            const Lag *lag = m_lags.table(key);
-            m_lags.setTable(key, lag ? lag->retargeted(moved, m_transaction, t) : Lag(moved, {}, m_transaction, t));
+            m_lags.moveTable(key, QPointF(before->x - after->x, before->y - after->y), m_transaction, t);
         }
     }
     m_places = std::move(places);
@@ -188,7 +166,7 @@ void PieceMotion::settle(const std::vector<int> &pieces, QPointF offset, const M
 }
 
 void PieceMotion::flyBack(int piece, QPointF from, double side) {
-    m_flights[piece] = Flight{from, side, Lag(QPointF(1, 0), {}, kDropSpring, now())};
+    m_flights[piece] = Flight{from, side, Lag(QPointF(1, 0), {}, dropSpring(), now())};
     m_carried = {};
     m_carriedMoving = false;
     run();

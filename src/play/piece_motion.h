@@ -33,6 +33,14 @@ public:
     // A lag of quarter turns on x, or of cells.
     void setTurn(int piece, const Lag &lag) { m_turns[piece] = lag; }
     void setTable(int piece, const Lag &lag) { m_table[piece] = lag; }
+    // The piece's model value moved by `moved` (a lag at rest when it has none): it carries on from
+    // where it is shown with `motion`.
+    void moveTurn(int piece, QPointF moved, const Motion &motion, double now) {
+        m_turns[piece] = m_turns[piece].retargeted(moved, motion, now);
+    }
+    void moveTable(int piece, QPointF moved, const Motion &motion, double now) {
+        m_table[piece] = m_table[piece].retargeted(moved, motion, now);
+    }
     [[nodiscard]] const Lag *turn(int piece) const;
     [[nodiscard]] const Lag *table(int piece) const;
     void eraseTurn(int piece) { m_turns.erase(piece); }
@@ -61,6 +69,11 @@ class PieceMotion : public QObject {
 public:
     PieceMotion(const PuzzleSession &session, FrameDriver &frames, QObject *parent = nullptr);
 
+    // What is carried joins the pointer on the lift's spring; a drop, or what is put back, settles on
+    // the drop's.
+    [[nodiscard]] static Motion liftSpring() { return Motion::spring(0.25, 0.8); }
+    [[nodiscard]] static Motion dropSpring() { return Motion::spring(0.3, 0.75); }
+
     // Runs `changes`, showing what they change with `motion` (changes made outside show at once).
     void animate(const Motion &motion, const std::function<void()> &changes);
     [[nodiscard]] const Motion &transaction() const { return m_transaction; }
@@ -87,6 +100,7 @@ public:
     // Where a piece flying back is shown, given where its cell is shown now; none when it is not flying.
     [[nodiscard]] std::optional<QRectF> flightRect(int piece, const QRectF &cell) const;
     [[nodiscard]] bool isFlying(int piece) const { return m_flights.contains(piece); }
+    [[nodiscard]] bool hasFlights() const { return !m_flights.empty(); }
     [[nodiscard]] std::vector<int> flyingPieces() const;
     // A flying piece is taken up again: its flight ends.
     void land(int piece) { m_flights.erase(piece); }

@@ -1,17 +1,16 @@
 #include "play/piece_sprites.h"
 
-#include <QPainter>
-#include <QTransform>
 #include <QCoreApplication>
 #include <QFutureWatcher>
+#include <QPainter>
 #include <QThread>
 #include <QThreadPool>
+#include <QTransform>
 #include <QtConcurrent>
-
-#include <memory>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace morrowick {
 
@@ -181,9 +180,11 @@ void PieceSprites::setUp(const QList<QImage> &images, int side, const ShadowSpec
     m_making = false;
 }
 
-Sprite PieceSprites::make(const QImage &image, int quarterTurns) const {
-    Sprite sprite = makeSprite(image, m_side, quarterTurns, m_shadow);
-    sprite.image.setDevicePixelRatio(m_dpr);
+Sprite PieceSprites::make(const QImage &image, int quarterTurns) const { return makeAt(image, m_side, quarterTurns, m_shadow, m_dpr); }
+
+Sprite PieceSprites::makeAt(const QImage &image, int side, int quarterTurns, const ShadowSpec &shadow, double dpr) {
+    Sprite sprite = makeSprite(image, side, quarterTurns, shadow);
+    sprite.image.setDevicePixelRatio(dpr);
     return sprite;
 }
 
@@ -241,9 +242,9 @@ bool PieceSprites::prepareLater(const std::vector<std::pair<int, int>> &wanted, 
         if (ready) ready();
     });
     // The jobs are held by the work too: a context that goes first takes its watcher, not them.
+    // Made from values alone: the set may be set up afresh while they are under way.
     watcher->setFuture(QtConcurrent::map(&idleDrawingPool(), *jobs, [jobs, side, shadow, dpr](Job &job) {
-        job.made = makeSprite(job.image, side, job.quarter, shadow);
-        job.made.image.setDevicePixelRatio(dpr);
+        job.made = makeAt(job.image, side, job.quarter, shadow, dpr);
     }));
     return false;
 }

@@ -9,11 +9,11 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 class QObject;
-class QThreadPool;
 class QPainter;
-#include <vector>
+class QThreadPool;
 
 namespace morrowick {
 
@@ -73,6 +73,7 @@ private:
     [[nodiscard]] static int keyOf(int piece, int quarterTurns) { return piece * 4 + (quarterTurns & 3); }
     void insert(int key, Sprite sprite);
     [[nodiscard]] Sprite make(const QImage &image, int quarterTurns) const;
+    [[nodiscard]] static Sprite makeAt(const QImage &image, int side, int quarterTurns, const ShadowSpec &shadow, double dpr);
 
     struct Job {
         int key = 0;

@@ -151,9 +151,7 @@ void PlayArea::tableSwitching() {
     m_switchFrom = QImage(QSize(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr))),
                           QImage::Format_ARGB32_Premultiplied);
     const PlayGeometry shown = shownGeometry();
-    const WorldScene scene = sceneAt(shown);
-    m_painter.prepare(scene, shown.area, dpr);
-    m_painter.paintSnapshot(m_switchFrom, scene, shown.area.topLeft(), dpr);
+    m_painter.paintSnapshot(m_switchFrom, sceneAt(shown), shown.area.topLeft(), dpr);
     m_switchFromOrigin = m_view.areaFrame().topLeft();
     m_switch.jumpTo(0);
     m_switch.animateTo(1, Motion::easeInOut(0.3));
@@ -174,7 +172,6 @@ void PlayArea::piecesMoved() {
     const PieceMotion &motion = m_view.motion();
     const bool moving = m_view.session().tableOn() && (motion.hasTableLags() || motion.hasTurnLags());
     if (moving || std::exchange(m_piecesMoving, moving)) update();
-    m_piecesMoving = moving;
 }
 
 void PlayArea::placedChanged() {

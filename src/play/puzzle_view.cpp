@@ -252,7 +252,7 @@ void PuzzleView::putBackCarried(bool byBot) {
         const double u = carriedScale() * m_session.cell();
         const PuzzleTable::Group *group = m_session.table().groupWithID(carried.group);
         setTableDrag(std::nullopt);
-        if (group && u > 0) m_motion.settle(group->pieces, (carried.delta + lag) / u, Motion::spring(0.3, 0.75));
+        if (group && u > 0) m_motion.settle(group->pieces, (carried.delta + lag) / u, PieceMotion::dropSpring());
     }
 }
 
@@ -301,7 +301,7 @@ void PuzzleView::trayDragChanged(int piece, QPointF location) {
         const std::optional<QRectF> cell = trayCellFrame(piece);
         const std::optional<QRectF> shown = cell ? m_motion.flightRect(piece, *cell) : std::nullopt;
         m_motion.land(piece);
-        m_motion.lift({}, shown ? shown->center() - location : QPointF(), Motion::spring(0.25, 0.8));
+        m_motion.lift({}, shown ? shown->center() - location : QPointF(), PieceMotion::liftSpring());
         m_drag = DragInfo{piece, {}, false};
     }
     if (!m_drag || m_drag->piece != piece) return;

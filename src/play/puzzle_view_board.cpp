@@ -102,7 +102,7 @@ void PuzzleView::liftGroup(int group, bool byBot) {
     if (!found || found->pieces.empty()) return;
     // A group still gliding is picked up where it is shown, and joins the pointer on the lift's spring.
     const QPointF lag = m_motion.tableLag(found->pieces.front()) * (carriedScale() * m_session.cell());
-    m_motion.lift(found->pieces, lag, Motion::spring(0.25, 0.8));
+    m_motion.lift(found->pieces, lag, PieceMotion::liftSpring());
     m_session.bringGroupToFront(group);
     setTableDrag(TableDrag{group, QPointF(), byBot});
 }
@@ -126,7 +126,7 @@ std::optional<PuzzleTable::SettleResult> PuzzleView::dropGroup(int group, Placed
     const double x = found->offset.x + delta.x() / u;
     const double y = found->offset.y + delta.y() / u;
     // The carried pieces go from where they are shown to where the session puts them, on one spring.
-    const Motion spring = Motion::spring(0.3, 0.75);
+    const Motion spring = PieceMotion::dropSpring();
     m_motion.settle(found->pieces, (delta + m_motion.carriedLag()) / u, spring);
     PuzzleTable::SettleResult result;
     animate(spring, [&] {

@@ -181,7 +181,7 @@ std::vector<DragOverlay::Flying> DragOverlay::flyingNow() {
     return flying;
 }
 
-const QImage &DragOverlay::flightImage(int piece) {
+const DragOverlay::FlightImage &DragOverlay::flightImage(int piece) {
     // Drawn once for the flight at the larger of the two ends, with the carried shadow, and scaled on the way.
     const double side = std::max(m_view.pieceImageSize(m_view.boardScale() * m_view.zoom()), m_view.traySlotSide());
     const double dpr = devicePixelRatioF();
@@ -194,7 +194,7 @@ const QImage &DragOverlay::flightImage(int piece) {
         FlightImage made{sprite.image, sprite.offset, pixels, quarters};
         found = m_flightImages.insert_or_assign(piece, std::move(made)).first;
     }
-    return found->second.image;
+    return found->second;
 }
 
 void DragOverlay::follow() {
@@ -219,14 +219,13 @@ void DragOverlay::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     for (const Flying &flight : flyingNow()) {
         // A piece let go flies back to its tray cell, shrinking to the cell's size on the way.
-        const QImage &image = flightImage(flight.piece);
-        const FlightImage &made = m_flightImages.at(flight.piece);
+        const FlightImage &made = flightImage(flight.piece);
         const double k = flight.rect.width() / made.pixels;
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(flight.rect.topLeft());
         painter.scale(k, k);
-        painter.drawImage(QPointF(made.offset), image);
+        painter.drawImage(QPointF(made.offset), made.image);
         painter.restore();
     }
     const QRectF rect = carriedRect();

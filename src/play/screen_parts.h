@@ -80,7 +80,7 @@ private:
     };
     void follow();
     [[nodiscard]] std::vector<Flying> flyingNow();
-    [[nodiscard]] const QImage &flightImage(int piece);
+    [[nodiscard]] const FlightImage &flightImage(int piece);
     [[nodiscard]] double carriedTurnLag() const;
     [[nodiscard]] static QRectF turnedBounds(const QRectF &rect, QPointF centre, double quarters);
     // The pieces carried now and the centre of the first one; none when nothing is carried.

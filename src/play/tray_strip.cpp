@@ -81,7 +81,7 @@ void TrayStrip::hintChanged() {
 void TrayStrip::piecesMoved() {
     // A piece turning in its cell, or flying back to it: the cell shows it once it has landed.
     const PieceMotion &motion = m_view.motion();
-    const bool moving = !m_view.session().tableOn() && (motion.hasTurnLags() || !motion.flyingPieces().empty());
+    const bool moving = !m_view.session().tableOn() && (motion.hasTurnLags() || motion.hasFlights());
     if (moving || m_piecesMoving) update();
     m_piecesMoving = moving;
 }
@@ -134,7 +134,7 @@ void TrayStrip::piecesChanged() {
     std::vector<int> pieces = m_view.visiblePieces();
     if (pieces != m_pieces) {
         const Motion &motion = m_view.motion().transaction();
-        if (motion.curve != Motion::Curve::Instant && isVisible()) {
+        if (!motion.isInstant() && isVisible()) {
             // A new order or filter: each cell glides from where it is shown to its new place, new
             // ones fade in and those the filter takes away fade out where they stood.
             const double now = m_view.frames().now();
@@ -152,9 +152,8 @@ void TrayStrip::piecesChanged() {
                 const double moved = was->second - contentLeft(index);
                 before.erase(was);
                 if (std::abs(moved) < 0.01) continue;
-                const auto lag = m_cellLags.find(piece);
-                m_cellLags[piece] = lag == m_cellLags.end() ? Lag(QPointF(moved, 0), {}, motion, now)
-                                                            : lag->second.retargeted(QPointF(moved - lag->second.at(now).x(), 0), motion, now);
+                // From where it is shown (a lag at rest when it has none) to its new place.
+                m_cellLags[piece] = m_cellLags[piece].retargeted(QPointF(moved - cellLag(piece), 0), motion, now);
             }
             const std::vector<int> &tray = m_view.session().tray();
             for (const auto &[piece, left] : before) {
@@ -278,9 +277,10 @@ void TrayStrip::paintPieces(QPainter &painter) {
         const int quarters = m_view.quarterTurns(piece);
         const double turnLag = motion.turnLag(piece);
         const double grow = hintGrowth(piece);
-        QImage image = m_sprites.sprite(piece, quarters).image;
+        const Sprite &sprite = m_sprites.sprite(piece, quarters);
+        QImage image = sprite.image;
         image.setDevicePixelRatio(dpr);
-        const QPoint offset = m_sprites.sprite(piece, quarters).offset;
+        const QPoint offset = sprite.offset;
         if (grow <= 0 && turnLag == 0) {
             const QPointF at = rect.topLeft() + QPointF(offset) / dpr;
             painter.drawImage(QPointF(std::round(at.x() * dpr) / dpr, std::round(at.y() * dpr) / dpr), image);
@@ -293,14 +293,14 @@ void TrayStrip::paintPieces(QPainter &painter) {
         painter.rotate(-90.0 * turnLag);
         painter.scale(1 + 0.1 * grow, 1 + 0.1 * grow);
         const QPointF corner = QPointF(-s / 2, -s / 2);
+        const double opacity = painter.opacity(); // the cell's own, while it fades in or out
         if (grow < 1) {
-            painter.setOpacity(painter.opacity() * (1 - grow));
+            painter.setOpacity(opacity * (1 - grow));
             painter.drawImage(corner + QPointF(offset) / dpr, image);
-            painter.setOpacity(1);
         }
         if (grow > 0) {
             const Sprite &glow = glowSprite(piece, quarters, pixels, dpr);
-            painter.setOpacity(grow);
+            painter.setOpacity(opacity * grow);
             painter.drawImage(corner + QPointF(glow.offset) / dpr, glow.image);
         }
         painter.restore();

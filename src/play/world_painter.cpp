@@ -217,15 +217,9 @@ bool WorldPainter::prepareLater(const WorldScene &scene, QRectF visible, double 
     if (!scene.images || scene.scale() <= 0) return true;
     setUpSprites(scene, dpr);
     const auto [placed, lying] = wantedSprites(scene, visible);
-    // Both sets, then one call: `ready` runs when the last of them is done.
-    auto left = std::make_shared<int>(2);
-    const auto done = [left, ready] {
-        if (--*left == 0 && ready) ready();
-    };
-    const bool placedReady = m_placed->prepareLater(placed, context, done);
-    const bool lyingReady = m_table->prepareLater(lying, context, done);
-    if (placedReady) --*left;
-    if (lyingReady) --*left;
+    // Both sets are asked for; whichever comes last finds the other there when `ready` asks again.
+    const bool placedReady = m_placed->prepareLater(placed, context, ready);
+    const bool lyingReady = m_table->prepareLater(lying, context, ready);
     return placedReady && lyingReady;
 }
 
@@ -354,14 +348,15 @@ QSize WorldPainter::areaPixels(const WorldScene &scene, double dpr) {
     return {static_cast<int>(std::ceil(scene.geometry.area.width() * dpr)), static_cast<int>(std::ceil(scene.geometry.area.height() * dpr))};
 }
 
-void WorldPainter::paintPlacedPieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty) {
+void WorldPainter::paintPlacedPieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty,
+                                     bool quick) {
     if (!scene.placed || !scene.images) return;
-    const double side = m_quick ? spriteSide(scene, dpr) : m_placed->side();
+    const double side = quick ? spriteSide(scene, dpr) : m_placed->side();
     for (const int piece : *scene.placed) {
         if (scene.skipPlaced.contains(piece) || !hasImage(scene, piece)) continue;
         const QPointF at = (scene.placedOrigin(piece) - origin) * dpr;
         if (!touches(at, side, dirty)) continue;
-        const Sprite *sprite = m_quick ? readySprite(*m_placed, *m_placedBefore, piece, 0, static_cast<int>(side)) : &m_placed->sprite(piece, 0);
+        const Sprite *sprite = quick ? readySprite(*m_placed, *m_placedBefore, piece, 0, static_cast<int>(side)) : &m_placed->sprite(piece, 0);
         if (!sprite) {
             drawUnmade(painter, (*scene.images)[piece], at, side, 0, 0, dpr);
             continue;
@@ -370,9 +365,10 @@ void WorldPainter::paintPlacedPieces(QPainter &painter, const WorldScene &scene,
     }
 }
 
-void WorldPainter::paintTablePieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty) {
+void WorldPainter::paintTablePieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty,
+                                    bool quick) {
     if (!scene.table || !scene.geometry.tableOn || !scene.images) return;
-    const double side = m_quick ? spriteSide(scene, dpr) : m_table->side();
+    const double side = quick ? spriteSide(scene, dpr) : m_table->side();
     const double glowRadius = 10 * scene.geometry.zoom * dpr;
     const PieceLags *motion = scene.lags && scene.lags->hasTableLags() ? scene.lags : nullptr;
     const PieceLags *turning = scene.lags && scene.lags->hasTurnLags() ? scene.lags : nullptr;
@@ -386,20 +382,20 @@ void WorldPainter::paintTablePieces(QPainter &painter, const WorldScene &scene, 
             const bool dimmed = scene.passesFilter && !scene.passesFilter(piece);
             if (dimmed) painter.setOpacity(0.22);
             const double turnLag = turning ? turning->turnLag(piece) : 0;
-            const Sprite *ready = m_quick ? readySprite(*m_table, *m_tableBefore, piece, scene.quarterTurns(piece), static_cast<int>(side)) : nullptr;
-            if (m_quick && !ready) {
-                drawUnmade(painter, (*scene.images)[piece], at, side, scene.quarterTurns(piece), turnLag, dpr);
+            const int quarters = scene.quarterTurns(piece);
+            const Sprite *ready = quick ? readySprite(*m_table, *m_tableBefore, piece, quarters, static_cast<int>(side)) : nullptr;
+            if (quick && !ready) {
+                drawUnmade(painter, (*scene.images)[piece], at, side, quarters, turnLag, dpr);
                 if (dimmed) painter.setOpacity(1);
                 continue;
             }
             Sprite glow;
-            if (scene.hint == piece && !m_quick) {
+            if (scene.hint == piece && !quick) {
                 // One piece glows at a time: made for this frame.
-                glow = makeSprite((*scene.images)[piece], m_table->side(), scene.quarterTurns(piece),
-                                  {Palette::gold(), glowRadius, QPointF(0, 0)});
+                glow = makeSprite((*scene.images)[piece], m_table->side(), quarters, {Palette::gold(), glowRadius, QPointF(0, 0)});
                 glow.image.setDevicePixelRatio(dpr);
             }
-            const Sprite &sprite = ready ? *ready : scene.hint == piece ? glow : m_table->sprite(piece, scene.quarterTurns(piece));
+            const Sprite &sprite = ready ? *ready : scene.hint == piece ? glow : m_table->sprite(piece, quarters);
             if (turnLag != 0) {
                 // On its way round: its sprite at the new quarter, turned back by what is left.
                 drawTurned(painter, sprite, at + QPointF(side, side) / 2, side, turnLag, dpr);
@@ -435,6 +431,13 @@ void WorldPainter::paintBackdrop(QPainter &painter, const QRect &dirty, double d
 const QImage &WorldPainter::baseFor(const WorldScene &scene, QPointF origin, double dpr, QSize pixels, bool withBackdrop) {
     const bool backdrop = withBackdrop && backdropCovers(pixels);
     std::vector<double> key = baseKey(scene, origin, dpr, pixels);
+    std::vector<double> liveKey;
+    if (backdrop) {
+        liveKey = key;
+        liveKey.insert(liveKey.end(), {static_cast<double>(m_backdrop.cacheKey()), static_cast<double>(m_backdropOffset.x()),
+                                       static_cast<double>(m_backdropOffset.y())});
+        if (liveKey == m_baseKey && !m_base.isNull()) return m_base;
+    }
     // What lies under the pieces is drawn once, clear round it (what a zoom's snapshot shows); the
     // live frame's has the wood laid under that.
     QImage *clear = m_clearBases.find(key);
@@ -443,10 +446,6 @@ const QImage &WorldPainter::baseFor(const WorldScene &scene, QPointF origin, dou
         clear = &m_clearBases.put(key, drawClearBase(baseView(scene), origin, dpr, pixels, ghost));
     }
     if (!backdrop) return *clear;
-    key.push_back(static_cast<double>(m_backdrop.cacheKey()));
-    key.push_back(m_backdropOffset.x());
-    key.push_back(m_backdropOffset.y());
-    if (key == m_baseKey && !m_base.isNull()) return m_base;
     QImage image = m_backdrop.copy(QRect(m_backdropOffset, pixels));
     {
         // Pixel for pixel: both are the area's size in pixels.
@@ -458,7 +457,7 @@ const QImage &WorldPainter::baseFor(const WorldScene &scene, QPointF origin, dou
     }
     image.setDevicePixelRatio(dpr);
     m_base = std::move(image);
-    m_baseKey = std::move(key);
+    m_baseKey = std::move(liveKey);
     return m_base;
 }
 
@@ -473,13 +472,13 @@ void WorldPainter::paintUnder(QPainter &painter, const WorldScene &scene, QPoint
     if (backdropCovers(pixels)) painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QRectF(dirty), base, source);
     painter.restore();
-    paintPlacedPieces(painter, scene, origin, dpr, source);
+    paintPlacedPieces(painter, scene, origin, dpr, source, false);
 }
 
 void WorldPainter::paintTable(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRect &dirty) {
     if (scene.scale() <= 0) return;
     setUpSprites(scene, dpr);
-    paintTablePieces(painter, scene, origin, dpr, QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr));
+    paintTablePieces(painter, scene, origin, dpr, QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr), false);
 }
 
 void WorldPainter::paintSnapshot(QImage &target, const WorldScene &scene, QPointF origin, double dpr) {
@@ -492,10 +491,8 @@ void WorldPainter::paintSnapshot(QImage &target, const WorldScene &scene, QPoint
     target.setDevicePixelRatio(dpr);
     QPainter painter(&target);
     painter.drawImage(QPointF(0, 0), base);
-    m_quick = true;
-    paintPlacedPieces(painter, scene, origin, dpr, all);
-    paintTablePieces(painter, scene, origin, dpr, all);
-    m_quick = false;
+    paintPlacedPieces(painter, scene, origin, dpr, all, true);
+    paintTablePieces(painter, scene, origin, dpr, all, true);
 }
 
 const Sprite *WorldPainter::readySprite(const PieceSprites &sprites, const PieceSprites &before, int piece, int quarterTurns, int side) {

@@ -151,8 +151,9 @@ private:
     [[nodiscard]] static QImage makeGhost(const QImage &source, QSize well, QRect shown, bool onAllCores);
     [[nodiscard]] static std::vector<double> baseKey(const WorldScene &scene, QPointF origin, double dpr, QSize pixels);
     [[nodiscard]] static QSize areaPixels(const WorldScene &scene, double dpr);
-    void paintPlacedPieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty);
-    void paintTablePieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty);
+    // Quick: for a zoom's snapshot, which makes no sprite (one without a kept sprite is drawn from its image).
+    void paintPlacedPieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty, bool quick);
+    void paintTablePieces(QPainter &painter, const WorldScene &scene, QPointF origin, double dpr, const QRectF &dirty, bool quick);
     // A wooden panel (the felt or the board's rim) with its shadow.
     static void drawPanel(QPainter &painter, const QRectF &rect, bool felt, double zoom, double dpr);
     [[nodiscard]] const QImage &baseFor(const WorldScene &scene, QPointF origin, double dpr, QSize pixels, bool withBackdrop);
@@ -175,7 +176,6 @@ private:
     std::vector<double> m_baseKey;
     TwoImages<std::vector<double>> m_clearBases;
     std::vector<double> m_baseMaking; // the key of the base being drawn on another thread
-    bool m_quick = false;
     QImage m_hint;
     std::vector<double> m_hintKey;
 };

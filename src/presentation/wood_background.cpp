@@ -68,23 +68,10 @@ bool strokeAsSpans(QImage &image, const QTransform &toDevice, const QPainterPath
             if (covered > 0) blendPixel(bits[row * stride + column], rgb, strength * covered * share);
         }
     };
-    const QPointF start = path.elementAt(0);
-    const QPointF end = path.elementAt(count - 1);
-    if (count == 2 && start.x() == end.x()) {
-        // A straight line down: a band lineWidth wide.
-        const double left = sx * (start.x() - lineWidth / 2) + dx;
-        const double right = sx * (start.x() + lineWidth / 2) + dx;
-        const double top = sy * std::min(start.y(), end.y()) + dy;
-        const double bottom = sy * std::max(start.y(), end.y()) + dy;
-        for (int column = std::max(0, static_cast<int>(std::floor(left))); column < std::min(width, static_cast<int>(std::ceil(right))); ++column) {
-            const double share = std::min(right, column + 1.0) - std::max(left, static_cast<double>(column));
-            if (share > 0) fillColumn(column, top, bottom, share);
-        }
-        return true;
-    }
-    // Otherwise only a line that runs left to right and never steeply; a step straight up or down
-    // on the way (a grain line's first, from its start to its curve) is a short band of its own.
-    std::vector<QPointF> points{start};
+    // A line that runs left to right and never steeply; a step straight up or down on the way (a
+    // grain line's first, from its start to its curve, or a whole thread down a column) is a band
+    // of its own, lineWidth wide.
+    std::vector<QPointF> points{path.elementAt(0)};
     std::vector<std::pair<QPointF, QPointF>> steps;
     for (int i = 1; i < count; ++i) {
         const QPointF a = points.back();
@@ -97,7 +84,7 @@ bool strokeAsSpans(QImage &image, const QTransform &toDevice, const QPainterPath
         if (!(b.x() > a.x()) || std::abs(b.y() - a.y()) > 0.25 * (b.x() - a.x())) return false;
         points.push_back(b);
     }
-    if (points.size() < 2) return false;
+    if (points.size() < 2 && steps.empty()) return false;
     for (const auto &[a, b] : steps) {
         const double stepLeft = sx * (a.x() - lineWidth / 2) + dx;
         const double stepRight = sx * (a.x() + lineWidth / 2) + dx;
@@ -106,6 +93,7 @@ bool strokeAsSpans(QImage &image, const QTransform &toDevice, const QPainterPath
             if (share > 0) fillColumn(column, sy * std::min(a.y(), b.y()) + dy, sy * std::max(a.y(), b.y()) + dy, share);
         }
     }
+    if (points.size() < 2) return true;
     const double left = sx * points.front().x() + dx;
     const double right = sx * points.back().x() + dx;
     std::size_t segment = 1;

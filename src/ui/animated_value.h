@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/frame_driver.h"
+#include "ui/lag.h"
 #include "ui/motion.h"
 
 #include <functional>
@@ -39,8 +40,7 @@ private:
     std::function<void()> m_onChange;
     std::function<void()> m_onFinished;
     double m_target;
-    double m_from;
-    double m_startVelocity = 0;
+    Lag m_lag;          // of the shown value from the target
     double m_start = 0; // driver time when the move began (after its delay)
     Motion m_motion;
     double m_shown;

@@ -24,6 +24,14 @@ struct Motion {
         return {Curve::Spring, 0, responseSeconds, dampingFraction, delaySeconds};
     }
 
+    // Whether it gets there at once: no curve, a timing curve of no length or a spring of no
+    // response, and no delay.
+    [[nodiscard]] bool isInstant() const {
+        const bool timed = curve == Curve::EaseInOut || curve == Curve::EaseOut;
+        const bool still = curve == Curve::Instant || (timed && !(duration > 0)) || (curve == Curve::Spring && !(response > 0));
+        return still && !(delay > 0);
+    }
+
     friend bool operator==(const Motion &, const Motion &) = default;
 };
 
