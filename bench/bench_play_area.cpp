@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <numeric>
 
@@ -233,8 +234,9 @@ void firstFrameAfterZoomStep(benchmark::State &state) {
 BENCHMARK(firstFrameAfterZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The sharp frame once a zoom comes to rest at a new zoom: the base and the sprites of the pieces in
-// view made for it, then the frame. The argument is the zoom in hundredths; the frames take it and
-// 1.2 times it in turn, so every frame is at a zoom the sprites were not made for.
+// view made for it, then the frame. The argument is the zoom in hundredths; the frames take it, 1.2
+// and 1.44 times it in turn: more zooms than the painter keeps the drawings of, so every frame is
+// at a zoom it has nothing ready for.
 void sharpFrameAtNewZoom(benchmark::State &state) {
     const TableFixture &fixture = tableFixture();
     WorldPainter painter;
@@ -244,7 +246,7 @@ void sharpFrameAtNewZoom(benchmark::State &state) {
     const double zoom = static_cast<double>(state.range(0)) / 100;
     int step = 0;
     for (auto _ : state) {
-        const WorldScene scene = fixture.scene((++step % 2) != 0 ? zoom : zoom * 1.2);
+        const WorldScene scene = fixture.scene(zoom * std::pow(1.2, ++step % 3));
         painter.prepare(scene, kArea, 1);
         QPainter frame(&screen);
         painter.paintUnder(frame, scene, kArea.topLeft(), 1, all);
@@ -257,7 +259,8 @@ BENCHMARK(sharpFrameAtNewZoom)->Arg(120)->Arg(250)->Arg(400)->Unit(benchmark::kM
 
 // What the main thread does when a zoom comes to rest at a new zoom, now that the sprites are made
 // on the cores meanwhile: the base under the pieces drawn for the new zoom (the felt, the board and
-// the guide picture where the area shows them). Zoom in hundredths, and 1.2 times it, in turn.
+// the guide picture where the area shows them). Zoom in hundredths, and 1.2 and 1.44 times it, in
+// turn (more than the painter keeps).
 void baseAtNewZoom(benchmark::State &state) {
     const TableFixture &fixture = tableFixture();
     WorldPainter painter;
@@ -267,7 +270,7 @@ void baseAtNewZoom(benchmark::State &state) {
     const double zoom = static_cast<double>(state.range(0)) / 100;
     int step = 0;
     for (auto _ : state) {
-        WorldScene scene = fixture.scene((++step % 2) != 0 ? zoom : zoom * 1.2);
+        WorldScene scene = fixture.scene(zoom * std::pow(1.2, ++step % 3));
         scene.table = nullptr;
         QPainter frame(&screen);
         painter.paintUnder(frame, scene, kArea.topLeft(), 1, all);
