@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QImage>
 #include <QImageReader>
 #include <QThreadPool>
@@ -15,7 +16,9 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <vector>
 
 using namespace morrowick;
@@ -194,9 +197,77 @@ void piecesAlone(benchmark::State &state) {
 }
 BENCHMARK(piecesAlone)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The first build in a process of its own, on one core: what a player meets when the game's first
+// puzzle of a session is made. The process here decodes the file once and builds once, and says
+// the two times; the benchmark starts it again and again, since a fault that comes only now and then
+// (the system making memory ready) shows in the worst of many runs, not in their mean.
+int firstBuildHere(const QString &file) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one);
+    QThreadPool single;
+    single.setMaxThreadCount(1);
+    QElapsedTimer timer;
+    timer.start();
+    benchmark::DoNotOptimize(QImageReader(file).read());
+    const qint64 decodeNs = timer.nsecsElapsed();
+    timer.restart();
+    const auto build = buildPuzzle(file, kPieces, kSeed, &single, {});
+    const qint64 buildNs = timer.nsecsElapsed();
+    single.waitForDone();
+    if (!build) return 1;
+    std::printf("%lld %lld\n", static_cast<long long>(decodeNs), static_cast<long long>(buildNs));
+    return 0;
+}
+
+constexpr int kFreshRuns = 20;
+
+void firstBuildInFreshProcess(benchmark::State &state) {
+    const std::size_t index = static_cast<std::size_t>(state.range(0));
+    std::vector<double> ratios;
+    double decodeMs = 0;
+    double buildMs = 0;
+    for (auto _ : state) {
+        for (int run = 0; run < kFreshRuns; ++run) {
+            QProcess process;
+            process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-build"), pictureOf(index)});
+            if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+                state.SkipWithError("the build in a process of its own failed");
+                return;
+            }
+            const QList<QByteArray> times = process.readAllStandardOutput().trimmed().split(' ');
+            if (times.size() != 2) {
+                state.SkipWithError("the process said no times");
+                return;
+            }
+            const double decode = times[0].toDouble() / 1e6;
+            const double build = times[1].toDouble() / 1e6;
+            decodeMs += decode;
+            buildMs += build;
+            ratios.push_back(build / decode);
+        }
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const auto n = static_cast<double>(ratios.size());
+    const Picture &picture = kPictures[index];
+    state.SetLabel(QStringLiteral("%1x%2 one core, %3 processes").arg(picture.width).arg(picture.height)
+                       .arg(ratios.size()).toStdString());
+    state.counters["decode_ms"] = decodeMs / n;
+    state.counters["build_ms"] = buildMs / n;
+    state.counters["median_ratio"] = ratios[ratios.size() / 2];
+    state.counters["worst_ratio"] = ratios.back();
+    state.counters["over_3x"] = static_cast<double>(std::count_if(ratios.begin(), ratios.end(), [](double r) { return r > 3.0; }));
+}
+BENCHMARK(firstBuildInFreshProcess)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv) {
+    if (argc == 3 && QByteArray(argv[1]) == "--first-build") {
+        QGuiApplication app(argc, argv);
+        return firstBuildHere(QString::fromLocal8Bit(argv[2]));
+    }
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (std::size_t i = 0; i < kPictures.size(); ++i) pictureOf(i);

@@ -1,5 +1,6 @@
 #include "engine/image_block.h"
 
+#include <sched.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -89,14 +90,39 @@ void releaseOne(void *info) {
     Kept::instance().give(block);
 }
 
+// Whether the process may run on more than one core.
+bool severalCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(0, sizeof cores, &cores) != 0 || CPU_COUNT(&cores) > 1;
+}
+
+// How the block's pages are asked for. Where the build's threads fill the block side by side,
+// large pages: a few hundred faults instead of tens of thousands, taken in parallel. On a single
+// core they would be quicker most of the time too, but now and then the system's first handing out
+// of large pages costs half as much again as the whole build (on a virtual machine the host backs
+// them then), and with nothing running beside the build that shows as a stall; there the block is
+// made of small pages asked for in one go, which costs the same every time. Every byte of a block
+// is written (the pieces and the board are drawn whole), so nothing is made resident for nothing.
+void prepare(void *base, std::size_t bytes) {
+    if (severalCores()) {
+#ifdef MADV_HUGEPAGE
+        // Only a hint: where the system has no large pages the block is made of small ones.
+        madvise(base, bytes, MADV_HUGEPAGE);
+#endif
+        return;
+    }
+#ifdef MADV_POPULATE_WRITE
+    // Also a hint: an older system leaves the pages to be faulted in one by one.
+    madvise(base, bytes, MADV_POPULATE_WRITE);
+#endif
+}
+
 Block *newBlock(std::size_t bytes) {
     if (Block *kept = Kept::instance().take(bytes)) return kept;
     void *base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (base == MAP_FAILED) return nullptr;
-#ifdef MADV_HUGEPAGE
-    // Only a hint: where the system has no large pages the block is made of small ones.
-    madvise(base, bytes, MADV_HUGEPAGE);
-#endif
+    prepare(base, bytes);
     auto *block = new Block;
     block->base = base;
     block->bytes = bytes;
