@@ -47,6 +47,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -369,13 +370,24 @@ void HomeView::refreshOfflineNote() {
 
 void HomeView::paintEvent(QPaintEvent *event) {
     WoodBackground::paintEvent(event);
+    if (std::exchange(m_drawn, true)) return;
     // Said once a run: how long the game takes to show its gallery can be read from its log.
     static bool told = false;
     if (!std::exchange(told, true)) qCInfo(lcMorrowick) << "The gallery is shown";
+    // What the first showing waited for, once this frame has gone to the screen.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) appeared();
+    });
 }
 
 void HomeView::showEvent(QShowEvent *event) {
     WoodBackground::showEvent(event);
+    // The first time, after the first frame: the gallery comes up first, then the feed is asked
+    // (its secure connection takes a while to set up) and the first sheet comes in.
+    if (m_drawn) appeared();
+}
+
+void HomeView::appeared() {
     // Each time the gallery is shown; the store itself skips a fetch made lately.
     m_feed.refresh(false, this);
     if (m_appeared) return;

@@ -107,6 +107,8 @@ protected:
 
 private:
     void armDayChange();
+    // The gallery came up: the feed is refreshed, and the first time the welcome or the rank sheet comes in.
+    void appeared();
     void handleAppear();
     // Everything that follows the lists of pictures.
     void refreshAll();
@@ -142,6 +144,8 @@ private:
     bool m_showRankSummary = false;
     bool m_welcome = false;
     bool m_appeared = false;
+    // Whether a frame of the gallery was drawn.
+    bool m_drawn = false;
 
     QScrollArea *m_scroll;
     QWidget *m_column;

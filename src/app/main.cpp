@@ -1,5 +1,7 @@
 #include "app/game_services.h"
+#include "app/main_window.h"
 #include "app/morrowick_app.h"
+#include "app/root_view.h"
 #include "app/termination.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -17,9 +19,6 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Morrowick"));
     QApplication::setApplicationVersion(QStringLiteral(MORROWICK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("morrowick"));
-    // The icon theme's when the game is installed, else the one in the data folder beside the program.
-    const QString ownIcon = morrowick::Resources::path(QString(), QStringLiteral("morrowick"), QStringLiteral("png"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("morrowick"), QIcon(ownIcon)));
     // The last main window closed ends the game.
     QApplication::setQuitOnLastWindowClosed(true);
     // SIGTERM and SIGINT end the game the way Quit does, from the start on: one that comes while the
@@ -52,6 +51,12 @@ int main(int argc, char *argv[]) {
     running = &app;
     QObject::connect(&instance, &morrowick::SingleInstance::newWindowRequested, &app,
                      &morrowick::MorrowickApp::openMainWindow);
-    app.openMainWindow();
+    // The window icon once the first window shows its content: looking it up and handing it to the
+    // window system takes longer than drawing the gallery. It is the icon theme's when the game is
+    // installed, else the one in the data folder beside the program.
+    QObject::connect(app.openMainWindow()->root(), &morrowick::RootView::contentShown, &app, [] {
+        const QString ownIcon = morrowick::Resources::path(QString(), QStringLiteral("morrowick"), QStringLiteral("png"));
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("morrowick"), QIcon(ownIcon)));
+    }, Qt::SingleShotConnection);
     return QApplication::exec();
 }

@@ -25,23 +25,24 @@ RootView::RootView(HomeFactory makeHome, QWidget *parent) : QWidget(parent), m_m
     auto *stack = new QStackedLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     showHome();
-    // Music starts when the window's content first comes up: once its first frame is drawn (the
-    // sound framework is slow to start the first time, and the gallery comes first), or after a
-    // second at the latest.
+    // The window's content comes up once its first frame is drawn, or after a second at the latest.
     if (m_home) m_home->installEventFilter(this);
-    QTimer::singleShot(1000, this, &RootView::startMusicOnce);
+    QTimer::singleShot(1000, this, &RootView::cameUp);
 }
 
-void RootView::startMusicOnce() {
-    if (std::exchange(m_musicStarted, true)) return;
+void RootView::cameUp() {
+    if (std::exchange(m_cameUp, true)) return;
     if (m_home) m_home->removeEventFilter(this);
+    // Music starts now, not before: the sound framework is slow to start the first time, and the
+    // gallery comes first.
     SoundPlayer::shared().startMusic();
+    emit contentShown();
 }
 
 bool RootView::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Paint && watched == m_home && !m_musicStarted) {
+    if (event->type() == QEvent::Paint && watched == m_home && !m_cameUp) {
         // After the frame being drawn has gone to the screen.
-        QTimer::singleShot(0, this, &RootView::startMusicOnce);
+        QTimer::singleShot(0, this, &RootView::cameUp);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -186,7 +187,7 @@ void RootView::activationChanged(bool active) {
     if (current) current->setPaused(!active);
     if (active) {
         // Not before the music first started: the window comes active as it first shows.
-        if (m_musicStarted) SoundPlayer::shared().resumeMusic();
+        if (m_cameUp) SoundPlayer::shared().resumeMusic();
     } else if (current) {
         current->saveNow();
     }

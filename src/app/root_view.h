@@ -56,11 +56,16 @@ public:
     static constexpr int minimumWidth = 760;
     static constexpr int minimumHeight = 640;
 
+signals:
+    // Once, when the window's content first comes up: its first frame is drawn, or a second has
+    // passed without one. Work that need not come before the first frame waits for it.
+    void contentShown();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void startMusicOnce();
+    void cameUp();
     void present(QWidget *content);
     void showHome();
     void openScreen(PuzzleSession *session);
@@ -71,7 +76,7 @@ private:
 
     HomeFactory m_makeHome;
     QPointer<QWidget> m_home;
-    bool m_musicStarted = false;
+    bool m_cameUp = false;
     QPointer<PuzzleScreen> m_screen;
     QPointer<QWidget> m_transition;
 };

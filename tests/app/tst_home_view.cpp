@@ -73,6 +73,18 @@ struct ShownHome {
     }
 };
 
+// Calls back for every event of the objects it is installed on.
+class FunctionEventFilter : public QObject {
+public:
+    explicit FunctionEventFilter(std::function<bool(QObject *, QEvent *)> filter) : m_filter(std::move(filter)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override { return m_filter(watched, event); }
+
+private:
+    std::function<bool(QObject *, QEvent *)> m_filter;
+};
+
 QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes) {
     QFile file(folder + u'/' + name);
     if (!file.open(QIODevice::WriteOnly)) return {};
@@ -100,6 +112,7 @@ class HomeViewTest : public QObject {
 private slots:
     void initTestCase();
     void theFirstVisitOpensHelpAndRemembersIt();
+    void theFirstFrameComesBeforeTheSheetAndTheFeed();
     void helpClosesAndOpensItsLinks();
     void aRebuiltRankShowsItsSummaryOnce();
     void theFilterBarFollowsTypingMenusAndClear();
@@ -189,6 +202,32 @@ void HomeViewTest::theFirstVisitOpensHelpAndRemembersIt() {
     if (!help) QFAIL("no help");
     QCOMPARE(help->titleText(), QStringLiteral("How to play"));
     QCOMPARE(help->bottomButton()->text(), QStringLiteral("Done"));
+}
+
+// The gallery's first frame is drawn before the welcome sheet is made and the feed is asked (its
+// secure connection is slow to set up); both follow as soon as the frame is drawn.
+void HomeViewTest::theFirstFrameComesBeforeTheSheetAndTheFeed() {
+    GalleryServices services;
+    HomeView home([](const PuzzlePicture &, int, bool) {});
+    home.resize(980, 760);
+    bool sheetAtFirstFrame = true;
+    FeedStatus::Case feedAtFirstFrame = FeedStatus::Case::loading;
+    FunctionEventFilter frames([&](QObject *, QEvent *event) {
+        if (event->type() == QEvent::Paint) {
+            sheetAtFirstFrame = home.sheets()->currentSheet() != nullptr;
+            feedAtFirstFrame = services.feed.status().kind;
+            home.removeEventFilter(&frames);
+        }
+        return false;
+    });
+    home.installEventFilter(&frames);
+    home.show();
+    QVERIFY(!home.sheets()->currentSheet());
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    QTRY_VERIFY(qobject_cast<HelpView *>(home.sheets()->currentSheet()));
+    QVERIFY(!sheetAtFirstFrame);
+    QCOMPARE(feedAtFirstFrame, FeedStatus::Case::idle);
+    QTRY_VERIFY(!services.server.requests().isEmpty());
 }
 
 void HomeViewTest::aRebuiltRankShowsItsSummaryOnce() {
