@@ -10,7 +10,10 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QIcon>
+#include <QImageReader>
+#include <QtConcurrent>
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
@@ -19,6 +22,13 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Morrowick"));
     QApplication::setApplicationVersion(QStringLiteral(MORROWICK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("morrowick"));
+    // The first image read in a format no plugin reads (a PNG of the style's, as the window is made)
+    // loads every image plugin to ask it; that is done here beside the window's making instead (the
+    // application waits for it as it ends).
+    (void)QtConcurrent::run([] {
+        QBuffer none;
+        QImageReader(&none, "png").canRead();
+    });
     // The last main window closed ends the game.
     QApplication::setQuitOnLastWindowClosed(true);
     // SIGTERM and SIGINT end the game the way Quit does, from the start on: one that comes while the

@@ -9,9 +9,15 @@
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -85,6 +91,19 @@ bool strokeAsSpans(QImage &image, const QTransform &toDevice, const QPainterPath
         points.push_back(b);
     }
     if (points.size() < 2 && steps.empty()) return false;
+    // Nothing to lay down where the line passes above or below the image (a band of a surface drawn
+    // in bands sees most lines pass by).
+    double low = points.front().y();
+    double high = low;
+    for (const QPointF &point : points) {
+        low = std::min(low, point.y());
+        high = std::max(high, point.y());
+    }
+    for (const auto &[a, b] : steps) {
+        low = std::min({low, a.y(), b.y()});
+        high = std::max({high, a.y(), b.y()});
+    }
+    if (sy * (high + lineWidth) + dy < 0 || sy * (low - lineWidth) + dy >= height) return true;
     for (const auto &[a, b] : steps) {
         const double stepLeft = sx * (a.x() - lineWidth / 2) + dx;
         const double stepRight = sx * (a.x() + lineWidth / 2) + dx;
@@ -310,20 +329,66 @@ QPixmap SurfacePixmaps::surface(QSize size, TableLook look, double devicePixelRa
     // Drawn on an image, where the texture's many thin lines are laid down directly.
     QImage image(QSize(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr))),
                  QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+    drawSurfaceInBands(image, size, look, dpr);
+    // Opaque (the gradient covers it all, over black): the same pixels read as RGB32, painted as a
+    // plain copy rather than blended.
+    image.reinterpretAsFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        PainterSurfaceCanvas canvas(painter);
-        drawSurface(canvas, size, look);
-        drawMaterial(canvas, size, look);
-    }
-    // Opaque (the gradient covers it all): painted as a plain copy, not blended.
-    QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     const auto cost = std::max<qint64>(1, static_cast<qint64>(pixmap.width()) * pixmap.height() * 4 / 1024);
     m_cache.insert(key, new QPixmap(pixmap), cost);
     return pixmap;
+}
+
+void drawSurfaceInBands(QImage &image, QSizeF size, TableLook look, double devicePixelRatio, int bands) {
+    uchar *const bits = image.bits();
+    const int rows = image.height();
+    const qsizetype line = image.bytesPerLine();
+    // Each band draws the whole surface through a window onto its rows: its lines and shapes are
+    // made afresh from the same seed, and only what falls on its rows is laid down.
+    const auto drawBand = [&](int band) {
+        const int top = rows * band / bands;
+        const int bottom = rows * (band + 1) / bands;
+        if (bottom <= top) return;
+        QImage rowsOfBand(bits + top * line, image.width(), bottom - top, line, QImage::Format_ARGB32_Premultiplied);
+        rowsOfBand.fill(Qt::black);
+        QPainter painter(&rowsOfBand);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(QTransform(devicePixelRatio, 0, 0, devicePixelRatio, 0, -top));
+        PainterSurfaceCanvas canvas(painter);
+        drawSurface(canvas, size, look);
+        drawMaterial(canvas, size, look);
+    };
+    std::atomic<int> next{0};
+    const auto drawBands = [&] {
+        for (int band = next.fetch_add(1); band < bands; band = next.fetch_add(1)) drawBand(band);
+    };
+    // Helpers on the shared pool take bands as they come free; this thread draws the rest itself and
+    // waits only for bands a helper has begun, never for a helper still queued.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QSemaphore finished;
+    std::vector<std::unique_ptr<QRunnable>> helpers;
+    for (int i = 1; i < bands; ++i) {
+        helpers.emplace_back(QRunnable::create([&] {
+            drawBands();
+            finished.release();
+        }));
+        helpers.back()->setAutoDelete(false);
+        pool->start(helpers.back().get());
+    }
+    drawBands();
+    int begun = 0;
+    for (const auto &helper : helpers)
+        if (!pool->tryTake(helper.get())) ++begun;
+    finished.acquire(begun);
+}
+
+void drawSurfaceInBands(QImage &image, QSizeF size, TableLook look, double devicePixelRatio) {
+    // A band for every core, up to eight, and none under 96 rows: each band makes all the lines
+    // again, which costs a little beside laying them down.
+    const int bands = std::clamp(std::min(QThread::idealThreadCount(), image.height() / 96), 1, 8);
+    drawSurfaceInBands(image, size, look, devicePixelRatio, bands);
 }
 
 WoodBackground::WoodBackground(QWidget *parent) : WoodBackground(UserDefaults::shared(), parent) {}

@@ -44,6 +44,13 @@ void drawSurface(SurfaceCanvas &canvas, QSizeF size, TableLook look);
 // its own, also the same for the same size and look.
 void drawMaterial(SurfaceCanvas &canvas, QSizeF size, TableLook look);
 
+// The surface (drawSurface, then drawMaterial, over black) on a premultiplied image of the size
+// times the ratio, drawn in horizontal bands side by side, one for each core up to eight. The pixels
+// are those of drawing it whole, but for the painter's rounding of the gradient and the knots a
+// level or two apart. With bands given, in that many.
+void drawSurfaceInBands(QImage &image, QSizeF size, TableLook look, double devicePixelRatio);
+void drawSurfaceInBands(QImage &image, QSizeF size, TableLook look, double devicePixelRatio, int bands);
+
 // The surfaces drawn so far, as pixmaps, a few window sizes' worth. The game's composition root makes
 // the one the windows share, so its pixmaps go before the application does.
 class SurfacePixmaps {

@@ -87,6 +87,8 @@ private slots:
     void linenThreads();
     void linenWithNoHeight();
     void texturesRepeatExactly();
+    void bandsGiveTheWholeDrawing_data();
+    void bandsGiveTheWholeDrawing();
     void everyLookForALook();
     void eachLookReadsAsItsMaterial();
     void backgroundFollowsTheStoredLook();
@@ -319,6 +321,51 @@ void TestWoodLook::texturesRepeatExactly() {
     QCOMPARE(cached.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), fresh);
     QVERIFY(surfacePixmap(QSize(300, 200), TableLook::maple, 2).cacheKey() != cached.cacheKey());
     QCOMPARE(surfacePixmap(QSize(300, 200), TableLook::maple, 2).size(), QSize(600, 400));
+}
+
+void TestWoodLook::bandsGiveTheWholeDrawing_data() {
+    QTest::addColumn<TableLook>("look");
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<int>("bands");
+    for (TableLook look : allTableLooks()) {
+        QTest::addRow("%s, three bands", qPrintable(toRaw(look))) << look << 1.0 << 3;
+        QTest::addRow("%s at 1.5, four bands", qPrintable(toRaw(look))) << look << 1.5 << 4;
+    }
+    QTest::addRow("more bands than rows") << TableLook::oak << 1.0 << 400;
+}
+
+// A surface drawn in bands side by side is the one drawn whole, at every seam.
+void TestWoodLook::bandsGiveTheWholeDrawing() {
+    QFETCH(TableLook, look);
+    QFETCH(double, dpr);
+    QFETCH(int, bands);
+    const QSizeF size(980, 253);
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr)));
+    QImage whole(pixels, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::black);
+    {
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(dpr, dpr);
+        PainterSurfaceCanvas canvas(painter);
+        drawSurface(canvas, size, look);
+        drawMaterial(canvas, size, look);
+    }
+    QImage banded(pixels, QImage::Format_ARGB32_Premultiplied);
+    banded.fill(Qt::white);
+    drawSurfaceInBands(banded, size, look, dpr, bands);
+    // The painter's gradient and shapes may round a level apart once moved by a band's rows; nothing
+    // more, so no seam shows.
+    int largest = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb a = banded.pixel(x, y);
+            const QRgb b = whole.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    QVERIFY2(largest <= 2, qPrintable(QStringLiteral("%1 levels apart").arg(largest)));
 }
 
 void TestWoodLook::backgroundFollowsTheStoredLook() {
