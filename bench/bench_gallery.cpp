@@ -181,6 +181,37 @@ void scrollFrame(benchmark::State &state) {
 }
 BENCHMARK(scrollFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Arg(1)->Arg(0);
 
+// A frame of the gallery while the player drags the window's corner: each step a new size (7 by 5
+// points larger), laid out and drawn, from 1280 x 800 to 1833 x 1195 over two runs of 40 steps; the
+// median and the worst of each run. The table surface of each new size is made off the main thread
+// meanwhile; between the runs it is given the time to come.
+void resizeFrame(benchmark::State &state) {
+    Services services;
+    HomeView home([](const PuzzlePicture &, int, bool) {});
+    home.resize(1280, 800);
+    home.show();
+    settle(200);
+    int step = 0;
+    for (auto _ : state) {
+        std::vector<double> frames;
+        std::vector<double> cpu;
+        for (int i = 0; i < 40; ++i, ++step) {
+            QElapsedTimer timer;
+            timer.start();
+            const double cpuBefore = threadCpuMs();
+            home.resize(1280 + 7 * (step % 80), 800 + 5 * (step % 80));
+            runEvents();
+            frames.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            cpu.push_back(threadCpuMs() - cpuBefore);
+        }
+        state.SetIterationTime(median(frames) / 1e3);
+        state.counters["worst_ms"] = *std::max_element(frames.begin(), frames.end());
+        state.counters["main_thread_ms"] = median(cpu);
+        settle(300);
+    }
+}
+BENCHMARK(resizeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
 // What the game holds with a 1000-piece puzzle open on the table in a 1920 x 1080 window, after a
 // full pass over the 500-picture gallery in the same window (the gallery goes as the puzzle opens,
 // as in the game), beside what it held after the pass.

@@ -87,11 +87,10 @@ protected:
         // The scroll area's own width (the page leaves room for the scroll indicator): the same
         // surface as the screen's behind it, so it is drawn once and meets it without a seam.
         const QSize band(std::max(width(), m_area->width()), std::max(1, m_area->viewport()->height()));
-        const double dpr = devicePixelRatioF();
-        const QPixmap surface = surfacePixmap(band, look(), dpr);
+        const QPixmap surface = surfaceToShow(band);
         if (m_mirroredKey != surface.cacheKey()) {
             m_mirrored = QPixmap::fromImage(surface.toImage().mirrored(false, true));
-            m_mirrored.setDevicePixelRatio(dpr);
+            m_mirrored.setDevicePixelRatio(surface.devicePixelRatio());
             m_mirroredKey = surface.cacheKey();
         }
         QPainter painter(this);
@@ -99,7 +98,7 @@ protected:
         for (int top = (dirty.top() / band.height()) * band.height(); top <= dirty.bottom(); top += band.height()) {
             const QPixmap &piece = (top / band.height()) % 2 == 0 ? surface : m_mirrored;
             const QRect target = QRect(0, top, band.width(), band.height()) & dirty;
-            painter.drawPixmap(target, piece, QRectF((target.topLeft() - QPoint(0, top)) * dpr, target.size() * dpr).toRect());
+            painter.drawPixmap(target, piece, surfaceSource(target.translated(0, -top), band, piece));
         }
     }
 

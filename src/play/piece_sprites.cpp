@@ -1,6 +1,7 @@
 #include "play/piece_sprites.h"
 
-#include <QCoreApplication>
+#include "ui/idle_drawing_pool.h"
+
 #include <QFutureWatcher>
 #include <QPainter>
 #include <QThread>
@@ -63,23 +64,6 @@ QImage scaledAndTurned(const QImage &image, int side, int quarterTurns) {
 }
 
 } // namespace
-
-QThreadPool &idleDrawingPool() {
-    static QThreadPool *pool = [] {
-        auto *made = new QThreadPool;
-        made->setThreadPriority(QThread::IdlePriority);
-        made->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-        // Threads that sit idle for a while end; the rest are ended with the application, before the
-        // process goes, so that no thread is left running at its end.
-        made->setExpiryTimeout(2000);
-        qAddPostRoutine([] {
-            idleDrawingPool().clear();
-            idleDrawingPool().waitForDone();
-        });
-        return made;
-    }();
-    return *pool;
-}
 
 void drawTurned(QPainter &painter, const Sprite &sprite, QPointF centre, double side, double quartersBehind, double dpr) {
     painter.save();

@@ -13,7 +13,6 @@
 
 class QObject;
 class QPainter;
-class QThreadPool;
 
 namespace morrowick {
 
@@ -31,11 +30,6 @@ struct Sprite {
 // Scales a piece image to `side` pixels and turns it by quarter turns; a shadow (in pixels) is blurred
 // from its shape and laid under it.
 [[nodiscard]] Sprite makeSprite(const QImage &image, int side, int quarterTurns, const ShadowSpec &shadow);
-
-// The threads that draw what the screen will need next (the sprites and the base of a new zoom)
-// while it shows what it has: they run only when the cores have nothing else to do, so that on a
-// single core the frames come first.
-[[nodiscard]] QThreadPool &idleDrawingPool();
 
 // Draws a sprite whose piece image is `side` pixels square, centred on `centre` (pixels, in a painter
 // that works in points at `dpr`), turned back by `quartersBehind` quarter turns: a piece on its way

@@ -2,6 +2,7 @@
 
 #include "platform/deliver_result.h"
 #include "presentation/palette.h"
+#include "ui/idle_drawing_pool.h"
 #include "ui/rounded_rect.h"
 
 #include <QLinearGradient>

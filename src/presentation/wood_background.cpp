@@ -5,7 +5,9 @@
 #include "platform/split_mix64.h"
 #include "platform/user_defaults.h"
 #include "presentation/palette.h"
+#include "ui/idle_drawing_pool.h"
 
+#include <QFutureWatcher>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +15,7 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <atomic>
@@ -321,11 +324,14 @@ SurfacePixmaps &SurfacePixmaps::shared() {
     return SharedInstance<SurfacePixmaps>::get("SurfacePixmaps", [] { return new SurfacePixmaps; });
 }
 
-QPixmap SurfacePixmaps::surface(QSize size, TableLook look, double devicePixelRatio) {
-    const double dpr = devicePixelRatio > 0 ? devicePixelRatio : 1;
-    if (size.isEmpty()) return {};
-    const QString key = QStringLiteral("%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(toRaw(look)).arg(dpr);
-    if (const QPixmap *cached = m_cache.object(key)) return *cached;
+namespace {
+
+QString surfaceKey(QSize size, TableLook look, double dpr) {
+    return QStringLiteral("%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(toRaw(look)).arg(dpr);
+}
+
+// The surface as an opaque image; null when it cannot be had.
+QImage surfaceImage(QSize size, TableLook look, double dpr) {
     // Drawn on an image, where the texture's many thin lines are laid down directly.
     QImage image(QSize(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr))),
                  QImage::Format_ARGB32_Premultiplied);
@@ -335,10 +341,88 @@ QPixmap SurfacePixmaps::surface(QSize size, TableLook look, double devicePixelRa
     // plain copy rather than blended.
     image.reinterpretAsFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    return image;
+}
+
+double ratioOrOne(double dpr) { return dpr > 0 ? dpr : 1; }
+
+} // namespace
+
+QPixmap SurfacePixmaps::surface(QSize size, TableLook look, double devicePixelRatio) {
+    const double dpr = ratioOrOne(devicePixelRatio);
+    if (size.isEmpty()) return {};
+    const QString key = surfaceKey(size, look, dpr);
+    if (const QPixmap *cached = m_cache.object(key)) return *cached;
+    QPixmap pixmap = QPixmap::fromImage(surfaceImage(size, look, dpr));
+    keep(key, look, dpr, pixmap);
+    return pixmap;
+}
+
+QPixmap SurfacePixmaps::ready(QSize size, TableLook look, double devicePixelRatio) {
+    const double dpr = ratioOrOne(devicePixelRatio);
+    const QPixmap *cached = size.isEmpty() ? nullptr : m_cache.object(surfaceKey(size, look, dpr));
+    return cached ? *cached : QPixmap();
+}
+
+QPixmap SurfacePixmaps::latest(TableLook look, double devicePixelRatio) const {
+    const auto found = m_latest.find({look, ratioOrOne(devicePixelRatio)});
+    return found == m_latest.end() ? QPixmap() : found->second;
+}
+
+void SurfacePixmaps::keep(const QString &key, TableLook look, double dpr, const QPixmap &pixmap) {
+    if (pixmap.isNull()) return;
     const auto cost = std::max<qint64>(1, static_cast<qint64>(pixmap.width()) * pixmap.height() * 4 / 1024);
     m_cache.insert(key, new QPixmap(pixmap), cost);
-    return pixmap;
+    m_latest[{look, dpr}] = pixmap;
+}
+
+void SurfacePixmaps::prepare(QSize size, TableLook look, double devicePixelRatio, QObject *receiver,
+                             std::function<void()> made) {
+    const double dpr = ratioOrOne(devicePixelRatio);
+    if (size.isEmpty()) return;
+    Request request{surfaceKey(size, look, dpr), size, look, dpr, {}};
+    request.made.emplace_back(receiver, std::move(made));
+    if (m_making && m_making->key == request.key) {
+        m_making->made.push_back(std::move(request.made.front()));
+        return;
+    }
+    if (m_next) {
+        // What waited for the request given up is called when this one is made: its receivers ask
+        // again if they still need another.
+        for (auto &waiting : m_next->made) request.made.push_back(std::move(waiting));
+        m_next.reset();
+    }
+    if (m_making) {
+        m_next = std::move(request);
+        return;
+    }
+    start(std::move(request));
+}
+
+void SurfacePixmaps::start(Request request) {
+    const QPixmap *cached = m_cache.object(request.key);
+    if (cached) {
+        for (auto &[receiver, made] : request.made)
+            if (receiver) made();
+        return;
+    }
+    m_making = std::move(request);
+    auto *watcher = new QFutureWatcher<QImage>(&m_context);
+    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, &m_context, [this, watcher] {
+        watcher->deleteLater();
+        Request done = std::move(*m_making);
+        m_making.reset();
+        keep(done.key, done.look, done.dpr, QPixmap::fromImage(watcher->result()));
+        for (auto &[receiver, made] : done.made)
+            if (receiver) made();
+        if (m_next) {
+            Request next = std::move(*m_next);
+            m_next.reset();
+            start(std::move(next));
+        }
+    });
+    watcher->setFuture(QtConcurrent::run(&idleDrawingPool(), [size = m_making->size, look = m_making->look,
+                                                               dpr = m_making->dpr] { return surfaceImage(size, look, dpr); }));
 }
 
 void drawSurfaceInBands(QImage &image, QSizeF size, TableLook look, double devicePixelRatio, int bands) {
@@ -406,13 +490,32 @@ void WoodBackground::readLook() {
     update();
 }
 
+QPixmap WoodBackground::surfaceToShow(QSize size) {
+    SurfacePixmaps &pixmaps = SurfacePixmaps::shared();
+    const double ratio = devicePixelRatioF();
+    QPixmap surface = pixmaps.ready(size, look(), ratio);
+    if (surface.isNull() && m_painted) {
+        surface = pixmaps.latest(look(), ratio);
+        if (!surface.isNull()) pixmaps.prepare(size, look(), ratio, this, [this] { update(); });
+    }
+    if (surface.isNull()) surface = pixmaps.surface(size, look(), ratio);
+    m_painted = m_painted || !surface.isNull();
+    return surface;
+}
+
+QRect surfaceSource(const QRect &target, QSize size, const QPixmap &surface) {
+    if (size.isEmpty()) return {};
+    const double across = static_cast<double>(surface.width()) / size.width();
+    const double down = static_cast<double>(surface.height()) / size.height();
+    return QRectF(target.x() * across, target.y() * down, target.width() * across, target.height() * down).toRect();
+}
+
 void WoodBackground::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    const QPixmap surface = surfacePixmap(size(), look(), devicePixelRatioF());
+    const QPixmap surface = surfaceToShow(size());
     // Only what needs painting: a tile fading in above asks for its own rectangle alone.
     const QRect dirty = event->rect();
-    const double dpr = surface.devicePixelRatio();
-    painter.drawPixmap(dirty, surface, QRectF(dirty.topLeft() * dpr, dirty.size() * dpr).toRect());
+    painter.drawPixmap(dirty, surface, surfaceSource(dirty, size(), surface));
 }
 
 } // namespace morrowick

@@ -5,7 +5,14 @@
 #include <QCache>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -64,18 +71,46 @@ public:
     // pixel ratio) and then served from the cache: the texture is deterministic, so the cached
     // picture is the one a fresh drawing would give.
     [[nodiscard]] QPixmap surface(QSize size, TableLook look, double devicePixelRatio);
+    // The surface if it is made already; null otherwise.
+    [[nodiscard]] QPixmap ready(QSize size, TableLook look, double devicePixelRatio);
+    // The surface made last for this look and ratio, whatever its size; null when there is none.
+    [[nodiscard]] QPixmap latest(TableLook look, double devicePixelRatio) const;
+    // Makes the surface on the idle drawing threads, unless it is made or being made, and calls
+    // `made` on the receiver's thread once it is ready (not once the receiver is gone). One is made
+    // at a time: a request still waiting gives way to the next, which calls both.
+    void prepare(QSize size, TableLook look, double devicePixelRatio, QObject *receiver, std::function<void()> made);
 
     // The game's, installed by its composition root; outside the game one is made on first use.
     [[nodiscard]] static SurfacePixmaps &shared();
 
 private:
+    struct Request {
+        QString key;
+        QSize size;
+        TableLook look = TableLook::oak;
+        double dpr = 1;
+        std::vector<std::pair<QPointer<QObject>, std::function<void()>>> made;
+    };
+    void keep(const QString &key, TableLook look, double dpr, const QPixmap &pixmap);
+    void start(Request request);
+
     QCache<QString, QPixmap> m_cache;
+    std::map<std::pair<TableLook, double>, QPixmap> m_latest;
+    // The surface being made off the main thread and the one asked for next; the context goes with
+    // this object, so that a drawing that ends after it is dropped.
+    std::optional<Request> m_making;
+    std::optional<Request> m_next;
+    QObject m_context;
 };
 
 // The shared surfaces' pixmap of that size, look and ratio.
 [[nodiscard]] inline QPixmap surfacePixmap(QSize size, TableLook look, double devicePixelRatio) {
     return SurfacePixmaps::shared().surface(size, look, devicePixelRatio);
 }
+
+// The pixels of the surface that cover target (in the coordinates of a surface of this size),
+// whatever size the surface was made for.
+[[nodiscard]] QRect surfaceSource(const QRect &target, QSize size, const QPixmap &surface);
 
 // The table behind a screen's content. It shows the stored look ("look.table", oak when absent or
 // unknown) and follows every change of it, whoever makes it. Children may be laid out on it.
@@ -92,12 +127,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The surface of this size to draw now: its own once it is made. Once this background has shown
+    // one, a size whose surface is not made yet shows the one made last, stretched to it, while its
+    // own is made off the main thread (the background is drawn again when it is), so that a window
+    // dragged larger keeps its frames. Draw it through surfaceSource.
+    [[nodiscard]] QPixmap surfaceToShow(QSize size);
 
 private:
     void readLook();
 
     UserDefaults &m_defaults;
     QString m_lookRaw;
+    // Whether the background showed a surface yet.
+    bool m_painted = false;
 };
 
 } // namespace morrowick

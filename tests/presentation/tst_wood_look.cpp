@@ -92,6 +92,7 @@ private slots:
     void everyLookForALook();
     void eachLookReadsAsItsMaterial();
     void backgroundFollowsTheStoredLook();
+    void aNewSizeShowsTheLastSurfaceUntilItsOwnIsMade();
 };
 
 void TestWoodLook::clockText_data() {
@@ -366,6 +367,39 @@ void TestWoodLook::bandsGiveTheWholeDrawing() {
         }
     }
     QVERIFY2(largest <= 2, qPrintable(QStringLiteral("%1 levels apart").arg(largest)));
+}
+
+// Dragged to a new size, a background shows the surface it had, stretched, while the one of its new
+// size is made off the main thread, then shows that one; a background's first frame is always its own.
+void TestWoodLook::aNewSizeShowsTheLastSurfaceUntilItsOwnIsMade() {
+    const auto defaults = UserDefaults::inMemory();
+    defaults->set(PresentationKeys::tableLook, QStringLiteral("sky"));
+    SurfacePixmaps &pixmaps = SurfacePixmaps::shared();
+    WoodBackground background(*defaults, nullptr);
+    const double dpr = background.devicePixelRatioF();
+    const auto exact = [&pixmaps, dpr](QSize size) {
+        return pixmaps.surface(size, TableLook::sky, dpr).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto shown = [](QWidget &widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    background.resize(211, 133);
+    QCOMPARE(shown(background), exact(QSize(211, 133)));
+
+    background.resize(253, 161);
+    const QImage meanwhile = shown(background);
+    // Not made by that frame: it comes by the event loop once the threads have drawn it.
+    QVERIFY(pixmaps.ready(QSize(253, 161), TableLook::sky, dpr).isNull());
+    const QImage stretched = exact(QSize(211, 133)).scaled(meanwhile.size());
+    const QPoint last(meanwhile.width() - 1, meanwhile.height() - 1);
+    QCOMPARE(meanwhile.pixel(0, 0), stretched.pixel(0, 0));
+    QCOMPARE(meanwhile.pixel(last), stretched.pixel(last));
+    QTRY_VERIFY(!pixmaps.ready(QSize(253, 161), TableLook::sky, dpr).isNull());
+    QCOMPARE(shown(background), exact(QSize(253, 161)));
+
+    // Another background, at a size whose surface nobody made: its own at once.
+    WoodBackground other(*defaults, nullptr);
+    other.resize(237, 149);
+    QVERIFY(pixmaps.ready(QSize(237, 149), TableLook::sky, dpr).isNull());
+    QCOMPARE(shown(other), exact(QSize(237, 149)));
 }
 
 void TestWoodLook::backgroundFollowsTheStoredLook() {
