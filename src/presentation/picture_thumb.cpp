@@ -3,6 +3,7 @@
 #include "pictures/thumbnail_cache.h"
 #include "platform/deliver_result.h"
 #include "presentation/palette.h"
+#include "ui/frame_driver.h"
 #include "ui/rounded_rect.h"
 #include "ui/shown_area.h"
 #include "ui/spinner.h"
@@ -158,7 +159,7 @@ void PictureThumb::request() {
     if (!m_image && !m_failed) m_spinner->show();
     const ThumbRequestGate::Token token = m_gate.begin();
     // What is shown stays until the answer: a new picture keeps the old thumbnail meanwhile.
-    m_sinceRequest.start();
+    m_requestedAt = FrameDriver::shared().now();
     m_source(m_picture, this, [this, token](std::optional<QImage> answer) {
         if (m_gate.accepts(token)) receive(std::move(answer));
     });
@@ -179,7 +180,7 @@ void PictureThumb::receive(std::optional<QImage> answer) {
     m_fade.jumpTo(0);
     // A quick answer (from memory or the disk while the gallery scrolls) shows at once: a fade on every
     // tile that scrolls in is noise, and dear. A slow one (a download) fades in.
-    const bool quick = m_sinceRequest.elapsed() < quickAnswerMs;
+    const bool quick = (FrameDriver::shared().now() - m_requestedAt) * 1000 < quickAnswerMs;
     m_revealMotion = isVisible() && !quick ? Motion::easeOut(0.2) : Motion::instant();
     emit imageChanged();
     if (m_failed) {

@@ -4,7 +4,6 @@
 #include "ui/animated_value.h"
 #include "ui/motion.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
@@ -152,7 +151,8 @@ private:
     Spinner *m_spinner;
     bool m_holding = false; // asked, or holding an answer
     bool m_watching = false;
-    QElapsedTimer m_sinceRequest;
+    // When the newest request was made, on the interface's clock (seconds).
+    double m_requestedAt = 0;
     bool m_revealPending = false;
     Motion m_revealMotion;
     QSize m_scalingTo;

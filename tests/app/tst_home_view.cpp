@@ -25,6 +25,7 @@
 #include "gallery_fixture.h"
 #include "png_bytes.h"
 #include "screenshots.h"
+#include "stepped_clock.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -691,11 +692,10 @@ void HomeViewTest::fourColumnsFromTheSmallestWindow() {
              columns);
 }
 
-// The top of the gallery (the daily card with its date heading) in every language, at 980 x 760 and
-// 1024 x 700, to look at.
 // A picture that comes slowly (a download) fades in over the well where a spinner turned meanwhile;
 // none to be had leaves the tiles' "photo" symbol.
 void HomeViewTest::theDailyPictureFadesInWhenItArrives() {
+    SteppedClock clock;
     PictureThumb::Answer pending;
     DailyCard card(nullptr, [&pending](const PuzzlePicture &, QObject *, PictureThumb::Answer answer) { pending = std::move(answer); });
     card.resize(600, DailyCard::height);
@@ -706,18 +706,24 @@ void HomeViewTest::theDailyPictureFadesInWhenItArrives() {
     QVERIFY(card.spinner()->isVisible());
     QVERIFY(card.thumb()->isLoading());
     // Slower than a cache's answer: it fades.
-    QTest::qWait(PictureThumb::quickAnswerMs + 30);
+    clock.driver.advance(PictureThumb::quickAnswerMs + 30);
     QImage picture(320, 240, QImage::Format_RGB32);
     picture.fill(QColor(30, 120, 200));
     std::exchange(pending, nullptr)(picture);
     QVERIFY(!card.spinner()->isVisible());
     QVERIFY(card.thumb()->fadeShown() < 0.5);
-    QTRY_VERIFY(card.thumb()->fadeShown() > 0 && card.thumb()->fadeShown() < 1);
-    QTRY_COMPARE(card.thumb()->fadeShown(), 1.0);
+    // Scaled off the main thread, then faded in over 0.2 s.
+    QTRY_VERIFY(card.thumb()->isFadingIn());
+    clock.driver.advance(100);
+    QVERIFY(card.thumb()->fadeShown() > 0 && card.thumb()->fadeShown() < 1);
+    clock.driver.advance(150);
+    QCOMPARE(card.thumb()->fadeShown(), 1.0);
     const QImage shown = card.grab().toImage();
     QCOMPARE(shown.pixelColor(shown.width() / 10, shown.height() / 2), QColor(30, 120, 200));
 }
 
+// The top of the gallery (the daily card with its date heading) in every language, at 980 x 760 and
+// 1024 x 700, to look at.
 void HomeViewTest::dailyCardInEveryLanguage() {
     if (!screenshotsAsked()) QSKIP("pictures to look at: set MORROWICK_SCREENSHOTS to a folder");
     GalleryServices services;

@@ -325,7 +325,7 @@ void PuzzleSessionTest::loadRunsOnceAndOnlyWhileLoading() {
     QSignalSpy phases(session.get(), &PuzzleSession::phaseChanged);
     session->load();
     session->retry();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(phases.count(), 0);
     QCOMPARE(session->tray(), tray);
 }

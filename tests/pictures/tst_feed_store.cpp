@@ -164,7 +164,9 @@ void TestFeedStore::forcedRefreshWhileLoadingDoesNothing() {
     f.store->refresh(false);
     f.store->refresh(true);
     QVERIFY(finished.wait(10000));
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
+    // Nothing was kept for later: no second fetch is under way.
+    QVERIFY(f.store->status().kind != FeedStatus::Case::loading);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(f.server.requestCount(kPath), 1);
 }

@@ -68,8 +68,9 @@ private slots:
         context.reset();
         release.release();
         joinAll(threads);
+        // Every job has ended: what they posted is waiting, and is run now.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        QTest::qWait(20);
         QVERIFY(!delivered);
     }
 
@@ -86,7 +87,8 @@ private slots:
             context.reset();
         }
         joinAll(threads);
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QVERIFY(delivered <= 200);
     }
 };

@@ -132,7 +132,7 @@ void TestNetworkFetch::droppedContextAbortsTheTransfer() {
     const auto served = servedWhenClosed(server, 5000);
     QVERIFY2(served, "the transfer went on after its caller was gone");
     QVERIFY(!served->complete);
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     QVERIFY(!called);
 }
 

@@ -1,6 +1,8 @@
 #include "presentation/picture_thumb.h"
 #include "ui/adaptive_grid.h"
 
+#include "stepped_clock.h"
+
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -8,6 +10,7 @@
 #include <QTest>
 
 using namespace morrowick;
+using morrowick::test::SteppedClock;
 
 namespace {
 
@@ -56,6 +59,7 @@ private slots:
 };
 
 void TestPictureThumb::asksWhenShownAndFadesIn() {
+    SteppedClock clock;
     FakeThumbnails thumbnails;
     PictureThumb thumb(picture(QStringLiteral("realm_01")), thumbnails.source());
     thumb.resize(160, 120);
@@ -65,12 +69,17 @@ void TestPictureThumb::asksWhenShownAndFadesIn() {
     QCOMPARE(thumbnails.requests.size(), 1);
     QCOMPARE(thumbnails.requests[0].pictureId, QStringLiteral("realm_01"));
     // An answer that took its time (a download) fades in.
-    QTest::qWait(PictureThumb::quickAnswerMs + 50);
+    clock.driver.advance(PictureThumb::quickAnswerMs + 50);
     thumbnails.requests[0].answer(solid(QSize(560, 420), Qt::red));
     QVERIFY(thumb.image().has_value());
     QVERIFY(!thumb.hasFailed());
+    // Scaled off the main thread, then faded in over 0.2 s.
     QTRY_VERIFY(thumb.isFadingIn());
-    QTRY_COMPARE(thumb.grab().toImage().pixelColor(80, 60), QColor(Qt::red));
+    clock.driver.advance(100);
+    QVERIFY(thumb.fadeShown() > 0.3 && thumb.fadeShown() < 1);
+    clock.driver.advance(150);
+    QVERIFY(!thumb.isFadingIn());
+    QCOMPARE(thumb.grab().toImage().pixelColor(80, 60), QColor(Qt::red));
     // The same picture again asks for nothing new.
     thumb.setPicture(picture(QStringLiteral("realm_01")));
     QCOMPARE(thumbnails.requests.size(), 1);
@@ -78,6 +87,7 @@ void TestPictureThumb::asksWhenShownAndFadesIn() {
     // A quick answer (the cache had it) shows at full strength as soon as it is scaled.
     thumb.setPicture(picture(QStringLiteral("realm_02")));
     QCOMPARE(thumbnails.requests.size(), 2);
+    clock.driver.advance(PictureThumb::quickAnswerMs - 50);
     thumbnails.requests[1].answer(solid(QSize(560, 420), Qt::blue));
     QTRY_COMPARE(thumb.grab().toImage().pixelColor(80, 60), QColor(Qt::blue));
     QVERIFY(!thumb.isFadingIn());
@@ -103,6 +113,7 @@ void TestPictureThumb::lateAnswerForAnEarlierPictureIsIgnored() {
 }
 
 void TestPictureThumb::failureShowsTheSymbolUntilAskedAgain() {
+    SteppedClock clock;
     FakeThumbnails thumbnails;
     PictureThumb thumb(picture(QStringLiteral("feed-1")), thumbnails.source());
     thumb.resize(100, 100);
@@ -110,7 +121,8 @@ void TestPictureThumb::failureShowsTheSymbolUntilAskedAgain() {
     thumbnails.requests[0].answer(std::nullopt);
     QVERIFY(thumb.hasFailed());
     QVERIFY(!thumb.isLoading());
-    QTest::qWait(50);
+    clock.driver.advance(5000);
+    QCoreApplication::processEvents();
     QVERIFY(thumb.hasFailed()); // no retry of its own
     QCOMPARE(thumbnails.requests.size(), 1);
     thumb.hide();
