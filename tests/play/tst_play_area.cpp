@@ -6,6 +6,7 @@
 #include "pictures/catalogue.h"
 #include "texts/language_manager.h"
 #include "play/play_area.h"
+#include "ui/idle_drawing_pool.h"
 #include "play/screen_parts.h"
 #include "play/tray_strip.h"
 #include "play/win_overlay.h"
@@ -66,6 +67,10 @@ private slots:
 void PlayAreaTest::initTestCase() {
     AppLanguageStore::shared().setSelected(AppLanguage::en);
     LanguageManager::ensureStarted();
+    // The threads that draw a new zoom run only when the cores have nothing else to do: beside the
+    // rest of the suite on a loaded machine they may not run for many seconds. Here they run as any
+    // thread does, so that the tests that wait for what they draw do not wait on the machine.
+    idleDrawingPool().setThreadPriority(QThread::NormalPriority);
 }
 
 void PlayAreaTest::trayDragPlacesAPiece() {
