@@ -83,10 +83,14 @@ public:
     explicit TablePage(QScrollArea *area) : WoodBackground(nullptr), m_area(area) {}
 
 protected:
+    // The scroll area's own width (the page leaves room for the scroll indicator): the same surface
+    // as the screen's behind it, so it is drawn once and meets it without a seam.
+    [[nodiscard]] QSize surfaceSize() const override {
+        return {std::max(width(), m_area->width()), std::max(1, m_area->viewport()->height())};
+    }
+
     void paintEvent(QPaintEvent *event) override {
-        // The scroll area's own width (the page leaves room for the scroll indicator): the same
-        // surface as the screen's behind it, so it is drawn once and meets it without a seam.
-        const QSize band(std::max(width(), m_area->width()), std::max(1, m_area->viewport()->height()));
+        const QSize band = surfaceSize();
         const QPixmap surface = surfaceToShow(band);
         if (m_mirroredKey != surface.cacheKey()) {
             m_mirrored = QPixmap::fromImage(surface.toImage().mirrored(false, true));

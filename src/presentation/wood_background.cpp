@@ -353,6 +353,12 @@ QPixmap SurfacePixmaps::surface(QSize size, TableLook look, double devicePixelRa
     if (size.isEmpty()) return {};
     const QString key = surfaceKey(size, look, dpr);
     if (const QPixmap *cached = m_cache.object(key)) return *cached;
+    if (m_making && m_making->key == key) {
+        // Being made already: waited for (or made here, if its thread has not begun it).
+        m_making->image.waitForFinished();
+        finishMaking();
+        if (const QPixmap *made = m_cache.object(key)) return *made;
+    }
     QPixmap pixmap = QPixmap::fromImage(surfaceImage(size, look, dpr));
     keep(key, look, dpr, pixmap);
     return pixmap;
@@ -380,7 +386,7 @@ void SurfacePixmaps::prepare(QSize size, TableLook look, double devicePixelRatio
                              std::function<void()> made) {
     const double dpr = ratioOrOne(devicePixelRatio);
     if (size.isEmpty()) return;
-    Request request{surfaceKey(size, look, dpr), size, look, dpr, {}};
+    Request request{surfaceKey(size, look, dpr), size, look, dpr, {}, 0, {}};
     request.made.emplace_back(receiver, std::move(made));
     if (m_making && m_making->key == request.key) {
         m_making->made.push_back(std::move(request.made.front()));
@@ -407,22 +413,29 @@ void SurfacePixmaps::start(Request request) {
         return;
     }
     m_making = std::move(request);
+    m_making->id = ++m_lastId;
+    m_making->image = QtConcurrent::run(&idleDrawingPool(), [size = m_making->size, look = m_making->look,
+                                                              dpr = m_making->dpr] { return surfaceImage(size, look, dpr); });
     auto *watcher = new QFutureWatcher<QImage>(&m_context);
-    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, &m_context, [this, watcher] {
+    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, &m_context, [this, watcher, id = m_making->id] {
         watcher->deleteLater();
-        Request done = std::move(*m_making);
-        m_making.reset();
-        keep(done.key, done.look, done.dpr, QPixmap::fromImage(watcher->result()));
-        for (auto &[receiver, made] : done.made)
-            if (receiver) made();
-        if (m_next) {
-            Request next = std::move(*m_next);
-            m_next.reset();
-            start(std::move(next));
-        }
+        // Unless it was waited for and taken already.
+        if (m_making && m_making->id == id) finishMaking();
     });
-    watcher->setFuture(QtConcurrent::run(&idleDrawingPool(), [size = m_making->size, look = m_making->look,
-                                                               dpr = m_making->dpr] { return surfaceImage(size, look, dpr); }));
+    watcher->setFuture(m_making->image);
+}
+
+void SurfacePixmaps::finishMaking() {
+    Request done = std::move(*m_making);
+    m_making.reset();
+    keep(done.key, done.look, done.dpr, QPixmap::fromImage(done.image.result()));
+    for (auto &[receiver, made] : done.made)
+        if (receiver) made();
+    if (m_next) {
+        Request next = std::move(*m_next);
+        m_next.reset();
+        start(std::move(next));
+    }
 }
 
 void drawSurfaceInBands(QImage &image, QSizeF size, TableLook look, double devicePixelRatio, int bands) {
@@ -490,6 +503,16 @@ void WoodBackground::readLook() {
     update();
 }
 
+void WoodBackground::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // The window is on its way to the screen and this background has not drawn yet: its surface is
+    // begun on the idle drawing threads while the rest of the window is laid out, and its first
+    // frame takes it from there (or waits for it).
+    const QWidget *top = window();
+    if (!m_painted && top->testAttribute(Qt::WA_WState_ExplicitShowHide) && !top->testAttribute(Qt::WA_WState_Hidden))
+        SurfacePixmaps::shared().prepare(surfaceSize(), look(), devicePixelRatioF(), this, [] {});
+}
+
 QPixmap WoodBackground::surfaceToShow(QSize size) {
     SurfacePixmaps &pixmaps = SurfacePixmaps::shared();
     const double ratio = devicePixelRatioF();
@@ -512,10 +535,10 @@ QRect surfaceSource(const QRect &target, QSize size, const QPixmap &surface) {
 
 void WoodBackground::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    const QPixmap surface = surfaceToShow(size());
+    const QPixmap surface = surfaceToShow(surfaceSize());
     // Only what needs painting: a tile fading in above asks for its own rectangle alone.
     const QRect dirty = event->rect();
-    painter.drawPixmap(dirty, surface, surfaceSource(dirty, size(), surface));
+    painter.drawPixmap(dirty, surface, surfaceSource(dirty, surfaceSize(), surface));
 }
 
 } // namespace morrowick

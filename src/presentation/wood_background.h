@@ -3,6 +3,8 @@
 #include "presentation/table_look.h"
 
 #include <QCache>
+#include <QFuture>
+#include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
@@ -90,7 +92,11 @@ private:
         TableLook look = TableLook::oak;
         double dpr = 1;
         std::vector<std::pair<QPointer<QObject>, std::function<void()>>> made;
+        quint64 id = 0;
+        QFuture<QImage> image;
     };
+    // Takes what the thread made for the request being made, and begins the next.
+    void finishMaking();
     void keep(const QString &key, TableLook look, double dpr, const QPixmap &pixmap);
     void start(Request request);
 
@@ -100,6 +106,7 @@ private:
     // this object, so that a drawing that ends after it is dropped.
     std::optional<Request> m_making;
     std::optional<Request> m_next;
+    quint64 m_lastId = 0;
     QObject m_context;
 };
 
@@ -127,6 +134,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // The size of surface this background shows: its own, unless it lays a surface of another size
+    // again and again.
+    [[nodiscard]] virtual QSize surfaceSize() const { return size(); }
     // The surface of this size to draw now: its own once it is made. Once this background has shown
     // one, a size whose surface is not made yet shows the one made last, stretched to it, while its
     // own is made off the main thread (the background is drawn again when it is), so that a window
