@@ -92,15 +92,20 @@ protected:
     void paintEvent(QPaintEvent *event) override {
         const QSize band = surfaceSize();
         const QPixmap surface = surfaceToShow(band);
-        if (m_mirroredKey != surface.cacheKey()) {
-            m_mirrored = QPixmap::fromImage(surface.toImage().mirrored(false, true));
-            m_mirrored.setDevicePixelRatio(surface.devicePixelRatio());
-            m_mirroredKey = surface.cacheKey();
-        }
+        // The mirrored surface only once a band of it is to be drawn: at the top of the page, as a
+        // window is dragged to new sizes, it is not.
+        const auto mirrored = [this, &surface]() -> const QPixmap & {
+            if (m_mirroredKey != surface.cacheKey()) {
+                m_mirrored = QPixmap::fromImage(surface.toImage().mirrored(false, true));
+                m_mirrored.setDevicePixelRatio(surface.devicePixelRatio());
+                m_mirroredKey = surface.cacheKey();
+            }
+            return m_mirrored;
+        };
         QPainter painter(this);
         const QRect dirty = event->rect();
         for (int top = (dirty.top() / band.height()) * band.height(); top <= dirty.bottom(); top += band.height()) {
-            const QPixmap &piece = (top / band.height()) % 2 == 0 ? surface : m_mirrored;
+            const QPixmap &piece = (top / band.height()) % 2 == 0 ? surface : mirrored();
             const QRect target = QRect(0, top, band.width(), band.height()) & dirty;
             painter.drawPixmap(target, piece, surfaceSource(target.translated(0, -top), band, piece));
         }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace morrowick {
 
@@ -203,6 +204,19 @@ void PictureThumb::prepareScaled() {
     }
     if (pixels.isEmpty() || pixels == m_scalingTo) return;
     if (!m_scaled.isNull() && m_scaled.size() == pixels) return;
+    if (!m_scaled.isNull() && !std::exchange(m_sizeSettled, false)) {
+        // Resized: the picture scaled for the old size stands in, stretched, until the size has
+        // stayed put a moment, so that a window dragged larger scales each thumbnail again once
+        // rather than on every frame of the drag.
+        FrameDriver &clock = FrameDriver::shared();
+        if (m_settling != 0) clock.cancel(m_settling);
+        m_settling = clock.after(resizeSettleMs, this, [this] {
+            m_settling = 0;
+            m_sizeSettled = true;
+            prepareScaled();
+        });
+        return;
+    }
     m_scalingTo = pixels;
     const quint64 token = ++m_scaleToken;
     // Smooth scaling a thumbnail costs about a millisecond: off the main thread, so that a scrolling

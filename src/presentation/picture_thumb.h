@@ -82,6 +82,8 @@ public:
     // How far the newest answer has faded in over what showed before it (1 once it shows whole).
     [[nodiscard]] double fadeShown() const { return std::clamp(m_fade.value(), 0.0, 1.0); }
     [[nodiscard]] QRectF frameRect() const;
+    // The pixels of the picture as last scaled for the frame (empty until one is).
+    [[nodiscard]] QSize scaledPixels() const { return m_scaled.size(); }
 
     // How far the widget lies outside what its ancestors show, in pixels along the farther axis: 0
     // while any of it is in view; the largest int when an ancestor shows nothing.
@@ -100,6 +102,8 @@ public:
     static constexpr int releaseDistance = 1600;
     // An answer within this time of the request shows without a fade.
     static constexpr qint64 quickAnswerMs = 150;
+    // A resized thumbnail is scaled again once its size has not changed for this long.
+    static constexpr int resizeSettleMs = 120;
 
     // Off: the frame fits whatever height it is given rather than asking a height for its width.
     void setHeightFollowsWidth(bool follows);
@@ -153,6 +157,9 @@ private:
     bool m_watching = false;
     // When the newest request was made, on the interface's clock (seconds).
     double m_requestedAt = 0;
+    // The wait for a resized frame's size to settle, and whether it has.
+    quint64 m_settling = 0;
+    bool m_sizeSettled = false;
     bool m_revealPending = false;
     Motion m_revealMotion;
     QSize m_scalingTo;

@@ -428,7 +428,8 @@ void SurfacePixmaps::start(Request request) {
 void SurfacePixmaps::finishMaking() {
     Request done = std::move(*m_making);
     m_making.reset();
-    keep(done.key, done.look, done.dpr, QPixmap::fromImage(done.image.result()));
+    // Taken, not shared, so that the pixmap takes its pixels as they are.
+    keep(done.key, done.look, done.dpr, QPixmap::fromImage(done.image.takeResult()));
     for (auto &[receiver, made] : done.made)
         if (receiver) made();
     if (m_next) {

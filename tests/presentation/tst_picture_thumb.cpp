@@ -8,6 +8,9 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QThreadPool>
+
+#include <cmath>
 
 using namespace morrowick;
 using morrowick::test::SteppedClock;
@@ -51,6 +54,7 @@ private slots:
     void asksWhenShownAndFadesIn();
     void lateAnswerForAnEarlierPictureIsIgnored();
     void failureShowsTheSymbolUntilAskedAgain();
+    void aResizedThumbnailIsScaledAgainOnceItSettles();
     void offScreenItTakesNoAnswer();
     void fitAndFill_data();
     void fitAndFill();
@@ -136,6 +140,34 @@ void TestPictureThumb::failureShowsTheSymbolUntilAskedAgain() {
     thumb.setPicture(picture(QStringLiteral("feed-2")));
     thumbnails.requests[2].answer(QImage());
     QVERIFY(thumb.hasFailed());
+}
+
+// Resized again and again (a window dragged larger), a thumbnail shows the picture scaled for its old
+// size, stretched, until its size has stayed put a moment; then it scales it once, for that size.
+void TestPictureThumb::aResizedThumbnailIsScaledAgainOnceItSettles() {
+    SteppedClock clock;
+    FakeThumbnails thumbnails;
+    PictureThumb thumb(picture(QStringLiteral("realm_03")), thumbnails.source());
+    thumb.resize(160, 120);
+    thumb.show();
+    thumbnails.requests[0].answer(solid(QSize(560, 420), Qt::red));
+    const double dpr = thumb.devicePixelRatioF();
+    const auto pixels = [dpr](int width, int height) {
+        return QSize(static_cast<int>(std::ceil(width * dpr)), static_cast<int>(std::ceil(height * dpr)));
+    };
+    QTRY_COMPARE(thumb.scaledPixels(), pixels(160, 120));
+    for (int step = 1; step <= 5; ++step) {
+        thumb.resize(160 + 8 * step, 120 + 6 * step);
+        const QImage frame = thumb.grab().toImage();
+        QCOMPARE(frame.pixelColor(frame.width() / 2, frame.height() / 2), QColor(Qt::red));
+        clock.driver.advance(PictureThumb::resizeSettleMs / 2);
+        // Whatever scaling was begun has ended and been delivered.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(thumb.scaledPixels(), pixels(160, 120));
+    }
+    clock.driver.advance(PictureThumb::resizeSettleMs);
+    QTRY_COMPARE(thumb.scaledPixels(), pixels(200, 150));
 }
 
 void TestPictureThumb::offScreenItTakesNoAnswer() {
