@@ -225,6 +225,11 @@ void SoundHeardTest::aLoopingTrackHasNoGapAtItsSeam() {
     QtMusicTrack track(toneTrack(400, 0.3), output);
     track.setLooping(true);
     track.setVolume(1.0);
+    // Decoded first: a track that comes round while its decoder is still behind is silent until it
+    // catches up, which on a slow machine (the sanitizer run) showed as a gap at the first seam of so
+    // short a track. The seam itself is what is heard here.
+    track.prepare();
+    QTRY_VERIFY_WITH_TIMEOUT(track.isDecoded(), 10000);
     Recording recording;
     recording.start();
     track.play();
