@@ -202,10 +202,7 @@ BENCHMARK(piecesAlone)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseReal
 // the two times; the benchmark starts it again and again, since a fault that comes only now and then
 // (the system making memory ready) shows in the worst of many runs, not in their mean.
 int firstBuildHere(const QString &file) {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(sched_getcpu(), &one);
-    sched_setaffinity(0, sizeof one, &one);
+    const OneCore pinned;
     QThreadPool single;
     single.setMaxThreadCount(1);
     QElapsedTimer timer;

@@ -1,6 +1,7 @@
 #include "engine/image_block.h"
 
-#include <sched.h>
+#include <QThread>
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -90,13 +91,6 @@ void releaseOne(void *info) {
     Kept::instance().give(block);
 }
 
-// Whether the process may run on more than one core.
-bool severalCores() {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    return sched_getaffinity(0, sizeof cores, &cores) != 0 || CPU_COUNT(&cores) > 1;
-}
-
 // How the block's pages are asked for. Where the build's threads fill the block side by side,
 // large pages: a few hundred faults instead of tens of thousands, taken in parallel. On a single
 // core they would be quicker most of the time too, but now and then the system's first handing out
@@ -105,7 +99,8 @@ bool severalCores() {
 // made of small pages asked for in one go, which costs the same every time. Every byte of a block
 // is written (the pieces and the board are drawn whole), so nothing is made resident for nothing.
 void prepare(void *base, std::size_t bytes) {
-    if (severalCores()) {
+    // The cores the process may run on, as the build's pools count them.
+    if (QThread::idealThreadCount() > 1) {
 #ifdef MADV_HUGEPAGE
         // Only a hint: where the system has no large pages the block is made of small ones.
         madvise(base, bytes, MADV_HUGEPAGE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/picture_records.h"
+#include "platform/scheduler.h"
 #include "ui/animated_value.h"
 #include "ui/motion.h"
 
@@ -158,7 +159,7 @@ private:
     // When the newest request was made, on the interface's clock (seconds).
     double m_requestedAt = 0;
     // The wait for a resized frame's size to settle, and whether it has.
-    quint64 m_settling = 0;
+    Scheduler::TimerId m_settling = 0;
     bool m_sizeSettled = false;
     bool m_revealPending = false;
     Motion m_revealMotion;
