@@ -1,4 +1,5 @@
 #include "pictures/thumbnail_cache.h"
+#include "platform/background_thread.h"
 #include "platform/deliver_result.h"
 #include "platform/shared_instance.h"
 
@@ -74,7 +75,10 @@ void ThumbnailCache::load(const PuzzlePicture &picture) {
 }
 
 void ThumbnailCache::decode(const QString &pictureId, const QString &file) {
-    deliverResult(this, QtConcurrent::run(&m_decoders, [file] { return downsampledImage(file, maxPixelSize); }),
+    deliverResult(this, QtConcurrent::run(&m_decoders, [file] {
+                      lowerThisThreadsShare();
+                      return downsampledImage(file, maxPixelSize);
+                  }),
                   [this, pictureId](std::optional<QImage> image) { finish(pictureId, std::move(image)); });
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace morrowick {
+
+// Gives the calling thread a lower share of the processor than the interface's thread whenever both
+// want it, without ever starving it: work that can wait a frame (decoding a thumbnail) then never
+// makes a frame late on a machine with one or two cores. A thread keeps it to its end, so this is for
+// the threads of a pool that only does such work. Does nothing where the system has no such setting.
+void lowerThisThreadsShare();
+
+} // namespace morrowick
