@@ -3,6 +3,7 @@
 #include "pictures/picture_records.h"
 #include "platform/scheduler.h"
 #include "ui/animated_value.h"
+#include "ui/frame_driver.h"
 #include "ui/motion.h"
 
 #include <QImage>
@@ -104,7 +105,7 @@ public:
     // An answer within this time of the request shows without a fade.
     static constexpr qint64 quickAnswerMs = 150;
     // A resized thumbnail is scaled again once its size has not changed for this long.
-    static constexpr int resizeSettleMs = 120;
+    static constexpr int resizeSettleMs = FrameDriver::resizeSettleMs;
 
     // Off: the frame fits whatever height it is given rather than asking a height for its width.
     void setHeightFollowsWidth(bool follows);

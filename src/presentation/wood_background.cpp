@@ -4,6 +4,7 @@
 #include "platform/shared_instance.h"
 #include "platform/split_mix64.h"
 #include "platform/user_defaults.h"
+#include "ui/frame_driver.h"
 #include "presentation/palette.h"
 #include "ui/idle_drawing_pool.h"
 
@@ -520,7 +521,18 @@ QPixmap WoodBackground::surfaceToShow(QSize size) {
     QPixmap surface = pixmaps.ready(size, look(), ratio);
     if (surface.isNull() && m_painted) {
         surface = pixmaps.latest(look(), ratio);
-        if (!surface.isNull()) pixmaps.prepare(size, look(), ratio, this, [this] { update(); });
+        // Waited for afresh at each new size only: a spinner drawn again over a stand-in does not
+        // put its surface off.
+        if (!surface.isNull() && size != m_standingInFor) {
+            m_standingInFor = size;
+            FrameDriver &clock = FrameDriver::shared();
+            if (m_settling != 0) clock.cancel(m_settling);
+            m_settling = clock.after(FrameDriver::resizeSettleMs, this, [this] {
+                m_settling = 0;
+                const QSize settled = std::exchange(m_standingInFor, QSize());
+                SurfacePixmaps::shared().prepare(settled, look(), devicePixelRatioF(), this, [this] { update(); });
+            });
+        }
     }
     if (surface.isNull()) surface = pixmaps.surface(size, look(), ratio);
     m_painted = m_painted || !surface.isNull();

@@ -139,9 +139,11 @@ protected:
     // again and again.
     [[nodiscard]] virtual QSize surfaceSize() const { return size(); }
     // The surface of this size to draw now: its own once it is made. Once this background has shown
-    // one, a size whose surface is not made yet shows the one made last, stretched to it, while its
-    // own is made off the main thread (the background is drawn again when it is), so that a window
-    // dragged larger keeps its frames. Draw it through surfaceSource.
+    // one, a size whose surface is not made yet shows the one made last, stretched to it, until the
+    // size has stayed put a moment (FrameDriver::resizeSettleMs); then its own is made off the main
+    // thread and the background is drawn again with it. A window dragged to a new size keeps its
+    // frames, and its surface is made once for the size it is left at rather than for every size on
+    // the way. Draw it through surfaceSource.
     [[nodiscard]] QPixmap surfaceToShow(QSize size);
 
 private:
@@ -151,6 +153,9 @@ private:
     QString m_lookRaw;
     // Whether the background showed a surface yet.
     bool m_painted = false;
+    // The size shown with a stand-in, and the wait for it to stay put.
+    QSize m_standingInFor;
+    quint64 m_settling = 0;
 };
 
 } // namespace morrowick

@@ -37,6 +37,11 @@ public:
     // The game's, installed by its composition root; outside the game one is made on first use.
     [[nodiscard]] static FrameDriver &shared();
 
+    // How long a window's new size stays put before what is drawn for that size alone (a thumbnail
+    // scaled to its tile, the table's surface) is made for it; until then what was made for the old
+    // size stands in, so that a window dragged to a new size keeps its frames.
+    static constexpr int resizeSettleMs = 120;
+
     [[nodiscard]] double now() const;
     // The tick runs on every frame from the next one on until it returns false or is removed.
     Id add(Tick tick);

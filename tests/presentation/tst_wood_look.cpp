@@ -7,6 +7,7 @@
 #include "presentation/wood_background.h"
 
 #include "screenshots.h"
+#include "stepped_clock.h"
 
 #include <QDir>
 #include <QPainter>
@@ -369,9 +370,11 @@ void TestWoodLook::bandsGiveTheWholeDrawing() {
     QVERIFY2(largest <= 2, qPrintable(QStringLiteral("%1 levels apart").arg(largest)));
 }
 
-// Dragged to a new size, a background shows the surface it had, stretched, while the one of its new
-// size is made off the main thread, then shows that one; a background's first frame is always its own.
+// Dragged to a new size, a background shows the surface it had, stretched, for as long as the size
+// keeps changing; once a size has stayed put a moment its own surface is made off the main thread,
+// and shown. The sizes passed on the way are never made. A background's first frame is always its own.
 void TestWoodLook::aNewSizeShowsTheLastSurfaceUntilItsOwnIsMade() {
+    SteppedClock clock;
     const auto defaults = UserDefaults::inMemory();
     defaults->set(PresentationKeys::tableLook, QStringLiteral("sky"));
     SurfacePixmaps &pixmaps = SurfacePixmaps::shared();
@@ -381,24 +384,33 @@ void TestWoodLook::aNewSizeShowsTheLastSurfaceUntilItsOwnIsMade() {
         return pixmaps.surface(size, TableLook::sky, dpr).toImage().convertToFormat(QImage::Format_RGB32);
     };
     const auto shown = [](QWidget &widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto made = [&pixmaps, dpr](QSize size) { return !pixmaps.ready(size, TableLook::sky, dpr).isNull(); };
     background.resize(211, 133);
     QCOMPARE(shown(background), exact(QSize(211, 133)));
 
-    background.resize(253, 161);
-    const QImage meanwhile = shown(background);
-    // Not made by that frame: it comes by the event loop once the threads have drawn it.
-    QVERIFY(pixmaps.ready(QSize(253, 161), TableLook::sky, dpr).isNull());
-    const QImage stretched = exact(QSize(211, 133)).scaled(meanwhile.size());
-    const QPoint last(meanwhile.width() - 1, meanwhile.height() - 1);
-    QCOMPARE(meanwhile.pixel(0, 0), stretched.pixel(0, 0));
-    QCOMPARE(meanwhile.pixel(last), stretched.pixel(last));
-    QTRY_VERIFY(!pixmaps.ready(QSize(253, 161), TableLook::sky, dpr).isNull());
-    QCOMPARE(shown(background), exact(QSize(253, 161)));
+    const QSize last(253, 157);
+    for (int step = 1; step <= 6; ++step) {
+        background.resize(211 + 7 * step, 133 + 4 * step);
+        const QImage meanwhile = shown(background);
+        const QImage stretched = exact(QSize(211, 133)).scaled(meanwhile.size());
+        const QPoint corner(meanwhile.width() - 1, meanwhile.height() - 1);
+        QCOMPARE(meanwhile.pixel(0, 0), stretched.pixel(0, 0));
+        QCOMPARE(meanwhile.pixel(corner), stretched.pixel(corner));
+        clock.driver.advance(FrameDriver::resizeSettleMs / 2);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(background.size(), last);
+    for (int step = 1; step < 6; ++step) QVERIFY(!made(QSize(211 + 7 * step, 133 + 4 * step)));
+    QVERIFY(!made(last));
+    clock.driver.advance(FrameDriver::resizeSettleMs);
+    QTRY_VERIFY(made(last));
+    QCOMPARE(shown(background), exact(last));
+    for (int step = 1; step < 6; ++step) QVERIFY(!made(QSize(211 + 7 * step, 133 + 4 * step)));
 
     // Another background, at a size whose surface nobody made: its own at once.
     WoodBackground other(*defaults, nullptr);
     other.resize(237, 149);
-    QVERIFY(pixmaps.ready(QSize(237, 149), TableLook::sky, dpr).isNull());
+    QVERIFY(!made(QSize(237, 149)));
     QCOMPARE(shown(other), exact(QSize(237, 149)));
 }
 
