@@ -102,6 +102,8 @@ void FilterChip::paintFace(QPainter &painter) {
                   QStringLiteral("chevron.down"), 10, QFont::Bold, ink);
 }
 
+QString FilterChip::faceKey() const { return (m_model.chosenLabel ? u'+' : u'-') + m_model.chipText(); }
+
 QPainterPath FilterChip::focusShape() const {
     QPainterPath path;
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);

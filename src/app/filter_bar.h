@@ -40,6 +40,7 @@ signals:
 
 protected:
     void paintFace(QPainter &painter) override;
+    [[nodiscard]] QString faceKey() const override;
     [[nodiscard]] QPainterPath focusShape() const override;
 
 private:

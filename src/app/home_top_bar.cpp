@@ -94,6 +94,8 @@ void HomeBarButton::paintFace(QPainter &painter) {
     Symbols::draw(painter, QRectF(rect()), m_symbol, kIconSize, QFont::Bold, Palette::brown());
 }
 
+QString HomeBarButton::faceKey() const { return (isSpinning() ? u'*' : u'-') + m_symbol; }
+
 QPainterPath HomeBarButton::focusShape() const {
     QPainterPath path;
     path.addEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));

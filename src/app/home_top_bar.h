@@ -34,6 +34,7 @@ public:
 
 protected:
     void paintFace(QPainter &painter) override;
+    [[nodiscard]] QString faceKey() const override;
     [[nodiscard]] QPainterPath focusShape() const override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

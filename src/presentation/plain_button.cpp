@@ -22,13 +22,33 @@ QPainterPath PlainButton::focusShape() const {
     return path;
 }
 
+const QPixmap &PlainButton::keptFace(const QString &key) {
+    const double ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QString full = key + (isEnabled() ? u'e' : u'-') + (isChecked() ? u'c' : u'-');
+    if (m_face.isNull() || m_face.size() != pixels || m_face.devicePixelRatio() != ratio || m_faceKey != full) {
+        m_face = QPixmap(pixels);
+        m_face.setDevicePixelRatio(ratio);
+        m_face.fill(Qt::transparent);
+        QPainter face(&m_face);
+        face.setRenderHint(QPainter::Antialiasing);
+        face.setRenderHint(QPainter::TextAntialiasing);
+        paintFace(face);
+        m_faceKey = full;
+    }
+    return m_face;
+}
+
 void PlainButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.save();
     if (isDown()) painter.setOpacity(kPressedOpacity);
-    paintFace(painter);
+    if (const QString key = faceKey(); !key.isEmpty() && !size().isEmpty())
+        painter.drawPixmap(0, 0, keptFace(key));
+    else
+        paintFace(painter);
     painter.restore();
     if (m_focusRing.isShown()) {
         painter.setBrush(Qt::NoBrush);

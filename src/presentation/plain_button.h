@@ -3,6 +3,7 @@
 #include "ui/focus_ring.h"
 
 #include <QAbstractButton>
+#include <QPixmap>
 
 class QPainter;
 class QPainterPath;
@@ -23,13 +24,23 @@ protected:
     virtual void paintFace(QPainter &painter) = 0;
     // The shape the focus ring follows; the widget's rectangle by default.
     [[nodiscard]] virtual QPainterPath focusShape() const;
+    // A button whose face stays the same until something it shows changes names that something here:
+    // its face is then drawn once and laid down again from there (a window dragged to a new size
+    // repaints every button on every frame), and drawn afresh when the key, the button's size, pixel
+    // ratio, enabled or checked state changes. Empty, the default: the face is drawn every time.
+    [[nodiscard]] virtual QString faceKey() const { return {}; }
 
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The kept face and what it was drawn for.
+    [[nodiscard]] const QPixmap &keptFace(const QString &key);
+
     FocusRingTracker m_focusRing;
+    QPixmap m_face;
+    QString m_faceKey;
 };
 
 } // namespace morrowick

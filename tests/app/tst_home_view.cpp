@@ -13,6 +13,7 @@
 #include "app/piece_count_sheet.h"
 #include "pictures/catalogue.h"
 #include "platform/build_config.h"
+#include "presentation/palette.h"
 #include "presentation/rank_card.h"
 #include "presentation/rank_summary_card.h"
 #include "presentation/settings_controls.h"
@@ -23,6 +24,7 @@
 #include "ui/sheet_host.h"
 
 #include "gallery_fixture.h"
+#include "pixel_probe.h"
 #include "png_bytes.h"
 #include "screenshots.h"
 #include "stepped_clock.h"
@@ -290,7 +292,14 @@ void HomeViewTest::theFilterBarFollowsTypingMenusAndClear() {
     QAction *second = actions[3];
     const QString value = colour->model().choices[1].value;
     QCOMPARE(second->text(), capitalised(value));
+    // The chip's capsule, inside its rounded end: cream until something is chosen, then orange.
+    const auto capsule = [bar] {
+        FilterChip *chip = bar->chips()[3];
+        return pixelAt(chip->grab().toImage(), QPointF(5, chip->height() / 2.0)).rgb();
+    };
+    QVERIFY(capsule() != Palette::orange().rgb());
     second->trigger();
+    QCOMPARE(capsule(), Palette::orange().rgb());
     QCOMPARE(shown.home->filter().color, std::optional(value));
     QCOMPARE(bar->chips()[3]->model().chipText(), QStringLiteral("Colour: ") + capitalised(value));
     const qsizetype passing = shown.home->grid()->pictures().size();

@@ -1,6 +1,7 @@
 #include "platform/user_defaults.h"
 #include "presentation/confetti_view.h"
 #include "presentation/palette.h"
+#include "presentation/plain_button.h"
 #include "presentation/primary_button_style.h"
 #include "presentation/presentation_keys.h"
 #include "presentation/wood_background.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +22,24 @@
 
 using namespace morrowick;
 using namespace morrowick::test;
+
+namespace {
+
+// A face of one colour that names its colour as its key, and counts how often it is drawn.
+class KeptFaceButton final : public PlainButton {
+public:
+    QColor colour = Qt::red;
+    int drawn = 0;
+
+protected:
+    void paintFace(QPainter &painter) override {
+        ++drawn;
+        painter.fillRect(rect(), isEnabled() ? colour : QColor(Qt::gray));
+    }
+    [[nodiscard]] QString faceKey() const override { return colour.name(); }
+};
+
+} // namespace
 
 class TestButtonsConfetti : public QObject {
     Q_OBJECT
@@ -30,6 +50,8 @@ private slots:
     void miniButtonAlwaysRuns();
     void onlyTheDiscTakesClicks();
     void primaryButtonIsPaddedCapsule();
+    void aKeptFaceIsDrawnAgainOnlyWhenItChanges_data();
+    void aKeptFaceIsDrawnAgainOnlyWhenItChanges();
     void confettiIsEmptyAtTheEdgesOfItsTime_data();
     void confettiIsEmptyAtTheEdgesOfItsTime();
     void confettiFramesArePure();
@@ -38,6 +60,49 @@ private slots:
     void confettiViewStopsAndLetsClicksThrough();
     void confettiOnEveryLook();
 };
+
+void TestButtonsConfetti::aKeptFaceIsDrawnAgainOnlyWhenItChanges_data() {
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("drawnAgain");
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("nothing") << 0 << false << QColor(Qt::red);
+    QTest::newRow("what it shows") << 1 << true << QColor(Qt::blue);
+    QTest::newRow("its size") << 2 << true << QColor(Qt::red);
+    QTest::newRow("enabled") << 3 << true << QColor(Qt::gray);
+    QTest::newRow("checked") << 4 << true << QColor(Qt::red);
+    QTest::newRow("pressed") << 5 << false << QColor(Qt::red);
+}
+
+// A button that keeps its face lays it down again frame after frame, and draws it afresh whenever
+// the face would come out differently; pressed, it dims the kept face.
+void TestButtonsConfetti::aKeptFaceIsDrawnAgainOnlyWhenItChanges() {
+    QFETCH(int, change);
+    QFETCH(bool, drawnAgain);
+    QFETCH(QColor, shown);
+    KeptFaceButton button;
+    button.setCheckable(true);
+    button.resize(40, 24);
+    const auto centre = [&button] {
+        const QImage image = button.grab().toImage();
+        return pixelAt(image, QPointF(button.width() / 2.0, button.height() / 2.0));
+    };
+    QCOMPARE(centre(), QColor(Qt::red));
+    QCOMPARE(button.drawn, 1);
+    switch (change) {
+    case 1: button.colour = Qt::blue; break;
+    case 2: button.resize(48, 24); break;
+    case 3: button.setEnabled(false); break;
+    case 4: button.setChecked(true); break;
+    case 5: button.setDown(true); break;
+    default: break;
+    }
+    const QColor after = centre();
+    QCOMPARE(button.drawn, drawnAgain ? 2 : 1);
+    if (change == 5)
+        QVERIFY2(after != shown, "pressed, the kept face is laid down dimmed"); // over the grab's background
+    else
+        QCOMPARE(after, shown);
+}
 
 void TestButtonsConfetti::woodButtonIgnoresClicksWhileDisabled() {
     WoodButton button(QStringLiteral("lightbulb"), "Hint", false, false);
