@@ -1,7 +1,9 @@
 #include "app/picture_grid.h"
 
 #include "app/picture_tile.h"
+#include "platform/background_thread.h"
 #include "ui/adaptive_grid.h"
+#include "ui/frame_driver.h"
 #include "ui/shown_area.h"
 
 #include <QPaintEvent>
@@ -123,6 +125,7 @@ PictureTile *PictureGrid::makeTile(const PuzzlePicture &picture) {
         connect(tile, &QAbstractButton::clicked, this, [this, tile] { emit picked(tile->picture()); });
     }
     if (m_marksOf) tile->setMarks(m_marksOf(picture.id), m_relax);
+    tile->thumb()->holdAsking(m_settling != 0);
     m_made.insert(picture.id, tile);
     return tile;
 }
@@ -173,8 +176,33 @@ void PictureGrid::resizeEvent(QResizeEvent *event) {
     place();
 }
 
+bool PictureGrid::eventFilter(QObject *watched, QEvent *event) {
+    // Seen by the window before anything in it is laid out again, so before a tile near the view asks.
+    if (watched == m_window && event->type() == QEvent::Resize && isVisible()) settleFirst();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PictureGrid::settleFirst() {
+    // What was asked for already waits too, rather than decoding beside the frames of the drag.
+    holdBackgroundWorkFor(FrameDriver::resizeSettleMs);
+    FrameDriver &clock = FrameDriver::shared();
+    if (m_settling != 0)
+        clock.cancel(m_settling);
+    else
+        for (PictureTile *tile : std::as_const(m_made)) tile->thumb()->holdAsking(true);
+    m_settling = clock.after(FrameDriver::resizeSettleMs, this, [this] {
+        m_settling = 0;
+        for (PictureTile *tile : std::as_const(m_made)) tile->thumb()->holdAsking(false);
+    });
+}
+
 void PictureGrid::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    if (m_window != window()) {
+        if (m_window) m_window->removeEventFilter(this);
+        m_window = window();
+        m_window->installEventFilter(this);
+    }
     if (!m_following) {
         m_following = true;
         followScrollAreas(this, this, [this] { place(); });

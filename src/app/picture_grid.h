@@ -4,6 +4,7 @@
 #include "presentation/picture_thumb.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -57,6 +58,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Metrics {
@@ -76,6 +78,8 @@ private:
     [[nodiscard]] PictureTile *makeTile(const PuzzlePicture &picture);
     // Takes a tile out of the grid, keeping it for another picture.
     void spare(PictureTile *tile);
+    // The window is being resized: until its size has stayed put, no tile asks for a thumbnail.
+    void settleFirst();
 
     PictureThumb::Source m_source;
     QList<PuzzlePicture> m_pictures;
@@ -86,6 +90,11 @@ private:
     std::function<TileMarks(const QString &)> m_marksOf;
     bool m_relax = false;
     bool m_following = false;
+    // While its window keeps changing size (dragged to a new one), the grid's tiles ask for no
+    // thumbnail, neither those it brings in nor those that come near the view, until the size has
+    // stayed put; decoding asked for before waits too.
+    QPointer<QWidget> m_window;
+    quint64 m_settling = 0;
 };
 
 } // namespace morrowick

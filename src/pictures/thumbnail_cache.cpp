@@ -77,6 +77,7 @@ void ThumbnailCache::load(const PuzzlePicture &picture) {
 void ThumbnailCache::decode(const QString &pictureId, const QString &file) {
     deliverResult(this, QtConcurrent::run(&m_decoders, [file] {
                       lowerThisThreadsShare();
+                      waitWhileBackgroundWorkIsHeld();
                       return downsampledImage(file, maxPixelSize);
                   }),
                   [this, pictureId](std::optional<QImage> image) { finish(pictureId, std::move(image)); });

@@ -1,11 +1,28 @@
 #include "platform/background_thread.h"
 
-#if defined(Q_OS_LINUX) || defined(__linux__)
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+#if defined(__linux__)
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
 
 namespace morrowick {
+
+namespace {
+
+qint64 nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Until when (steady clock, ms) work that can wait is held.
+std::atomic<qint64> heldUntil{0};
+
+} // namespace
 
 void lowerThisThreadsShare() {
 #if defined(__linux__)
@@ -18,6 +35,20 @@ void lowerThisThreadsShare() {
     constexpr int kNice = 10;
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNice);
 #endif
+}
+
+void holdBackgroundWorkFor(int ms) {
+    const qint64 until = nowMs() + std::max(0, ms);
+    qint64 held = heldUntil.load(std::memory_order_relaxed);
+    while (held < until && !heldUntil.compare_exchange_weak(held, until, std::memory_order_relaxed)) {
+    }
+}
+
+void waitWhileBackgroundWorkIsHeld() {
+    // Asleep, not spinning: the processor is the interface's meanwhile.
+    for (qint64 left = heldUntil.load(std::memory_order_relaxed) - nowMs(); left > 0;
+         left = heldUntil.load(std::memory_order_relaxed) - nowMs())
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 20)));
 }
 
 } // namespace morrowick

@@ -8,4 +8,10 @@ namespace morrowick {
 // the threads of a pool that only does such work. Does nothing where the system has no such setting.
 void lowerThisThreadsShare();
 
+// While the interface is busy frame after frame (a window being dragged to a new size), work that can
+// wait is held back: each call holds it for the next `ms` milliseconds, from now. A job that can wait
+// calls waitWhileBackgroundWorkIsHeld before it begins; one already under way goes on.
+void holdBackgroundWorkFor(int ms);
+void waitWhileBackgroundWorkIsHeld();
+
 } // namespace morrowick

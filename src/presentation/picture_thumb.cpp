@@ -127,10 +127,15 @@ void PictureThumb::followView() {
     if (!isVisible()) return;
     const int distance = distanceFromView();
     if (distance <= askDistance) {
-        if (!m_holding) request();
+        if (!m_holding && !m_askingHeld) request();
     } else if (distance > releaseDistance && m_holding) {
         letGo();
     }
+}
+
+void PictureThumb::holdAsking(bool held) {
+    if (std::exchange(m_askingHeld, held) == held) return;
+    if (!held) followView();
 }
 
 void PictureThumb::watchScrollAreas() {

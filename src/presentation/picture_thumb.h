@@ -97,6 +97,11 @@ public:
     void letGo();
     // Whether an answer is wanted or held: false after it let go of its image far from the view.
     [[nodiscard]] bool isHolding() const { return m_holding; }
+    // Held, a thumbnail with nothing to show asks for nothing even near the view; let go, it asks as
+    // the view says. A list whose window is being dragged to a new size holds the tiles it brings in,
+    // so that no decoding runs beside the frames of the drag.
+    void holdAsking(bool held);
+    [[nodiscard]] bool isAskingHeld() const { return m_askingHeld; }
 
     // Within this distance of the view the thumbnail is asked for, so it is ready as it scrolls in.
     static constexpr int askDistance = 240;
@@ -156,6 +161,7 @@ private:
     double m_outlineWidth = 0;
     Spinner *m_spinner;
     bool m_holding = false; // asked, or holding an answer
+    bool m_askingHeld = false;
     bool m_watching = false;
     // When the newest request was made, on the interface's clock (seconds).
     double m_requestedAt = 0;

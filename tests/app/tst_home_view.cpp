@@ -134,6 +134,7 @@ private slots:
     void theFeedsPictureOfTheDayIsTheDailyPuzzle();
     void fourColumnsFromTheSmallestWindow_data();
     void fourColumnsFromTheSmallestWindow();
+    void tilesADragBringsInAskOnceItStops();
     void sheetScreenshots_data();
     void sheetScreenshots();
 };
@@ -699,6 +700,44 @@ void HomeViewTest::fourColumnsFromTheSmallestWindow() {
     const PictureGrid *grid = shown.home->grid();
     QCOMPARE(adaptiveColumns(grid->width(), PictureGrid::minimumColumn, PictureGrid::maximumColumn, PictureGrid::spacing).count,
              columns);
+}
+
+// A window dragged to a new size brings tiles into the grid on its way; they show their spinners and
+// ask for their thumbnails only once the size has stayed put, so that no decoding runs beside the
+// frames of the drag.
+void HomeViewTest::tilesADragBringsInAskOnceItStops() {
+    SteppedClock clock;
+    QStringList asked;
+    PictureGrid grid(nullptr, [&asked](const PuzzlePicture &picture, QObject *, PictureThumb::Answer) { asked.append(picture.id); });
+    QList<PuzzlePicture> pictures;
+    for (int i = 0; i < 60; ++i) {
+        PuzzlePicture picture;
+        picture.id = QStringLiteral("t%1").arg(i);
+        picture.title = picture.id;
+        pictures.append(picture);
+    }
+    grid.setPictures(pictures, false);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const QStringList before = asked;
+    QVERIFY(!before.isEmpty());
+    const qsizetype madeBefore = grid.madeTiles().size();
+
+    for (int step = 1; step <= 6; ++step) {
+        grid.resize(400 + 90 * step, 300 + 150 * step);
+        QCoreApplication::processEvents();
+        clock.driver.advance(FrameDriver::resizeSettleMs / 2);
+    }
+    QVERIFY(grid.madeTiles().size() > madeBefore);
+    QCOMPARE(asked, before);
+
+    clock.driver.advance(FrameDriver::resizeSettleMs);
+    for (const PictureTile *tile : grid.madeTiles()) {
+        QVERIFY(!tile->thumb()->isAskingHeld());
+        if (tile->thumb()->distanceFromView() <= PictureThumb::askDistance) QVERIFY(asked.contains(tile->picture().id));
+    }
+    QVERIFY(asked.size() > before.size());
 }
 
 // A picture that comes slowly (a download) fades in over the well where a spinner turned meanwhile;
