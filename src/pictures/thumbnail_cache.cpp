@@ -31,7 +31,17 @@ ThumbnailCache::GalleryShown::~GalleryShown() {
 void ThumbnailCache::followGalleries(int change) {
     m_galleries = std::max(0, m_galleries + change);
     // Lowering the bound lets go of the thumbnails used longest ago.
+    const bool lowered = m_galleries == 0 && m_cache.maxCost() > m_playingLimit;
     m_cache.setMaxCost(m_galleries > 0 ? m_memoryLimit : m_playingLimit);
+    // What they held goes back to the system once the gallery that showed them is gone altogether
+    // (on the next pass of the event loop), on a decoder's thread.
+    if (lowered)
+        QTimer::singleShot(0, this, [this] {
+            m_decoders.start([] {
+                lowerThisThreadsShare();
+                giveBackFreedMemory();
+            });
+        });
 }
 
 ThumbnailCache &ThumbnailCache::shared() {

@@ -10,6 +10,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace morrowick {
 
@@ -49,6 +52,12 @@ void waitWhileBackgroundWorkIsHeld() {
     for (qint64 left = heldUntil.load(std::memory_order_relaxed) - nowMs(); left > 0;
          left = heldUntil.load(std::memory_order_relaxed) - nowMs())
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 20)));
+}
+
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace morrowick

@@ -14,4 +14,9 @@ void lowerThisThreadsShare();
 void holdBackgroundWorkFor(int ms);
 void waitWhileBackgroundWorkIsHeld();
 
+// Hands the memory the process has freed back to the system: the allocator keeps what was freed for
+// later (pictures decoded on worker threads leave whole arenas of it), so a process that let go of a
+// large cache would go on holding it. It takes a few milliseconds: call it off the interface's thread.
+void giveBackFreedMemory();
+
 } // namespace morrowick
