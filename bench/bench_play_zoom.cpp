@@ -2,7 +2,8 @@
 // a 1920 x 1080 screen, zoomed in to the largest zoom and back out by double click and by Ctrl with
 // the wheel, on the game's live clock. Each frame's work on the main thread is timed (what the
 // frame clock runs, then the play area's paint); the longest frame and the median are reported
-// beside the still frame of the same run.
+// beside the still frame of the same run. Then the same screen dragged to new sizes, as a window
+// edge is, each frame timed from the new size to the screen drawn at it.
 
 #include "bench_support.h"
 
@@ -162,6 +163,33 @@ void zoomByCtrlWheel(benchmark::State &state) {
     state.counters["zoom_reached"] = reached;
 }
 BENCHMARK(zoomByCtrlWheel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The screen dragged from 1280 x 800 to 1833 x 1195 in steps of 7 x 5 points, one frame a step,
+// then left to settle; every frame runs the resize, the layout and the paint of the whole screen.
+void windowDrag(benchmark::State &state) {
+    OpenScreen &s = openScreen();
+    if (!s.session) {
+        state.SkipWithError("the puzzle did not open");
+        return;
+    }
+    std::vector<double> frames;
+    for (auto _ : state) {
+        s.screen->resize(1280, 800);
+        s.run(600, {});
+        for (int step = 1; step <= 79; ++step) {
+            QElapsedTimer work;
+            work.start();
+            s.screen->resize(1280 + 7 * step, 800 + 5 * step);
+            QCoreApplication::processEvents();
+            frames.push_back(static_cast<double>(work.nsecsElapsed()) / 1e6);
+        }
+        s.run(600, {});
+        s.screen->resize(1920, 1080);
+        s.run(600, {});
+    }
+    report(state, frames, s.run(300, [&](int) { s.screen->playArea()->update(); }));
+}
+BENCHMARK(windowDrag)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -45,7 +45,7 @@ PlayArea::PlayArea(PuzzleView &view, QWidget *parent)
       m_badge(new ZoomBadge(this)),
       m_click(view.frames(), this),
       m_wheelPinchEnd(view.frames(), this),
-      m_sharpLater(view.frames(), this) {
+      m_sharpLater(view.frames(), this), m_resizeSettle(view.frames(), this) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_AcceptTouchEvents, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -238,8 +238,9 @@ WorldScene PlayArea::sceneAt(const PlayGeometry &geometry) const {
 
 void PlayArea::takeSnapshot(const PlayGeometry &geometry) {
     const double dpr = devicePixelRatioF();
-    m_snapshot.image = QImage(QSize(std::max(1, static_cast<int>(std::ceil(width() * dpr))),
-                                    std::max(1, static_cast<int>(std::ceil(height() * dpr)))),
+    // The size the area has in that geometry: a resize takes it before the area's new size is told.
+    m_snapshot.image = QImage(QSize(std::max(1, static_cast<int>(std::ceil(geometry.area.width() * dpr))),
+                                    std::max(1, static_cast<int>(std::ceil(geometry.area.height() * dpr)))),
                               QImage::Format_ARGB32_Premultiplied);
     const WorldScene scene = sceneAt(geometry);
     m_painter.paintSnapshot(m_snapshot.image, scene, geometry.area.topLeft(), dpr);
@@ -249,14 +250,17 @@ void PlayArea::takeSnapshot(const PlayGeometry &geometry) {
 void PlayArea::followBackdrop() {
     const auto *wood = qobject_cast<const WoodBackground *>(window() == this ? nullptr : parentWidget());
     if (!wood) return;
-    const QPixmap surface = surfacePixmap(wood->size(), wood->look(), devicePixelRatioF());
+    // Only a surface made for the wood's size: while a window is dragged to new sizes the wood shows
+    // a stand-in until the size stays put, and the area is drawn see-through over it meanwhile rather
+    // than making the surface of every size on the way here.
+    const QPixmap surface = SurfacePixmaps::shared().ready(wood->size(), wood->look(), devicePixelRatioF());
     const QRect rect(mapTo(wood, QPoint(0, 0)), size());
     if (surface.cacheKey() == m_backdropKey && rect == m_backdropRect) return;
     m_backdropKey = surface.cacheKey();
     m_backdropRect = rect;
     const double dpr = devicePixelRatioF();
     const QRect pixels(QPointF(QPointF(rect.topLeft()) * dpr).toPoint(), QSizeF(QSizeF(rect.size()) * dpr).toSize());
-    m_painter.setBackdrop(surface.toImage(), pixels.topLeft());
+    m_painter.setBackdrop(surface.isNull() ? QImage() : surface.toImage(), pixels.topLeft());
     setAttribute(Qt::WA_OpaquePaintEvent, m_painter.hasBackdrop());
 }
 
@@ -268,7 +272,7 @@ void PlayArea::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     followBackdrop();
     const PlayGeometry shown = shownGeometry();
-    const bool settled = isZoomSettled();
+    const bool settled = isZoomSettled() && !m_resizing;
     if (m_view.boardScale() <= 0) {
         m_painter.paintBackdrop(painter, event->rect(), devicePixelRatioF());
         return;
@@ -294,15 +298,17 @@ void PlayArea::paintEvent(QPaintEvent *event) {
         }
     }
     if ((!settled || !sharpReady) && m_snapshot.isValid()) {
-        // The zoom is moving: the world drawn once, scaled to where it is now, over the wood.
+        // The zoom is moving, or the window's size: the world drawn once, scaled to where it is now,
+        // over the wood.
         const PlayGeometry &at = m_snapshot.at;
-        const QPointF centre(width() / 2.0, height() / 2.0);
-        const double k = shown.zoom / std::max(0.001, at.zoom);
+        const QRectF from = at.worldRect().translated(-at.area.topLeft());
+        const QRectF to = shown.worldRect().translated(-shown.area.topLeft());
+        const double k = to.width() / std::max(0.001, from.width());
         m_painter.paintBackdrop(painter, event->rect(), dpr);
         painter.save();
-        painter.translate(centre + shown.pan);
+        painter.translate(to.topLeft());
         painter.scale(k, k);
-        painter.translate(-(centre + at.pan));
+        painter.translate(-from.topLeft());
         painter.drawImage(QPointF(0, 0), m_snapshot.image);
         painter.restore();
         paintLive(painter, scene);
@@ -360,6 +366,17 @@ void PlayArea::paintLive(QPainter &painter, const WorldScene &scene) {
 
 void PlayArea::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
+    // Dragged to a new size: the world as drawn at the old one stands in, scaled, until the size has
+    // stayed put; then it is drawn sharp at its new scale, as after a zoom, from sprites and a base
+    // made on the cores. Taken before the view hears of the new size.
+    if (m_lastSize && isVisible() && m_view.boardScale() > 0 && !event->oldSize().isEmpty()) {
+        if (!m_snapshot.isValid()) takeSnapshot(shownGeometry());
+        m_resizing = true;
+        m_resizeSettle.start(FrameDriver::resizeSettleMs, [this] {
+            m_resizing = false;
+            update();
+        });
+    }
     reportFrame();
     if (m_lastSize) m_view.areaSizeChanged(QSizeF(size()));
     m_lastSize = size();

@@ -131,6 +131,10 @@ private:
     std::optional<QSize> m_lastSize;
     ClockTimer m_sharpLater;
     bool m_sharpNow = false;
+    // A window being dragged to new sizes: the world drawn once stands in, scaled, until the size has
+    // stayed put.
+    ClockTimer m_resizeSettle;
+    bool m_resizing = false;
 };
 
 } // namespace morrowick

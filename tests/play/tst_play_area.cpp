@@ -11,6 +11,9 @@
 #include "play/tray_strip.h"
 #include "play/win_overlay.h"
 #include "presentation/promotion_card.h"
+#include "ui/frame_driver.h"
+
+#include "pixel_probe.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +58,7 @@ private slots:
     void tableDragJoinsTwoGroups();
     void escapePutsTheGroupBack();
     void doubleClickZoomsAndTheBadgeZoomsOut();
+    void aDraggedSizeShowsTheWorldScaledUntilItStops();
     void ctrlWheelZoomsAboutThePointerAndWheelPans();
     void screenshots_data();
     void screenshots();
@@ -179,6 +183,42 @@ void PlayAreaTest::escapePutsTheGroupBack() {
     QVERIFY(!view.tableDrag());
     QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(-90, 40));
     QCOMPARE(s.session->table().groupWithID(id)->offset, before);
+}
+
+// A screen dragged to new sizes shows the world drawn once, scaled to where it stands now, for as long
+// as the size keeps changing (each frame a blit, not the thousand pieces and the board again); once
+// the size has stayed put it is drawn sharp at its new scale, where the scaled world stood.
+void PlayAreaTest::aDraggedSizeShowsTheWorldScaledUntilItStops() {
+    PlayFixture f;
+    ShownScreen s(f, builtInPictures().first(), 48);
+    QVERIFY(s.loaded());
+    PlayArea *area = s.shown->playArea();
+    area->repaint();
+    QVERIFY(!area->showsScaledWorld());
+    const QSize start = s.shown->size();
+    QImage meanwhile;
+    for (int step = 1; step <= 5; ++step) {
+        s.shown->resize(start + QSize(60 * step, 40 * step));
+        QCoreApplication::processEvents();
+        meanwhile = area->grab().toImage();
+        QVERIFY(area->showsScaledWorld());
+        f.scheduler.advance(FrameDriver::resizeSettleMs / 2);
+    }
+    f.scheduler.advance(FrameDriver::resizeSettleMs);
+    QTRY_VERIFY_WITH_TIMEOUT((area->repaint(), !area->showsScaledWorld()), 10000);
+    const QImage sharp = area->grab().toImage();
+    QCOMPARE(meanwhile.size(), sharp.size());
+    // The board's middle, a point inside its corner and beyond its wooden rim (where the screen's wood
+    // shows through): the same in both frames.
+    const QRectF board = area->shownGeometry().boardRect().translated(-area->shownGeometry().area.topLeft());
+    for (const QPointF at : {board.center(), board.topLeft() + QPointF(6, 6), QPointF(board.left() - 20, board.center().y()),
+                             QPointF(board.center().x(), board.bottom() + 20)}) {
+        const QColor a = pixelAt(meanwhile, at);
+        const QColor b = pixelAt(sharp, at);
+        QVERIFY2(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) +
+                         std::abs(a.alpha() - b.alpha()) < 60,
+                 qPrintable(QStringLiteral("%1 against %2").arg(a.name(QColor::HexArgb), b.name(QColor::HexArgb))));
+    }
 }
 
 void PlayAreaTest::doubleClickZoomsAndTheBadgeZoomsOut() {
