@@ -318,6 +318,7 @@ void PlayArea::paintEvent(QPaintEvent *event) {
     m_snapshot = {};
     m_sharpNow = false;
     m_sharpLater.stop();
+    m_lastSharp = shown;
     // Drawn whole on every frame it needs; a carried piece's moves ask for the few points it crosses.
     const QRect dirty = event->rect();
     m_painter.prepare(scene, shown.area, dpr);
@@ -370,7 +371,7 @@ void PlayArea::resizeEvent(QResizeEvent *event) {
     // stayed put; then it is drawn sharp at its new scale, as after a zoom, from sprites and a base
     // made on the cores. Taken before the view hears of the new size.
     if (m_lastSize && isVisible() && m_view.boardScale() > 0 && !event->oldSize().isEmpty()) {
-        if (!m_snapshot.isValid()) takeSnapshot(shownGeometry());
+        if (!m_snapshot.isValid()) takeSnapshot(m_lastSharp ? *m_lastSharp : shownGeometry());
         m_resizing = true;
         m_resizeSettle.start(FrameDriver::resizeSettleMs, [this] {
             m_resizing = false;

@@ -135,6 +135,9 @@ private:
     // stayed put.
     ClockTimer m_resizeSettle;
     bool m_resizing = false;
+    // Where the world was last drawn sharp: what a resize's stand-in is drawn at, from the base and
+    // sprites kept for it.
+    std::optional<PlayGeometry> m_lastSharp;
 };
 
 } // namespace morrowick
