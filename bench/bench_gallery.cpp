@@ -183,8 +183,8 @@ BENCHMARK(scrollFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteratio
 
 // A frame of the gallery while the player drags the window's corner: each step a new size (7 by 5
 // points larger), laid out and drawn, from 1280 x 800 to 1833 x 1195 over two runs of 40 steps; the
-// median and the worst of each run. The table surface of each new size is made off the main thread
-// meanwhile; between the runs it is given the time to come.
+// median and the worst of each run. The table surface and the thumbnails of the size a drag stops
+// at are made once it has stayed put; between the runs they are given the time to come.
 void resizeFrame(benchmark::State &state) {
     Services services;
     HomeView home([](const PuzzlePicture &, int, bool) {});

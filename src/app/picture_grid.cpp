@@ -125,7 +125,7 @@ PictureTile *PictureGrid::makeTile(const PuzzlePicture &picture) {
         connect(tile, &QAbstractButton::clicked, this, [this, tile] { emit picked(tile->picture()); });
     }
     if (m_marksOf) tile->setMarks(m_marksOf(picture.id), m_relax);
-    tile->thumb()->holdAsking(m_settling != 0);
+    tile->thumb()->holdAsking(m_settling.isActive());
     m_made.insert(picture.id, tile);
     return tile;
 }
@@ -185,13 +185,9 @@ bool PictureGrid::eventFilter(QObject *watched, QEvent *event) {
 void PictureGrid::settleFirst() {
     // What was asked for already waits too, rather than decoding beside the frames of the drag.
     holdBackgroundWorkFor(FrameDriver::resizeSettleMs);
-    FrameDriver &clock = FrameDriver::shared();
-    if (m_settling != 0)
-        clock.cancel(m_settling);
-    else
+    if (!m_settling.isActive())
         for (PictureTile *tile : std::as_const(m_made)) tile->thumb()->holdAsking(true);
-    m_settling = clock.after(FrameDriver::resizeSettleMs, this, [this] {
-        m_settling = 0;
+    m_settling.start(FrameDriver::resizeSettleMs, [this] {
         for (PictureTile *tile : std::as_const(m_made)) tile->thumb()->holdAsking(false);
     });
 }

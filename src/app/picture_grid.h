@@ -2,6 +2,7 @@
 
 #include "app/gallery_rules.h"
 #include "presentation/picture_thumb.h"
+#include "ui/frame_driver.h"
 
 #include <QHash>
 #include <QPointer>
@@ -94,7 +95,7 @@ private:
     // thumbnail, neither those it brings in nor those that come near the view, until the size has
     // stayed put; decoding asked for before waits too.
     QPointer<QWidget> m_window;
-    quint64 m_settling = 0;
+    ClockTimer m_settling{FrameDriver::shared(), this};
 };
 
 } // namespace morrowick

@@ -238,7 +238,7 @@ WorldScene PlayArea::sceneAt(const PlayGeometry &geometry) const {
 
 void PlayArea::takeSnapshot(const PlayGeometry &geometry) {
     const double dpr = devicePixelRatioF();
-    // The size the area has in that geometry: a resize takes it before the area's new size is told.
+    // The size the area has in that geometry: a resize's stand-in is drawn at the size it had.
     m_snapshot.image = QImage(QSize(std::max(1, static_cast<int>(std::ceil(geometry.area.width() * dpr))),
                                     std::max(1, static_cast<int>(std::ceil(geometry.area.height() * dpr)))),
                               QImage::Format_ARGB32_Premultiplied);
@@ -272,7 +272,7 @@ void PlayArea::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     followBackdrop();
     const PlayGeometry shown = shownGeometry();
-    const bool settled = isZoomSettled() && !m_resizing;
+    const bool settled = isZoomSettled() && !m_resizeSettle.isActive();
     if (m_view.boardScale() <= 0) {
         m_painter.paintBackdrop(painter, event->rect(), devicePixelRatioF());
         return;
@@ -367,16 +367,12 @@ void PlayArea::paintLive(QPainter &painter, const WorldScene &scene) {
 
 void PlayArea::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    // Dragged to a new size: the world as drawn at the old one stands in, scaled, until the size has
-    // stayed put; then it is drawn sharp at its new scale, as after a zoom, from sprites and a base
-    // made on the cores. Taken before the view hears of the new size.
+    // Dragged to a new size: the world as last drawn sharp (at the old size, whose base and sprites
+    // are kept) stands in, scaled, until the size has stayed put; then it is drawn sharp at its new
+    // scale, as after a zoom, from sprites and a base made on the cores.
     if (m_lastSize && isVisible() && m_view.boardScale() > 0 && !event->oldSize().isEmpty()) {
         if (!m_snapshot.isValid()) takeSnapshot(m_lastSharp ? *m_lastSharp : shownGeometry());
-        m_resizing = true;
-        m_resizeSettle.start(FrameDriver::resizeSettleMs, [this] {
-            m_resizing = false;
-            update();
-        });
+        m_resizeSettle.start(FrameDriver::resizeSettleMs, [this] { update(); });
     }
     reportFrame();
     if (m_lastSize) m_view.areaSizeChanged(QSizeF(size()));

@@ -131,10 +131,9 @@ private:
     std::optional<QSize> m_lastSize;
     ClockTimer m_sharpLater;
     bool m_sharpNow = false;
-    // A window being dragged to new sizes: the world drawn once stands in, scaled, until the size has
-    // stayed put.
+    // Running while a window is being dragged to new sizes: the world drawn once stands in, scaled,
+    // until the size has stayed put.
     ClockTimer m_resizeSettle;
-    bool m_resizing = false;
     // Where the world was last drawn sharp: what a resize's stand-in is drawn at, from the base and
     // sprites kept for it.
     std::optional<PlayGeometry> m_lastSharp;

@@ -213,10 +213,7 @@ void PictureThumb::prepareScaled() {
         // Resized: the picture scaled for the old size stands in, stretched, until the size has
         // stayed put a moment, so that a window dragged larger scales each thumbnail again once
         // rather than on every frame of the drag.
-        FrameDriver &clock = FrameDriver::shared();
-        if (m_settling != 0) clock.cancel(m_settling);
-        m_settling = clock.after(resizeSettleMs, this, [this] {
-            m_settling = 0;
+        m_settling.start(resizeSettleMs, [this] {
             m_sizeSettled = true;
             prepareScaled();
         });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "pictures/picture_records.h"
-#include "platform/scheduler.h"
 #include "ui/animated_value.h"
 #include "ui/frame_driver.h"
 #include "ui/motion.h"
@@ -166,7 +165,7 @@ private:
     // When the newest request was made, on the interface's clock (seconds).
     double m_requestedAt = 0;
     // The wait for a resized frame's size to settle, and whether it has.
-    Scheduler::TimerId m_settling = 0;
+    ClockTimer m_settling{FrameDriver::shared(), this};
     bool m_sizeSettled = false;
     bool m_revealPending = false;
     Motion m_revealMotion;

@@ -4,7 +4,6 @@
 #include "platform/shared_instance.h"
 #include "platform/split_mix64.h"
 #include "platform/user_defaults.h"
-#include "ui/frame_driver.h"
 #include "presentation/palette.h"
 #include "ui/idle_drawing_pool.h"
 
@@ -525,10 +524,7 @@ QPixmap WoodBackground::surfaceToShow(QSize size) {
         // put its surface off.
         if (!surface.isNull() && size != m_standingInFor) {
             m_standingInFor = size;
-            FrameDriver &clock = FrameDriver::shared();
-            if (m_settling != 0) clock.cancel(m_settling);
-            m_settling = clock.after(FrameDriver::resizeSettleMs, this, [this] {
-                m_settling = 0;
+            m_settling.start(FrameDriver::resizeSettleMs, [this] {
                 const QSize settled = std::exchange(m_standingInFor, QSize());
                 SurfacePixmaps::shared().prepare(settled, look(), devicePixelRatioF(), this, [this] { update(); });
             });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/table_look.h"
+#include "ui/frame_driver.h"
 
 #include <QCache>
 #include <QFuture>
@@ -155,7 +156,7 @@ private:
     bool m_painted = false;
     // The size shown with a stand-in, and the wait for it to stay put.
     QSize m_standingInFor;
-    quint64 m_settling = 0;
+    ClockTimer m_settling{FrameDriver::shared(), this};
 };
 
 } // namespace morrowick
